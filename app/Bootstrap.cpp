@@ -1,0 +1,55 @@
+#include "app/Bootstrap.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StartupHooks.h"
+
+namespace app {
+
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) {
+    RunOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--frames" && hasValue) {
+            char* end = nullptr;
+            const long frames = std::strtol(args[++i].c_str(), &end, 10);
+            if (*end != '\0' || frames < 0) {
+                std::fprintf(stderr, "--frames needs a whole number of frames\n");
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (a == "--seconds" && hasValue) {
+            char* end = nullptr;
+            const double seconds = std::strtod(args[++i].c_str(), &end);
+            if (*end != '\0' || !(seconds >= 0.0)) {
+                std::fprintf(stderr, "--seconds needs a number of seconds\n");
+                return std::nullopt;
+            }
+            options.seconds = seconds;
+        } else {
+            std::fprintf(stderr, "unknown argument: %s\nusage: racer [--frames N] [--seconds S]\n", a.c_str());
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void Boot() {
+    engine::Application::SetIsPlaying(true);
+    RegisterScenes();
+    engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
+    engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
+    engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);
+}
+
+void Shutdown() {
+    engine::Application::NotifyQuit();
+    engine::Application::SetIsPlaying(false);
+}
+
+}  // namespace app

@@ -1,0 +1,153 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_Calls;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    void Awake() override { g_Calls.push_back(label + ".Awake"); }
+    void OnEnable() override { g_Calls.push_back(label + ".OnEnable"); }
+    void Start() override { g_Calls.push_back(label + ".Start"); }
+    void Update() override { g_Calls.push_back(label + ".Update"); }
+    void LateUpdate() override { g_Calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { g_Calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_Calls.push_back(label + ".OnDestroy"); }
+};
+
+class SelfDestroyer : public Component {
+public:
+    bool destroyedSeenInUpdate = false;
+    void Update() override {
+        Object::Destroy(gameObject());
+        destroyedSeenInUpdate = gameObject()->IsDestroyed();
+    }
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_Calls.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInEngineOrder) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
+                                                 "r.Update", "r.LateUpdate"}));
+    g_Calls.clear();
+    Object::Destroy(go);
+    EXPECT_TRUE(g_Calls.empty()) << "destroy waits for the end of the frame";
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<Recorder>();
+    Frame();
+    EXPECT_TRUE(g_Calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(g_Calls.back(), "r.OnDisable");
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotEnable) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    go->SetActive(true);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake"}));
+    Frame();
+    EXPECT_EQ(g_Calls.size(), 1u);
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndRefReadsNoneAfterwards) {
+    GameObject* go = GameObject::Create("a");
+    auto* d = go->AddComponent<SelfDestroyer>();
+    Ref<GameObject> ref(go);
+    Ref<SelfDestroyer> componentRef(d);
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(Engine::ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, TemplateFieldsAreSetBeforeAwake) {
+    Prefab prefab{"car", [](GameObject& root) {
+                      auto* r = root.AddComponent<Recorder>();
+                      r->label = "built";
+                      GameObject::Create("wheel", root.transform())->AddComponent<Recorder>()->label = "wheel";
+                  }};
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* car = Instantiate(prefab, parent->transform());
+    EXPECT_EQ(car->transform()->parent(), parent->transform());
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"built.Awake", "built.OnEnable", "wheel.Awake", "wheel.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadAndUnload) {
+    SceneManager::RegisterScene("Race", [](Scene) { GameObject::Create("track")->AddComponent<Recorder>(); });
+    const Scene race = SceneManager::LoadScene("Race", LoadSceneMode::Additive);
+    EXPECT_EQ(race.rootCount(), 1);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    GameObject* keeper = GameObject::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    Ref<GameObject> keeperRef(keeper);
+    SceneManager::LoadScene("Race", LoadSceneMode::Single);
+    Frame();
+    EXPECT_TRUE(keeperRef);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Race");
+    EXPECT_NE(SceneManager::GetActiveScene(), race);
+}
+
+TEST_F(LifecycleTest, DormantSceneRunsNothingUntilActivated) {
+    SceneManager::RegisterScene("Menu", [](Scene) { GameObject::Create("ui")->AddComponent<Recorder>(); });
+    const Scene menu = SceneManager::BuildDormant("Menu");
+    Frames(3);
+    EXPECT_TRUE(g_Calls.empty());
+    SceneManager::Activate(menu);
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsOrDropsWorldPlacement) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetPosition({1, 2, 3});
+    a->transform()->SetParent(parent->transform(), true);
+    EXPECT_EQ(a->transform()->position(), Vector3(1, 2, 3));
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition({1, 0, 0});
+    b->transform()->SetParent(parent->transform(), false);
+    EXPECT_EQ(b->transform()->localPosition(), Vector3(1, 0, 0));
+    EXPECT_NEAR(Vector3::Distance(b->transform()->position(), {10, 0, -1}), 0.0f, 1e-5f);
+    EXPECT_EQ(parent->transform()->Find("b"), b->transform());
+}
