@@ -10,18 +10,25 @@ namespace engine {
 
 namespace {
 
-bool EarlierThan(const Keyframe& key, float time) { return key.time < time; }
+bool EarlierThan(const Keyframe& key, float time) {
+    return key.time < time;
+}
 
-float Slope(const Keyframe& from, const Keyframe& to) { return (to.value - from.value) / (to.time - from.time); }
+float Slope(const Keyframe& from, const Keyframe& to) {
+    return (to.value - from.value) / (to.time - from.time);
+}
 
 AnimationCurve TwoKeys(float timeStart, float valueStart, float timeEnd, float valueEnd, float tangent) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
-    return AnimationCurve({Keyframe(timeStart, valueStart, tangent, tangent), Keyframe(timeEnd, valueEnd, tangent, tangent)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, tangent, tangent), Keyframe(timeEnd, valueEnd, tangent, tangent)});
 }
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     const float tangent = timeStart == timeEnd ? 0.0f : (valueEnd - valueStart) / (timeEnd - timeStart);
@@ -38,8 +45,10 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     const auto notFinite = [](const Keyframe& k) { return !std::isfinite(k.time); };
-    if (std::erase_if(keys, notFinite) > 0) Debug::LogError("AnimationCurve: keys without a finite time were dropped");
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    if (std::erase_if(keys, notFinite) > 0)
+        Debug::LogError("AnimationCurve: keys without a finite time were dropped");
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     const auto sameTime = [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; };
     keys.erase(std::unique(keys.begin(), keys.end(), sameTime), keys.end());
     m_Keys = std::move(keys);
@@ -120,9 +129,12 @@ float AnimationCurve::WrapTime(float time) const {
     const bool after = time > m_Keys.back().time;
     if (!before && !after) return time;
     switch (before ? m_PreWrapMode : m_PostWrapMode) {
-        case WrapMode::Loop: return first + Mathf::Repeat(time - first, span);
-        case WrapMode::PingPong: return first + Mathf::PingPong(time - first, span);
-        case WrapMode::Clamp: break;
+        case WrapMode::Loop:
+            return first + Mathf::Repeat(time - first, span);
+        case WrapMode::PingPong:
+            return first + Mathf::PingPong(time - first, span);
+        case WrapMode::Clamp:
+            break;
     }
     return time;
 }

@@ -66,9 +66,9 @@ private:
     float WrapTime(float time) const;
     static float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float time);
 
-    std::vector<Keyframe> m_Keys;                // sorted by time, no two at the same time
-    WrapMode m_PreWrapMode = WrapMode::Clamp;    // before the first key
-    WrapMode m_PostWrapMode = WrapMode::Clamp;   // after the last key
+    std::vector<Keyframe> m_Keys;               // sorted by time, no two at the same time
+    WrapMode m_PreWrapMode = WrapMode::Clamp;   // before the first key
+    WrapMode m_PostWrapMode = WrapMode::Clamp;  // after the last key
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ std::vector<Vector3> CatmullRom::SamplePath(std::span<const Vector3> waypoints, 
     const auto at = [&](int i) {
         if (closed) return waypoints[static_cast<size_t>((i % n + n) % n)];
         if (i < 0) return waypoints[0] * 2.0f - waypoints[1];
-        if (i >= n) return waypoints[static_cast<size_t>(n - 1)] * 2.0f - waypoints[static_cast<size_t>(n - 2)];
+        if (i >= n)
+            return waypoints[static_cast<size_t>(n - 1)] * 2.0f - waypoints[static_cast<size_t>(n - 2)];
         return waypoints[static_cast<size_t>(i)];
     };
     std::vector<Vector3> points;

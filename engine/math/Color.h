@@ -57,7 +57,9 @@ struct Color {
     // Approximate equality, as the engine compares colours.
     bool operator==(Color o) const;
 };
-inline constexpr Color operator*(float s, Color c) { return c * s; }
+inline constexpr Color operator*(float s, Color c) {
+    return c * s;
+}
 
 // Colour with one byte per channel.
 struct Color32 {

@@ -18,13 +18,14 @@ void SortKeys(std::vector<Key>& keys) {
 template <typename Key, typename Read, typename Mix>
 auto Sample(const std::vector<Key>& keys, float time, GradientMode mode, Read read, Mix mix) {
     if (mode == GradientMode::Fixed) {
-        const auto at = std::find_if(keys.begin(), keys.end(), [time](const Key& k) { return k.time >= time; });
+        const auto at =
+            std::find_if(keys.begin(), keys.end(), [time](const Key& k) { return k.time >= time; });
         return read(at != keys.end() ? *at : keys.back());
     }
     if (!(time > keys.front().time)) return read(keys.front());
     if (!(time < keys.back().time)) return read(keys.back());
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Key& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& previous = *(next - 1);
     return mix(read(previous), read(*next), (time - previous.time) / (next->time - previous.time));
 }

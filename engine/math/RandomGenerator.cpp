@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint64_t SplitMix64(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -20,7 +22,9 @@ uint64_t SplitMix64(uint64_t& x) {
 
 }  // namespace
 
-RandomGenerator::RandomGenerator(int32_t seed) { InitState(seed); }
+RandomGenerator::RandomGenerator(int32_t seed) {
+    InitState(seed);
+}
 
 void RandomGenerator::InitState(int32_t seed) {
     uint64_t x = static_cast<uint32_t>(seed);
@@ -75,7 +79,9 @@ float RandomGenerator::Range(float min, float max) {
     return std::clamp(v, std::min(min, max), std::max(min, max));
 }
 
-float RandomGenerator::value() { return static_cast<float>(UnitDouble()); }
+float RandomGenerator::value() {
+    return static_cast<float>(UnitDouble());
+}
 
 Vector2 RandomGenerator::insideUnitCircle() {
     const double angle = UnitDouble() * kTwoPi;
@@ -108,6 +114,8 @@ Quaternion RandomGenerator::rotation() {
         .normalized();
 }
 
-double RandomGenerator::UnitDouble() { return NextUInt() / 4294967295.0; }
+double RandomGenerator::UnitDouble() {
+    return NextUInt() / 4294967295.0;
+}
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace {
 
 // The same area with non-negative width and height.
 Rect Ordered(const Rect& r) {
-    return Rect::MinMaxRect(std::min(r.xMin(), r.xMax()), std::min(r.yMin(), r.yMax()), std::max(r.xMin(), r.xMax()),
-                            std::max(r.yMin(), r.yMax()));
+    return Rect::MinMaxRect(std::min(r.xMin(), r.xMax()), std::min(r.yMin(), r.yMax()),
+                            std::max(r.xMin(), r.xMax()), std::max(r.yMin(), r.yMax()));
 }
 
 }  // namespace

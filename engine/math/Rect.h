@@ -14,8 +14,10 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect zero() { return {}; }
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
@@ -33,14 +35,29 @@ struct Rect {
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
 
     // Edge setters keep the opposite edge in place.
-    void SetXMin(float v) { width += x - v; x = v; }
-    void SetYMin(float v) { height += y - v; y = v; }
+    void SetXMin(float v) {
+        width += x - v;
+        x = v;
+    }
+    void SetYMin(float v) {
+        height += y - v;
+        y = v;
+    }
     void SetXMax(float v) { width = v - x; }
     void SetYMax(float v) { height = v - y; }
-    void SetPosition(Vector2 p) { x = p.x; y = p.y; }
-    void SetSize(Vector2 s) { width = s.x; height = s.y; }
+    void SetPosition(Vector2 p) {
+        x = p.x;
+        y = p.y;
+    }
+    void SetSize(Vector2 s) {
+        width = s.x;
+        height = s.y;
+    }
     // Moves the rectangle so its centre lands on c; the size stays.
-    void SetCenter(Vector2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    void SetCenter(Vector2 c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
 
     // Minimum edges inside, maximum edges outside. A negative size is read as its mirrored rectangle.
     bool Contains(Vector2 point) const;

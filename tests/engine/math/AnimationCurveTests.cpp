@@ -11,7 +11,9 @@ using namespace engine;
 namespace {
 
 // Motor torque shape: flat tangents through three keys.
-AnimationCurve TorqueCurve() { return AnimationCurve({{0, 200}, {50, 300}, {200, 0}}); }
+AnimationCurve TorqueCurve() {
+    return AnimationCurve({{0, 200}, {50, 300}, {200, 0}});
+}
 
 }  // namespace
 
@@ -26,9 +28,12 @@ TEST(AnimationCurve, EmptyAndSingleKeyCurvesAreFlat) {
 
 TEST(AnimationCurve, PassesThroughKeysAndClampsOutside) {
     const AnimationCurve curve = TorqueCurve();
-    struct Case { float time; float value; };
-    const Case cases[] = {{0, 200}, {50, 300}, {200, 0}, {-10, 200}, {1000, 0},
-                          {25, 250}, {125, 150}};  // flat-tangent midpoints sit halfway
+    struct Case {
+        float time;
+        float value;
+    };
+    const Case cases[] = {{0, 200},  {50, 300}, {200, 0},  {-10, 200},
+                          {1000, 0}, {25, 250}, {125, 150}};  // flat-tangent midpoints sit halfway
     for (const Case& c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.value) << c.time;
     EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 200.0f);
 }

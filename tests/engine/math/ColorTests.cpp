@@ -29,11 +29,14 @@ TEST(Color, Color32ConversionClampsAndRounds) {
 }
 
 TEST(ColorUtility, ParsesHtmlColours) {
-    struct Case { const char* text; Color32 expected; };
+    struct Case {
+        const char* text;
+        Color32 expected;
+    };
     const Case cases[] = {
-        {"#FF0000", {255, 0, 0, 255}},   {"#00ff0080", {0, 255, 0, 128}}, {"#f0a", {255, 0, 170, 255}},
-        {"#F0A8", {255, 0, 170, 136}},   {"#123456", {0x12, 0x34, 0x56, 255}},
-        {"orange", {255, 165, 0, 255}},  {"RED", {255, 0, 0, 255}},
+        {"#FF0000", {255, 0, 0, 255}}, {"#00ff0080", {0, 255, 0, 128}},      {"#f0a", {255, 0, 170, 255}},
+        {"#F0A8", {255, 0, 170, 136}}, {"#123456", {0x12, 0x34, 0x56, 255}}, {"orange", {255, 165, 0, 255}},
+        {"RED", {255, 0, 0, 255}},
     };
     for (const Case& c : cases) {
         const std::optional<Color> parsed = ColorUtility::TryParseHtmlString(c.text);
@@ -58,10 +61,16 @@ TEST(ColorUtility, HtmlStringsRoundTrip) {
 }
 
 TEST(Color, RGBToHSVOfKnownColours) {
-    struct Case { Color rgb; float h, s, v; };
-    const Case cases[] = {{Color::red(), 0, 1, 1},           {Color::green(), 1 / 3.0f, 1, 1},
-                          {Color::blue(), 2 / 3.0f, 1, 1},   {Color::gray(), 0, 0, 0.5f},
-                          {Color(1, 0, 0.5f), 11 / 12.0f, 1, 1}, {Color(0.5f, 0.25f, 0.25f), 0, 0.5f, 0.5f},
+    struct Case {
+        Color rgb;
+        float h, s, v;
+    };
+    const Case cases[] = {{Color::red(), 0, 1, 1},
+                          {Color::green(), 1 / 3.0f, 1, 1},
+                          {Color::blue(), 2 / 3.0f, 1, 1},
+                          {Color::gray(), 0, 0, 0.5f},
+                          {Color(1, 0, 0.5f), 11 / 12.0f, 1, 1},
+                          {Color(0.5f, 0.25f, 0.25f), 0, 0.5f, 0.5f},
                           {Color::black(), 0, 0, 0}};
     for (const Case& c : cases) {
         float h = -1, s = -1, v = -1;

@@ -14,7 +14,7 @@ TEST(Gradient, BlendInterpolatesColourAndAlphaSeparately) {
     g.SetKeys({{Color::blue(), 0.8f}, {Color::red(), 0.2f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     EXPECT_EQ(g.colorKeys().front().color, Color::red());  // sorted by time
     EXPECT_EQ(g.Evaluate(0.35f), Color(0.75f, 0.0f, 0.25f, 0.65f));
-    EXPECT_EQ(g.Evaluate(0.0f), Color::red().WithAlpha(1.0f));  // before the first colour key
+    EXPECT_EQ(g.Evaluate(0.0f), Color::red().WithAlpha(1.0f));   // before the first colour key
     EXPECT_EQ(g.Evaluate(2.0f), Color::blue().WithAlpha(0.0f));  // after the last keys
 }
 
@@ -22,7 +22,10 @@ TEST(Gradient, FixedTakesTheKeyAtOrAfterTheTime) {
     Gradient g;
     g.SetMode(GradientMode::Fixed);
     g.SetKeys({{Color::red(), 0.5f}, {Color::blue(), 1.0f}}, {{0.25f, 0.5f}, {1.0f, 1.0f}});
-    struct Case { float time; Color expected; };
+    struct Case {
+        float time;
+        Color expected;
+    };
     const Case cases[] = {{0.0f, Color::red().WithAlpha(0.25f)},
                           {0.5f, Color::red().WithAlpha(0.25f)},
                           {0.51f, Color::blue()},

@@ -17,9 +17,12 @@ TEST(Rect, EdgesAndEdgeSetters) {
 
 TEST(Rect, ContainsIncludesMinEdgesOnly) {
     const Rect r(0, 0, 2, 1);
-    struct Case { Vector2 point; bool inside; };
-    const Case cases[] = {{{0, 0}, true}, {{1.9f, 0.9f}, true}, {{2, 0.5f}, false},
-                          {{1, 1}, false}, {{-0.01f, 0.5f}, false}};
+    struct Case {
+        Vector2 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0}, true}, {{1.9f, 0.9f}, true}, {{2, 0.5f}, false}, {{1, 1}, false}, {{-0.01f, 0.5f}, false}};
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.point), c.inside) << c.point;
     EXPECT_TRUE(Rect(2, 1, -2, -1).Contains({1, 0.5f}));  // mirrored size
 }
@@ -28,6 +31,6 @@ TEST(Rect, OverlapsNeedsSharedInterior) {
     const Rect r(0, 0, 2, 2);
     EXPECT_TRUE(r.Overlaps(Rect(1, 1, 2, 2)));
     EXPECT_TRUE(r.Overlaps(Rect(0.5f, 0.5f, 0.5f, 0.5f)));  // inside
-    EXPECT_FALSE(r.Overlaps(Rect(2, 0, 1, 1)));              // touching edge
+    EXPECT_FALSE(r.Overlaps(Rect(2, 0, 1, 1)));             // touching edge
     EXPECT_FALSE(r.Overlaps(Rect(0, 3, 1, 1)));
 }

@@ -35,10 +35,12 @@ TEST(Bezier, TangentsAreTheDerivativeOfThePoint) {
     const float h = 1e-3f;
     for (float t : {0.2f, 0.5f, 0.9f}) {
         const Vector3 quadratic =
-            (Bezier::QuadraticPoint(kP0, kP1, kP2, t + h) - Bezier::QuadraticPoint(kP0, kP1, kP2, t - h)) / (2 * h);
+            (Bezier::QuadraticPoint(kP0, kP1, kP2, t + h) - Bezier::QuadraticPoint(kP0, kP1, kP2, t - h)) /
+            (2 * h);
         ExpectNear(Bezier::QuadraticTangent(kP0, kP1, kP2, t), quadratic, 1e-2f);
-        const Vector3 cubic = (Bezier::CubicPoint(kP0, kP1, kP2, kP3, t + h) -
-                               Bezier::CubicPoint(kP0, kP1, kP2, kP3, t - h)) / (2 * h);
+        const Vector3 cubic =
+            (Bezier::CubicPoint(kP0, kP1, kP2, kP3, t + h) - Bezier::CubicPoint(kP0, kP1, kP2, kP3, t - h)) /
+            (2 * h);
         ExpectNear(Bezier::CubicTangent(kP0, kP1, kP2, kP3, t), cubic, 1e-2f);
     }
 }
