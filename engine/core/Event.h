@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -42,6 +45,7 @@ public:
         Delegate d;
         d.m_Call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
         d.SetIdentity(target, method);
+        d.SetTargetInfo(target);
         return d;
     }
     template <class T>
@@ -49,6 +53,7 @@ public:
         Delegate d;
         d.m_Call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
         d.SetIdentity(target, method);
+        d.SetTargetInfo(target);
         return d;
     }
     static Delegate Bind(void (*function)(Args...)) {
@@ -70,6 +75,16 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_Call); }
     ListenerToken token() const { return m_Token; }
     const void* target() const { return m_Target; }
+    // The bound engine object, when the target is one (for listings).
+    const Object* targetObject() const { return m_TargetObject; }
+    // The bound target's type, or null for free functions and lambdas.
+    const std::type_info* targetType() const { return m_TargetType; }
+    // A label for listings, normally the method's name.
+    const char* label() const { return m_Label; }
+    Delegate& Named(const char* label) {
+        m_Label = label;
+        return *this;
+    }
 
     bool operator==(const Delegate& other) const {
         if (m_Token || other.m_Token) return m_Token == other.m_Token;
@@ -84,10 +99,19 @@ private:
         std::memcpy(m_Method.data(), &method, sizeof(P));
     }
 
+    template <class T>
+    void SetTargetInfo(const T* target) {
+        m_TargetType = &typeid(T);
+        if constexpr (std::is_base_of_v<Object, T>) m_TargetObject = target;
+    }
+
     std::function<void(Args...)> m_Call;   // what runs
     const void* m_Target = nullptr;        // bound object, or null for free functions
     std::array<unsigned char, 16> m_Method{};  // bytes of the member or free function pointer
     ListenerToken m_Token;                 // identity of a lambda subscription
+    const Object* m_TargetObject = nullptr;    // bound engine object, if any
+    const std::type_info* m_TargetType = nullptr;  // bound target's type, if any
+    const char* m_Label = nullptr;         // listing label (static text)
 };
 
 // A multicast event. Add appends; Remove drops the most recent equal subscription; Raise walks a
@@ -151,6 +175,8 @@ public:
 
     size_t Count() const { return m_Listeners ? m_Listeners->size() : 0; }
     bool Empty() const { return Count() == 0; }
+    // The current listeners in order (a snapshot).
+    std::vector<Listener> Listeners() const { return m_Listeners ? *m_Listeners : std::vector<Listener>{}; }
     bool Contains(const Listener& listener) const {
         return m_Listeners && std::find(m_Listeners->begin(), m_Listeners->end(), listener) != m_Listeners->end();
     }

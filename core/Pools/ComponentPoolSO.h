@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Pools/Pool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace core {
+
+// A pool of components whose idle members wait, inactive, under a parking object named after the pool.
+template <class T>
+class ComponentPoolSO : public PoolSO<T*> {
+public:
+    using Base = PoolSO<T*>;
+    using Base::Request;
+    using Base::Return;
+
+    engine::Transform* PoolRoot() {
+        if (!m_PoolRoot) {
+            engine::GameObject* root = engine::GameObject::Create(this->name());
+            m_PoolRoot = root->transform();
+            if (m_Parent) m_PoolRoot->SetParent(m_Parent.Get(), true);
+        }
+        return m_PoolRoot.Get();
+    }
+
+    void SetParent(engine::Transform* parent) {
+        m_Parent = parent;
+        PoolRoot()->SetParent(parent, true);
+    }
+
+    T* Create() override {
+        T* member = Base::Create();
+        if (!member) return nullptr;
+        member->transform()->SetParent(PoolRoot(), true);
+        member->gameObject()->SetActive(false);
+        return member;
+    }
+
+    T* Request() override {
+        T* member = Base::Request();
+        if (member) member->gameObject()->SetActive(true);
+        return member;
+    }
+
+    void Return(T* member) override {
+        if (!member || this->IsIdle(member)) {
+            Base::Return(member);
+            return;
+        }
+        member->transform()->SetParent(PoolRoot(), true);
+        member->gameObject()->SetActive(false);
+        Base::Return(member);
+    }
+
+    void OnObjectDisabled() override {
+        Base::OnObjectDisabled();
+        if (m_PoolRoot) engine::Object::Destroy(m_PoolRoot->gameObject());
+        m_PoolRoot = nullptr;
+    }
+
+private:
+    engine::Ref<engine::Transform> m_PoolRoot;  // parking object, made on first use
+    engine::Ref<engine::Transform> m_Parent;    // where the parking object hangs
+};
+
+}  // namespace core
