@@ -18,7 +18,7 @@ struct AttributionConfig {
 
 // One advert's paid revenue.
 struct AdRevenueRecord {
-    std::string source;       // mediation source, e.g. "applovin_max_sdk"
+    std::string source;  // mediation source, e.g. "applovin_max_sdk"
     double revenue = 0;
     std::string currency = "USD";
     std::string network;

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-LocalAttributionClient::LocalAttributionClient(std::filesystem::path dataFolder, AttributionRecord attribution)
+LocalAttributionClient::LocalAttributionClient(std::filesystem::path dataFolder,
+                                               AttributionRecord attribution)
     : m_File(std::move(dataFolder) / "attribution.jsonl"), m_Attribution(std::move(attribution)) {}
 
 void LocalAttributionClient::Start(const AttributionConfig& config) {
@@ -48,12 +49,14 @@ void LocalAttributionClient::TrackAdRevenue(const AdRevenueRecord& record) {
 }
 
 void LocalAttributionClient::GetAttribution(std::function<void(std::optional<AttributionRecord>)> onDone) {
-    engine::MainThread::Post([onDone = std::move(onDone), answer = m_Started ? std::optional(m_Attribution)
-                                                                              : std::nullopt] { onDone(answer); });
+    engine::MainThread::Post([onDone = std::move(onDone), answer = m_Started
+                                                                       ? std::optional(m_Attribution)
+                                                                       : std::nullopt] { onDone(answer); });
 }
 
 void LocalAttributionClient::Append(const std::string& line) const {
-    if (!TextFiles::AppendLine(m_File, line)) engine::Debug::LogError("Attribution: cannot write " + m_File.string());
+    if (!TextFiles::AppendLine(m_File, line))
+        engine::Debug::LogError("Attribution: cannot write " + m_File.string());
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void FakeBackendClient::ScriptFetch(TaskStatus status, ConfigInfo info) { m_ScriptedFetch.emplace(status, info); }
+void FakeBackendClient::ScriptFetch(TaskStatus status, ConfigInfo info) {
+    m_ScriptedFetch.emplace(status, info);
+}
 
 void FakeBackendClient::CheckDependencies(std::function<void(DependencyStatus)> onDone) {
     const bool fail = Call("CheckDependencies");
@@ -53,7 +55,9 @@ std::string FakeBackendClient::GetValue(std::string_view key) const {
 
 void FakeBackendClient::GetInstallationId(std::function<void(std::optional<std::string>)> onDone) {
     const bool fail = Call("GetInstallationId");
-    Deliver([onDone = std::move(onDone), id = fail ? std::nullopt : std::optional(m_InstallationId)] { onDone(id); });
+    Deliver([onDone = std::move(onDone), id = fail ? std::nullopt : std::optional(m_InstallationId)] {
+        onDone(id);
+    });
 }
 
 void FakeBackendClient::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
@@ -62,13 +66,17 @@ void FakeBackendClient::LogEvent(std::string_view name, const std::vector<Analyt
     Call("LogEvent", std::move(args));
 }
 
-void FakeBackendClient::LogEvent(std::string_view name) { Call("LogEvent", {std::string(name)}); }
+void FakeBackendClient::LogEvent(std::string_view name) {
+    Call("LogEvent", {std::string(name)});
+}
 
 void FakeBackendClient::SetUserProperty(std::string_view name, std::string_view value) {
     Call("SetUserProperty", {std::string(name), std::string(value)});
 }
 
-void FakeBackendClient::SetUserId(std::string_view id) { Call("SetUserId", {std::string(id)}); }
+void FakeBackendClient::SetUserId(std::string_view id) {
+    Call("SetUserId", {std::string(id)});
+}
 
 void FakeBackendClient::RecordException(std::string_view message, std::string_view stackTrace) {
     Call("RecordException", {std::string(message), std::string(stackTrace)});

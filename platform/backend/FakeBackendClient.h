@@ -12,7 +12,9 @@ namespace platform {
 class FakeBackendClient final : public IBackendClient, public FakeService {
 public:
     // Values the next successful fetch delivers.
-    void SetRemoteValues(const std::map<std::string, std::string>& values) { m_Remote = {values.begin(), values.end()}; }
+    void SetRemoteValues(const std::map<std::string, std::string>& values) {
+        m_Remote = {values.begin(), values.end()};
+    }
     // Overrides the status and info of the next fetch (e.g. throttled, pending, canceled).
     void ScriptFetch(TaskStatus status, ConfigInfo info);
     void SetInstallationId(std::string id) { m_InstallationId = std::move(id); }
@@ -32,12 +34,12 @@ public:
     void RecordException(std::string_view message, std::string_view stackTrace) override;
 
 private:
-    std::map<std::string, std::string, std::less<>> m_Remote;   // served by the next fetch
-    std::map<std::string, std::string, std::less<>> m_Fetched;  // fetched, not yet active
-    std::map<std::string, std::string, std::less<>> m_Active;   // what GetValue reads
+    std::map<std::string, std::string, std::less<>> m_Remote;          // served by the next fetch
+    std::map<std::string, std::string, std::less<>> m_Fetched;         // fetched, not yet active
+    std::map<std::string, std::string, std::less<>> m_Active;          // what GetValue reads
     std::optional<std::pair<TaskStatus, ConfigInfo>> m_ScriptedFetch;  // next fetch's outcome
-    ConfigInfo m_Info;                                          // state after the last fetch
-    std::string m_InstallationId = "fake-installation-id";      // answered by GetInstallationId
+    ConfigInfo m_Info;                                                 // state after the last fetch
+    std::string m_InstallationId = "fake-installation-id";             // answered by GetInstallationId
 };
 
 }  // namespace platform

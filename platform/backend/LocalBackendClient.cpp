@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 int64_t SystemNowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -123,13 +124,17 @@ void LocalBackendClient::LogEvent(std::string_view name, const std::vector<Analy
     AppendAnalytics("event", name, std::move(params));
 }
 
-void LocalBackendClient::LogEvent(std::string_view name) { AppendAnalytics("event", name, Json::object()); }
+void LocalBackendClient::LogEvent(std::string_view name) {
+    AppendAnalytics("event", name, Json::object());
+}
 
 void LocalBackendClient::SetUserProperty(std::string_view name, std::string_view value) {
     AppendAnalytics("user_property", name, std::string(value));
 }
 
-void LocalBackendClient::SetUserId(std::string_view id) { AppendAnalytics("user_id", "", std::string(id)); }
+void LocalBackendClient::SetUserId(std::string_view id) {
+    AppendAnalytics("user_id", "", std::string(id));
+}
 
 void LocalBackendClient::RecordException(std::string_view message, std::string_view stackTrace) {
     if (!m_CrashReportingEnabled) return;

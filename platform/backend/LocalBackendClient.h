@@ -11,11 +11,11 @@ namespace platform {
 
 // Where the local backend reads and writes, and how it throttles.
 struct LocalBackendOptions {
-    std::filesystem::path dataFolder;        // analytics, crash reports and the installation id go here
-    std::filesystem::path defaultsFile;      // shipped remote values (content/remote_config.json)
-    std::filesystem::path userFile;          // optional overrides; its values win
-    std::function<int64_t()> nowMs;          // Unix milliseconds (injectable for tests)
-    int maxFetchesPerWindow = 5;             // more fetches within the window are throttled
+    std::filesystem::path dataFolder;    // analytics, crash reports and the installation id go here
+    std::filesystem::path defaultsFile;  // shipped remote values (content/remote_config.json)
+    std::filesystem::path userFile;      // optional overrides; its values win
+    std::function<int64_t()> nowMs;      // Unix milliseconds (injectable for tests)
+    int maxFetchesPerWindow = 5;         // more fetches within the window are throttled
     int64_t throttleWindowMs = 3'600'000;
 };
 

@@ -29,8 +29,12 @@ public:
     int32_t ScreenWidth() const override { return Read("ScreenWidth", facts.width); }
     int32_t ScreenHeight() const override { return Read("ScreenHeight", facts.height); }
     float ScreenDpi() const override { return Read("ScreenDpi", facts.dpi); }
-    std::filesystem::path PersistentDataPath() const override { return Read("PersistentDataPath", facts.persistent); }
-    std::filesystem::path ReadOnlyDataPath() const override { return Read("ReadOnlyDataPath", facts.readOnly); }
+    std::filesystem::path PersistentDataPath() const override {
+        return Read("PersistentDataPath", facts.persistent);
+    }
+    std::filesystem::path ReadOnlyDataPath() const override {
+        return Read("ReadOnlyDataPath", facts.readOnly);
+    }
     std::string UniqueDeviceId() const override { return Read("UniqueDeviceId", facts.deviceId); }
 
 private:

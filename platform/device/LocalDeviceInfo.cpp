@@ -54,9 +54,13 @@ int64_t LocalDeviceInfo::StorageBytes() const {
     return static_cast<int64_t>(info.f_frsize) * static_cast<int64_t>(info.f_blocks);
 }
 
-std::filesystem::path LocalDeviceInfo::PersistentDataPath() const { return DataFolders::PersistentDataPath(); }
+std::filesystem::path LocalDeviceInfo::PersistentDataPath() const {
+    return DataFolders::PersistentDataPath();
+}
 
-std::filesystem::path LocalDeviceInfo::ReadOnlyDataPath() const { return DataFolders::ContentPath(); }
+std::filesystem::path LocalDeviceInfo::ReadOnlyDataPath() const {
+    return DataFolders::ContentPath();
+}
 
 std::string LocalDeviceInfo::UniqueDeviceId() const {
     if (!m_DeviceId.empty()) return m_DeviceId;
@@ -65,7 +69,8 @@ std::string LocalDeviceInfo::UniqueDeviceId() const {
         m_DeviceId = *stored;
     } else {
         m_DeviceId = Uuid::NewV4();
-        if (!TextFiles::WriteAtomically(file, m_DeviceId)) engine::Debug::LogError("Device: cannot store the device id");
+        if (!TextFiles::WriteAtomically(file, m_DeviceId))
+            engine::Debug::LogError("Device: cannot store the device id");
     }
     return m_DeviceId;
 }

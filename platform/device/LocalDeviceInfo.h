@@ -25,7 +25,7 @@ public:
 private:
     int32_t m_Width = 1920;  // screen pixels
     int32_t m_Height = 1080;
-    float m_Dpi = 96.0f;     // dots per inch, > 0
+    float m_Dpi = 96.0f;             // dots per inch, > 0
     mutable std::string m_DeviceId;  // read or made on first use
 };
 

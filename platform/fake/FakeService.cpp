@@ -7,8 +7,8 @@
 namespace platform {
 
 size_t FakeService::CallCount(std::string_view operation) const {
-    return static_cast<size_t>(
-        std::count_if(m_Calls.begin(), m_Calls.end(), [&](const FakeCall& call) { return call.operation == operation; }));
+    return static_cast<size_t>(std::count_if(
+        m_Calls.begin(), m_Calls.end(), [&](const FakeCall& call) { return call.operation == operation; }));
 }
 
 void FakeService::FailNext(std::string_view operation, int count) {

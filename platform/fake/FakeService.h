@@ -41,8 +41,8 @@ protected:
 private:
     mutable std::vector<FakeCall> m_Calls;                       // every call in order (queries too)
     mutable std::map<std::string, int, std::less<>> m_FailNext;  // scripted failures left per operation
-    std::map<std::string, bool, std::less<>> m_Failing;      // operations that always fail
-    FakeDelivery m_Delivery = FakeDelivery::NextDrain;       // when answers arrive
+    std::map<std::string, bool, std::less<>> m_Failing;          // operations that always fail
+    FakeDelivery m_Delivery = FakeDelivery::NextDrain;           // when answers arrive
 };
 
 }  // namespace platform

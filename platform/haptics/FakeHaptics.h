@@ -9,7 +9,9 @@ namespace platform {
 class FakeHaptics final : public IHaptics, public FakeService {
 public:
     void Pulse(HapticStrength strength) override {
-        Call("Pulse", {strength == HapticStrength::Light ? "Light" : strength == HapticStrength::Medium ? "Medium" : "Heavy"});
+        Call("Pulse", {strength == HapticStrength::Light    ? "Light"
+                       : strength == HapticStrength::Medium ? "Medium"
+                                                            : "Heavy"});
     }
 };
 

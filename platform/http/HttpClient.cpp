@@ -130,7 +130,8 @@ struct HttpClient::Worker {
     }
 
     void Finish(CURL* easy, CURLcode code) {
-        const auto it = std::find_if(active.begin(), active.end(), [easy](const auto& t) { return t->easy == easy; });
+        const auto it =
+            std::find_if(active.begin(), active.end(), [easy](const auto& t) { return t->easy == easy; });
         if (it == active.end()) return;
         std::unique_ptr<Transfer> transfer = std::move(*it);
         active.erase(it);
@@ -138,7 +139,8 @@ struct HttpClient::Worker {
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         engine::MainThread::Post([alive = alive, operation = std::move(transfer->operation),
-                                  onDone = std::move(transfer->onDone), response = std::move(response)]() mutable {
+                                  onDone = std::move(transfer->onDone),
+                                  response = std::move(response)]() mutable {
             if (!*alive) return;
             operation->m_Response = std::move(response);
             operation->m_Done = true;
@@ -146,21 +148,22 @@ struct HttpClient::Worker {
         });
     }
 
-    CURLM* multi = nullptr;          // all requests in flight
-    std::thread thread;              // runs Run
-    std::atomic<bool> stop{false};   // asks Run to return
+    CURLM* multi = nullptr;         // all requests in flight
+    std::thread thread;             // runs Run
+    std::atomic<bool> stop{false};  // asks Run to return
     // Cleared when the client goes, so answers already posted are dropped.
     std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
-    std::mutex mutex;                                // guards queued
-    std::vector<std::unique_ptr<Transfer>> queued;   // handed over by Get, not yet started
-    std::vector<std::unique_ptr<Transfer>> active;   // worker thread only
+    std::mutex mutex;                               // guards queued
+    std::vector<std::unique_ptr<Transfer>> queued;  // handed over by Get, not yet started
+    std::vector<std::unique_ptr<Transfer>> active;  // worker thread only
 };
 
 HttpClient::HttpClient() : m_Worker(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
-std::shared_ptr<const HttpOperation> HttpClient::Get(std::string url, HttpRequestOptions options, Callback onDone) {
+std::shared_ptr<const HttpOperation> HttpClient::Get(std::string url, HttpRequestOptions options,
+                                                     Callback onDone) {
     auto transfer = std::make_unique<Transfer>();
     transfer->url = std::move(url);
     transfer->options = options;

@@ -13,9 +13,9 @@ enum class HttpResult { Success, ConnectionError, ProtocolError, DataProcessingE
 // What a finished request gives back.
 struct HttpResponse {
     HttpResult result = HttpResult::ConnectionError;
-    long status = 0;     // HTTP status, 0 when no answer came
-    std::string body;    // the response text (kept for protocol errors too)
-    std::string error;   // why it failed, empty on success
+    long status = 0;    // HTTP status, 0 when no answer came
+    std::string body;   // the response text (kept for protocol errors too)
+    std::string error;  // why it failed, empty on success
 };
 
 // Limits applied to every request.

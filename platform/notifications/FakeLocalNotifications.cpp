@@ -7,7 +7,8 @@ void FakeLocalNotifications::Initialize(const NotificationChannel& channel) {
 }
 
 void FakeLocalNotifications::RequestPermission(std::function<void(NotificationPermission)> onDone) {
-    const NotificationPermission answer = Call("RequestPermission") ? NotificationPermission::Denied : m_Answer;
+    const NotificationPermission answer =
+        Call("RequestPermission") ? NotificationPermission::Denied : m_Answer;
     Deliver([onDone = std::move(onDone), answer] { onDone(answer); });
 }
 
@@ -23,6 +24,8 @@ void FakeLocalNotifications::CancelAllScheduled() {
     m_Scheduled.clear();
 }
 
-void FakeLocalNotifications::CancelAllDelivered() { Call("CancelAllDelivered"); }
+void FakeLocalNotifications::CancelAllDelivered() {
+    Call("CancelAllDelivered");
+}
 
 }  // namespace platform

@@ -24,16 +24,17 @@ public:
 
     void Initialize(const NotificationChannel& channel) override;
     void RequestPermission(std::function<void(NotificationPermission)> onDone) override;
-    std::optional<int> ScheduleOnce(std::string_view title, std::string_view body, const LocalDateTime& at) override;
+    std::optional<int> ScheduleOnce(std::string_view title, std::string_view body,
+                                    const LocalDateTime& at) override;
     void CancelAllScheduled() override;
     void CancelAllDelivered() override;
     std::optional<int> LastOpened() const override { return m_LastOpened; }
 
 private:
     NotificationPermission m_Answer = NotificationPermission::Allowed;  // RequestPermission's answer
-    std::optional<int> m_LastOpened;                                     // LastOpened's answer
-    std::vector<Scheduled> m_Scheduled;                                  // pending notifications
-    int m_NextId = 1;                                                    // id of the next one
+    std::optional<int> m_LastOpened;                                    // LastOpened's answer
+    std::vector<Scheduled> m_Scheduled;                                 // pending notifications
+    int m_NextId = 1;                                                   // id of the next one
 };
 
 }  // namespace platform

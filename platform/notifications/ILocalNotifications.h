@@ -35,7 +35,8 @@ public:
     virtual void Initialize(const NotificationChannel& channel) = 0;
     virtual void RequestPermission(std::function<void(NotificationPermission)> onDone) = 0;
     // The new notification's id, or none when it was refused (not initialised, bad time).
-    virtual std::optional<int> ScheduleOnce(std::string_view title, std::string_view body, const LocalDateTime& at) = 0;
+    virtual std::optional<int> ScheduleOnce(std::string_view title, std::string_view body,
+                                            const LocalDateTime& at) = 0;
     virtual void CancelAllScheduled() = 0;
     virtual void CancelAllDelivered() = 0;
     // The notification the game was last opened from, if any.

@@ -49,12 +49,14 @@ void LocalNotifications::CancelAllScheduled() {
 
 void LocalNotifications::Write() const {
     Json file = Json::object();
-    file["channel"] = m_Channel ? Json{{"id", m_Channel->id}, {"name", m_Channel->name},
-                                       {"description", m_Channel->description}}
-                                : Json(nullptr);
+    file["channel"] =
+        m_Channel
+            ? Json{{"id", m_Channel->id}, {"name", m_Channel->name}, {"description", m_Channel->description}}
+            : Json(nullptr);
     Json scheduled = Json::array();
     for (const Entry& entry : m_Scheduled) {
-        scheduled.push_back({{"id", entry.id}, {"title", entry.title}, {"body", entry.body}, {"at", ToIsoText(entry.at)}});
+        scheduled.push_back(
+            {{"id", entry.id}, {"title", entry.title}, {"body", entry.body}, {"at", ToIsoText(entry.at)}});
     }
     file["scheduled"] = std::move(scheduled);
     if (!TextFiles::WriteAtomically(m_File, JsonText::Write(file))) {

@@ -15,7 +15,8 @@ public:
 
     void Initialize(const NotificationChannel& channel) override;
     void RequestPermission(std::function<void(NotificationPermission)> onDone) override;
-    std::optional<int> ScheduleOnce(std::string_view title, std::string_view body, const LocalDateTime& at) override;
+    std::optional<int> ScheduleOnce(std::string_view title, std::string_view body,
+                                    const LocalDateTime& at) override;
     void CancelAllScheduled() override;
     void CancelAllDelivered() override {}
     std::optional<int> LastOpened() const override { return std::nullopt; }

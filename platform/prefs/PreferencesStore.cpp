@@ -26,11 +26,19 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
     return value ? *value : std::string(defaultValue);
 }
 
-void PreferencesStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
-void PreferencesStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void PreferencesStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PreferencesStore::SetInt(std::string_view key, int32_t value) {
+    Put(key, value);
+}
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
-bool PreferencesStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return m_Values.find(key) != m_Values.end();
+}
 
 void PreferencesStore::DeleteKey(std::string_view key) {
     const auto it = m_Values.find(key);

@@ -30,7 +30,7 @@ protected:
 
     // One save's worth of changes.
     struct Changes {
-        bool clearAll = false;                  // everything stored before is gone
+        bool clearAll = false;                                  // everything stored before is gone
         std::map<std::string, const PreferenceValue*> written;  // key -> new value, or null when deleted
     };
 
@@ -42,9 +42,9 @@ protected:
 private:
     void Put(std::string_view key, PreferenceValue value);
 
-    Values m_Values;                        // current values, saved or not
+    Values m_Values;                             // current values, saved or not
     std::set<std::string, std::less<>> m_Dirty;  // keys set or deleted since the last save
-    bool m_ClearedAll = false;              // DeleteAll called since the last save
+    bool m_ClearedAll = false;                   // DeleteAll called since the last save
 };
 
 }  // namespace platform

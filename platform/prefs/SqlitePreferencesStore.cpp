@@ -46,7 +46,9 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file) : m_F
     if (Open() != OpenResult::Ok) engine::Debug::LogError("Preferences: cannot start an empty store");
 }
 
-SqlitePreferencesStore::~SqlitePreferencesStore() { Close(); }
+SqlitePreferencesStore::~SqlitePreferencesStore() {
+    Close();
+}
 
 std::filesystem::path SqlitePreferencesStore::DefaultFile() {
     return DataFolders::PersistentDataPath() / "preferences.sqlite";
@@ -117,9 +119,9 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadAll(Values& value
 }
 
 void SqlitePreferencesStore::MoveAside() {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string aside = fmt::format("{}.damaged-{}", m_File.string(), stamp);
     std::error_code error;
     std::filesystem::rename(m_File, aside, error);
@@ -133,8 +135,8 @@ void SqlitePreferencesStore::MoveAside() {
                                             m_File.string(), error.message()));
         std::filesystem::remove(m_File, error);
     } else {
-        engine::Debug::LogError(
-            fmt::format("Preferences: {} is damaged; moved to {} and starting empty", m_File.string(), aside));
+        engine::Debug::LogError(fmt::format("Preferences: {} is damaged; moved to {} and starting empty",
+                                            m_File.string(), aside));
     }
 }
 

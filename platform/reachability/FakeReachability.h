@@ -10,8 +10,7 @@ class FakeReachability final : public IReachability, public FakeService {
 public:
     void SetReachability(NetworkReachability value) { m_Value = value; }
     NetworkReachability InternetReachability() const override {
-        return Call("InternetReachability") ? NetworkReachability::NotReachable
-                                                                                  : m_Value;
+        return Call("InternetReachability") ? NetworkReachability::NotReachable : m_Value;
     }
 
 private:

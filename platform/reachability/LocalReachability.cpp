@@ -11,8 +11,8 @@ NetworkReachability LocalReachability::InternetReachability() const {
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
     for (const ifaddrs* entry = list; entry && !up; entry = entry->ifa_next) {
-        const bool hasAddress =
-            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        const bool hasAddress = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                    entry->ifa_addr->sa_family == AF_INET6);
         up = hasAddress && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) &&
              !(entry->ifa_flags & IFF_LOOPBACK);
     }

@@ -10,7 +10,9 @@ namespace platform {
 // Scriptable store for tests: every Buy succeeds unless scripted to fail.
 class FakeStorePurchases final : public IStorePurchases, public FakeService {
 public:
-    void SetPrice(std::string productId, std::string price) { m_Prices[std::move(productId)] = std::move(price); }
+    void SetPrice(std::string productId, std::string price) {
+        m_Prices[std::move(productId)] = std::move(price);
+    }
 
     void Buy(std::string_view productId, std::function<void(const PurchaseResult&)> onDone) override;
     std::string PriceText(std::string_view productId) const override;

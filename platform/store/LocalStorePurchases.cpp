@@ -12,8 +12,10 @@ LocalStorePurchases::LocalStorePurchases(std::map<std::string, std::string> pric
 void LocalStorePurchases::Buy(std::string_view productId, std::function<void(const PurchaseResult&)> onDone) {
     const auto it = m_Prices.find(productId);
     if (it == m_Prices.end() || !m_Confirm) {
-        PurchaseResult result{false, std::string(productId), it == m_Prices.end() ? "unknown product" : "no confirm step"};
-        engine::MainThread::Post([onDone = std::move(onDone), result = std::move(result)] { onDone(result); });
+        PurchaseResult result{false, std::string(productId),
+                              it == m_Prices.end() ? "unknown product" : "no confirm step"};
+        engine::MainThread::Post(
+            [onDone = std::move(onDone), result = std::move(result)] { onDone(result); });
         return;
     }
     // The answer may come more than once from a careless confirm step; only the first one counts.

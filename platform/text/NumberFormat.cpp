@@ -13,7 +13,7 @@ namespace {
 // A decimal value: sign, digits without leading zeros, and the number of digits before the point.
 struct Decimal {
     bool negative = false;
-    std::string digits;  // empty for zero
+    std::string digits;     // empty for zero
     int integerDigits = 0;  // digits before the decimal point; may be negative or beyond digits.size()
 };
 
@@ -79,7 +79,8 @@ bool ParseStandard(std::string_view format, Layout& layout) {
     int decimals = 2;
     if (format.size() > 1) {
         const auto result = std::from_chars(format.data() + 1, format.data() + format.size(), decimals);
-        if (result.ec != std::errc() || result.ptr != format.data() + format.size() || decimals > 99) return false;
+        if (result.ec != std::errc() || result.ptr != format.data() + format.size() || decimals > 99)
+            return false;
     }
     layout.grouping = kind == 'N' || kind == 'n';
     layout.minDecimals = layout.maxDecimals = decimals;
@@ -126,7 +127,8 @@ std::string Render(Decimal d, const Layout& layout) {
     if (layout.grouping) {
         for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3) integer.insert(i, 1, ',');
     }
-    if (static_cast<int>(fraction.size()) < layout.minDecimals) fraction.append(layout.minDecimals - fraction.size(), '0');
+    if (static_cast<int>(fraction.size()) < layout.minDecimals)
+        fraction.append(layout.minDecimals - fraction.size(), '0');
     std::string text = (d.negative && !d.digits.empty()) ? "-" : "";
     text += integer;
     if (!fraction.empty()) text += '.' + fraction;
@@ -157,8 +159,12 @@ std::string NumberFormat::Format(int64_t value, std::string_view format) {
     return Render(FromInteger(value), ParseFormat(format));
 }
 
-std::string NumberFormat::Shortest(double value) { return ShortestText(value); }
-std::string NumberFormat::Shortest(float value) { return ShortestText(value); }
+std::string NumberFormat::Shortest(double value) {
+    return ShortestText(value);
+}
+std::string NumberFormat::Shortest(float value) {
+    return ShortestText(value);
+}
 
 std::string NumberFormat::TimeSpanG(double seconds) {
     constexpr double kMaxMilliseconds = 9.2e14;  // well inside TimeSpan's range
@@ -180,7 +186,8 @@ std::string NumberFormat::TimeSpanG(double seconds) {
 }
 
 std::string NumberFormat::MinutesSeconds(double seconds) {
-    const int64_t whole = std::isfinite(seconds) && seconds > 0 ? static_cast<int64_t>(std::min(seconds, 9e15)) : 0;
+    const int64_t whole =
+        std::isfinite(seconds) && seconds > 0 ? static_cast<int64_t>(std::min(seconds, 9e15)) : 0;
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 

@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::string_view kCurrency = "\xC2\xA4";  // the invariant culture's currency symbol
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -96,8 +100,12 @@ std::optional<T> ParseInteger(std::string_view text) {
 
 }  // namespace
 
-std::optional<int32_t> NumberParse::Int32(std::string_view text) { return ParseInteger<int32_t>(text); }
-std::optional<int64_t> NumberParse::Int64(std::string_view text) { return ParseInteger<int64_t>(text); }
+std::optional<int32_t> NumberParse::Int32(std::string_view text) {
+    return ParseInteger<int32_t>(text);
+}
+std::optional<int64_t> NumberParse::Int64(std::string_view text) {
+    return ParseInteger<int64_t>(text);
+}
 
 std::optional<double> NumberParse::Double(std::string_view text) {
     text = Trim(text);

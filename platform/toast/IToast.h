@@ -19,7 +19,9 @@ public:
 class LocalToast final : public IToast {
 public:
     bool HasCurrentActivity() const override { return true; }
-    void Show(std::string_view text) override { engine::Debug::Log(std::string("Toast: ") + std::string(text)); }
+    void Show(std::string_view text) override {
+        engine::Debug::Log(std::string("Toast: ") + std::string(text));
+    }
 };
 
 }  // namespace platform

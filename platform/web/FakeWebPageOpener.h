@@ -8,7 +8,9 @@ namespace platform {
 // Records the addresses asked for; refuses what the real opener refuses, and scripted failures.
 class FakeWebPageOpener final : public IWebPageOpener, public FakeService {
 public:
-    bool OpenUrl(std::string_view url) override { return !Call("OpenUrl", {std::string(url)}) && IsSafeWebUrl(url); }
+    bool OpenUrl(std::string_view url) override {
+        return !Call("OpenUrl", {std::string(url)}) && IsSafeWebUrl(url);
+    }
 };
 
 }  // namespace platform

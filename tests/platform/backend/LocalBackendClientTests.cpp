@@ -16,7 +16,8 @@ namespace {
 class LocalBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TextFiles::WriteAtomically(m_Folder / "defaults.json", R"({"interstitialAds_Interval": "30", "count": 5,
+        TextFiles::WriteAtomically(m_Folder / "defaults.json",
+                                   R"({"interstitialAds_Interval": "30", "count": 5,
                                                                    "dict": {"a": 1.5}, "flag": true})");
         m_Options.dataFolder = m_Folder.path();
         m_Options.defaultsFile = m_Folder / "defaults.json";

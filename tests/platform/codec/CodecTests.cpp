@@ -9,14 +9,15 @@ TEST(Base64, EncodesAndDecodesTheStandardAlphabet) {
     const struct {
         std::string plain;
         const char* encoded;
-    } cases[] = {{"", ""},       {"f", "Zg=="},         {"fo", "Zm8="},
+    } cases[] = {{"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
                  {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\xff\xfe\x00?", 4), "//4APw=="}};
     for (const auto& c : cases) {
         EXPECT_EQ(Base64::Encode(c.plain), c.encoded);
         EXPECT_EQ(Base64::Decode(c.encoded), c.plain);
     }
     EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy"), "foobar");
-    for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=", "Z===", "Zm=v"}) EXPECT_FALSE(Base64::Decode(bad)) << bad;
+    for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=", "Z===", "Zm=v"})
+        EXPECT_FALSE(Base64::Decode(bad)) << bad;
 }
 
 TEST(Deflate, RoundTripsAndReadsRawStreamsFromOtherWriters) {

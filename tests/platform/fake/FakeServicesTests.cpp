@@ -38,7 +38,8 @@ TEST_F(FakeServicesTest, AnswersWaitForTheNextDrainUnlessToldToAnswerAtOnce) {
     EXPECT_EQ(results[1].productId, "gems_100");
     store.Buy("gems_100", [&](const PurchaseResult& r) { results.push_back(r); });
     EXPECT_TRUE(results[2].success);  // FailNext covered one call only
-    EXPECT_EQ(store.Calls(), (std::vector<FakeCall>{{"Buy", {"remove_ads"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}}));
+    EXPECT_EQ(store.Calls(),
+              (std::vector<FakeCall>{{"Buy", {"remove_ads"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}}));
 }
 
 TEST_F(FakeServicesTest, BackendScriptsDependenciesFetchAndRecordsAnalytics) {
@@ -51,7 +52,8 @@ TEST_F(FakeServicesTest, BackendScriptsDependenciesFetchAndRecordsAnalytics) {
     EXPECT_EQ(DependencyStatusName(status), "UnavailableOther");
 
     TaskStatus fetched{};
-    backend.ScriptFetch(TaskStatus::Faulted, {LastFetchStatus::Failure, FetchFailureReason::Throttled, 1234, 0});
+    backend.ScriptFetch(TaskStatus::Faulted,
+                        {LastFetchStatus::Failure, FetchFailureReason::Throttled, 1234, 0});
     backend.Fetch(0, [&](TaskStatus s) { fetched = s; });
     EXPECT_EQ(fetched, TaskStatus::Faulted);
     EXPECT_EQ(backend.Info().lastFetchFailureReason, FetchFailureReason::Throttled);
@@ -66,7 +68,8 @@ TEST_F(FakeServicesTest, BackendScriptsDependenciesFetchAndRecordsAnalytics) {
     backend.LogEvent("level_track", {{"level", "3"}, {"is_view_ads", "1"}});
     backend.SetUserProperty("status_internet", "True");
     backend.SetUserId("abc");
-    EXPECT_EQ(backend.Calls()[backend.Calls().size() - 3], (FakeCall{"LogEvent", {"level_track", "level=3", "is_view_ads=1"}}));
+    EXPECT_EQ(backend.Calls()[backend.Calls().size() - 3],
+              (FakeCall{"LogEvent", {"level_track", "level=3", "is_view_ads=1"}}));
     EXPECT_EQ(backend.CallCount("Fetch"), 2u);
     EXPECT_EQ(backend.CallCount("SetUserId"), 1u);
 
@@ -84,7 +87,8 @@ TEST_F(FakeServicesTest, EveryOtherFakeRecordsAndFails) {
     EXPECT_FALSE(attribution.IsStarted());
     attribution.Start({"secret-token", AttributionEnvironment::Production, AttributionLogLevel::Error});
     EXPECT_TRUE(attribution.IsStarted());
-    EXPECT_EQ(attribution.Calls()[0], (FakeCall{"Start", {"<set>", "Production"}}));  // no token in the record
+    EXPECT_EQ(attribution.Calls()[0],
+              (FakeCall{"Start", {"<set>", "Production"}}));  // no token in the record
     attribution.TrackAdRevenue({"applovin_max_sdk", 0.0125, "USD", "net", "unit", "home"});
     EXPECT_EQ(attribution.Calls().back().args[1], "0.0125");
     attribution.SetAttribution({"net", "summer", "", "", ""});

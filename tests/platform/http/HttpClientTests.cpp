@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/core/MainThread.h"
-#include "platform/http/LoopbackServer.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/LoopbackServer.h"
 
 using namespace platform;
 using Clock = std::chrono::steady_clock;
@@ -83,7 +83,8 @@ TEST_F(HttpClientTest, RefusedConnectionAndOtherSchemesAreConnectionErrors) {
         LoopbackServer gone({});
         closedPort = gone.Url("/json");
     }
-    for (const std::string& url : {closedPort, std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/")}) {
+    for (const std::string& url :
+         {closedPort, std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/")}) {
         const auto operation = m_Client.Get(url);
         WaitFor(operation);
         EXPECT_EQ(operation->Response().result, HttpResult::ConnectionError) << url;
@@ -107,7 +108,8 @@ TEST(HttpClient, ServerThatNeverAnswersTimesOut) {
     HttpRequestOptions options;
     options.timeout = std::chrono::milliseconds(200);
     const auto start = Clock::now();
-    const auto operation = client.Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/json", options);
+    const auto operation =
+        client.Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/json", options);
     WaitFor(operation);
     const auto elapsed = Clock::now() - start;
     close(listener);

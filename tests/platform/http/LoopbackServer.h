@@ -36,7 +36,9 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+    }
 
     // A full response with a length header.
     static std::string Answer(int status, const std::string& body) {
@@ -67,7 +69,8 @@ private:
             const auto it = m_Answers.find(path);
             const std::string answer = it == m_Answers.end() ? Answer(404, "") : it->second;
             for (size_t sent = 0; sent < answer.size();) {
-                const ssize_t put = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+                const ssize_t put =
+                    send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
                 if (put <= 0) break;
                 sent += static_cast<size_t>(put);
             }

@@ -78,8 +78,8 @@ TEST(JsonText, FloatsWriteInTheirShortestFloatText) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{4.99f, "4.99"}, {6.4e17f, "6.4e+17"}, {0.1f, "0.1"}, {3.0f, "3.0"}, {-0.01f, "-0.01"},
-                 {1e-8f, "1e-08"}};
+    } cases[] = {{4.99f, "4.99"}, {6.4e17f, "6.4e+17"}, {0.1f, "0.1"},
+                 {3.0f, "3.0"},   {-0.01f, "-0.01"},    {1e-8f, "1e-08"}};
     for (const auto& c : cases) {
         const std::string text = JsonText::Write(JsonText::Float(c.value));
         EXPECT_EQ(text, c.text);

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "platform/TempFolder.h"
 #include "engine/log/Debug.h"
+#include "platform/TempFolder.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferencesStore.h"

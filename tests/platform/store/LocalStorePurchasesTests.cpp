@@ -8,10 +8,11 @@ using namespace platform;
 TEST(LocalStorePurchases, GrantsOnlyWhatTheConfirmStepAccepts) {
     std::function<void(bool)> pendingAnswer;
     std::string askedPrice;
-    LocalStorePurchases store({{"remove_ads", "$2.99"}}, [&](std::string_view, std::string_view price, auto answer) {
-        askedPrice = price;
-        pendingAnswer = std::move(answer);
-    });
+    LocalStorePurchases store({{"remove_ads", "$2.99"}},
+                              [&](std::string_view, std::string_view price, auto answer) {
+                                  askedPrice = price;
+                                  pendingAnswer = std::move(answer);
+                              });
     EXPECT_EQ(store.PriceText("remove_ads"), "$2.99");
     EXPECT_EQ(store.PriceText("unknown"), "");
 
