@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "platform/backend/IBackendClient.h"
+#include "platform/fake/FakeService.h"
+
+namespace platform {
+
+// Scriptable backend for tests. A failed CheckDependencies answers `UnavailableOther`; a failed Fetch
+// answers Faulted with a Failure/Error info (or the scripted info); a failed GetInstallationId answers none.
+class FakeBackendClient final : public IBackendClient, public FakeService {
+public:
+    // Values the next successful fetch delivers.
+    void SetRemoteValues(const std::map<std::string, std::string>& values) {
+        m_Remote = {values.begin(), values.end()};
+    }
+    // Overrides the status and info of the next fetch (e.g. throttled, pending, canceled).
+    void ScriptFetch(TaskStatus status, ConfigInfo info);
+    void SetInstallationId(std::string id) { m_InstallationId = std::move(id); }
+
+    void CheckDependencies(std::function<void(DependencyStatus)> onDone) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetCrashReportingEnabled(bool enabled) override;
+    void Fetch(int64_t cacheExpirySeconds, std::function<void(TaskStatus)> onDone) override;
+    ConfigInfo Info() const override { return m_Info; }
+    void Activate(std::function<void(bool)> onDone) override;
+    std::string GetValue(std::string_view key) const override;
+    void GetInstallationId(std::function<void(std::optional<std::string>)> onDone) override;
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+    void LogEvent(std::string_view name) override;
+    void SetUserProperty(std::string_view name, std::string_view value) override;
+    void SetUserId(std::string_view id) override;
+    void RecordException(std::string_view message, std::string_view stackTrace) override;
+
+private:
+    std::map<std::string, std::string, std::less<>> m_Remote;          // served by the next fetch
+    std::map<std::string, std::string, std::less<>> m_Fetched;         // fetched, not yet active
+    std::map<std::string, std::string, std::less<>> m_Active;          // what GetValue reads
+    std::optional<std::pair<TaskStatus, ConfigInfo>> m_ScriptedFetch;  // next fetch's outcome
+    ConfigInfo m_Info;                                                 // state after the last fetch
+    std::string m_InstallationId = "fake-installation-id";             // answered by GetInstallationId
+};
+
+}  // namespace platform

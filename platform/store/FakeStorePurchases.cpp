@@ -1,0 +1,16 @@
+#include "platform/store/FakeStorePurchases.h"
+
+namespace platform {
+
+void FakeStorePurchases::Buy(std::string_view productId, std::function<void(const PurchaseResult&)> onDone) {
+    const bool fail = Call("Buy", {std::string(productId)});
+    PurchaseResult result{!fail, std::string(productId), fail ? "scripted failure" : ""};
+    Deliver([onDone = std::move(onDone), result = std::move(result)] { onDone(result); });
+}
+
+std::string FakeStorePurchases::PriceText(std::string_view productId) const {
+    const auto it = m_Prices.find(productId);
+    return it == m_Prices.end() ? std::string() : it->second;
+}
+
+}  // namespace platform
