@@ -4,9 +4,13 @@
 #include <cstdlib>
 
 #include "app/Scenes.h"
+#include "core/CoreStartup.h"
+#include "core/GameUtilities/CrashReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "platform/Services.h"
+#include "platform/backend/IBackendClient.h"
 
 namespace app {
 
@@ -41,6 +45,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) 
 
 void Boot() {
     engine::Application::SetIsPlaying(true);
+    platform::Services::InstallLocal();
+    core::CrashReport::SetReporter(
+        [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
+    core::RegisterCoreStartupHooks();
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
