@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace core {
+
+// Lets animation clips fire editor-set events by name from their event tracks.
+class AnimationEventHook final : public engine::Component {
+public:
+    void RaiseEvent() { OnRaiseEvent.Raise(); }
+    void RaiseEvent2() { OnRaiseEvent2.Raise(); }
+
+    engine::Event<> OnRaiseEvent;   // fired by the clip's first event
+    engine::Event<> OnRaiseEvent2;  // fired by the clip's second event
+};
+
+// Fires its event list when a clip calls OnCompleted at its end.
+class AnimationCallback final : public engine::Component {
+public:
+    void OnCompleted() { onCompleted.Raise(); }
+
+    engine::Event<> onCompleted;  // what runs at the clip's end
+};
+
+}  // namespace core
