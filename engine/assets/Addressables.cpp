@@ -18,8 +18,8 @@ namespace engine {
 namespace {
 
 struct TrackedInstance {
-    Ref<GameObject> instance;                // the object made by the operation
-    std::shared_ptr<OperationState> op;      // its instantiate operation
+    Ref<GameObject> instance;            // the object made by the operation
+    std::shared_ptr<OperationState> op;  // its instantiate operation
 };
 
 struct LoadedData {
@@ -28,12 +28,12 @@ struct LoadedData {
 };
 
 struct AddressablesState {
-    AssetCatalog catalog;                                   // keys; kept across resets like scene builders
-    std::shared_ptr<OperationState> init;                   // the initialisation, once started
-    LoadSimulation initSimulation;                          // test control of the initialisation
+    AssetCatalog catalog;                  // keys; kept across resets like scene builders
+    std::shared_ptr<OperationState> init;  // the initialisation, once started
+    LoadSimulation initSimulation;         // test control of the initialisation
     std::map<std::string, LoadSimulation, std::less<>> simulations;  // test controls by key
-    std::vector<TrackedInstance> instances;                 // objects made by InstantiateAsync
-    std::map<std::string, LoadedData, std::less<>> data;    // loaded data assets by key
+    std::vector<TrackedInstance> instances;                          // objects made by InstantiateAsync
+    std::map<std::string, LoadedData, std::less<>> data;             // loaded data assets by key
     std::vector<std::pair<std::shared_ptr<OperationState>, std::string>> assetLoads;  // loads holding a count
     std::vector<std::pair<std::shared_ptr<OperationState>, Scene>> sceneLoads;        // scenes loaded by key
 };
@@ -60,13 +60,14 @@ std::shared_ptr<OperationState> EnsureInitialisation() {
     AddressablesState& s = State();
     if (!s.init) {
         const LoadSimulation simulation = s.initSimulation;
-        s.init = OperationScheduler::Start("Initialize", simulation.latencyFrames, 0, [simulation](OperationState& op) {
-            if (simulation.failure) {
-                op.Fail(*simulation.failure);
-            } else {
-                op.Succeed({});
-            }
-        });
+        s.init = OperationScheduler::Start("Initialize", simulation.latencyFrames, 0,
+                                           [simulation](OperationState& op) {
+                                               if (simulation.failure) {
+                                                   op.Fail(*simulation.failure);
+                                               } else {
+                                                   op.Succeed({});
+                                               }
+                                           });
     }
     return s.init;
 }
@@ -102,12 +103,13 @@ std::shared_ptr<OperationState> StartKeyed(const std::string& what, const std::s
 }
 
 std::shared_ptr<OperationState> StartFailed(const std::string& what, std::string exception) {
-    return OperationScheduler::Start(what, 1, 0, [exception = std::move(exception)](OperationState& op) {
-        op.Fail(exception);
-    });
+    return OperationScheduler::Start(
+        what, 1, 0, [exception = std::move(exception)](OperationState& op) { op.Fail(exception); });
 }
 
-std::string InvalidKey(const std::string& key) { return "Invalid key '" + key + "': no such keyed asset."; }
+std::string InvalidKey(const std::string& key) {
+    return "Invalid key '" + key + "': no such keyed asset.";
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -165,7 +167,9 @@ void ForgetSceneLoads(Scene scene) {
 
 }  // namespace
 
-AssetCatalog& Addressables::Catalog() { return State().catalog; }
+AssetCatalog& Addressables::Catalog() {
+    return State().catalog;
+}
 
 AsyncOperationHandle<void> Addressables::InitializeAsync() {
     return AsyncOperationHandle<void>(EnsureInitialisation());
@@ -211,8 +215,8 @@ std::shared_ptr<OperationState> Addressables::StartLoad(const std::string& key, 
 
 AsyncOperationHandle<GameObject*> Addressables::InstantiateAsync(const std::string& key, Transform* parent) {
     const bool underParent = parent != nullptr;
-    return AsyncOperationHandle<GameObject*>(
-        StartKeyed("Instantiate", key, 0, [key, underParent, parentRef = Ref<Transform>(parent)](OperationState& op) {
+    return AsyncOperationHandle<GameObject*>(StartKeyed(
+        "Instantiate", key, 0, [key, underParent, parentRef = Ref<Transform>(parent)](OperationState& op) {
             AssetEntry* entry = State().catalog.Find(key);
             if (!entry || entry->kind != AssetKind::Template) {
                 op.Fail(entry ? "Key '" + key + "' is not an object template." : InvalidKey(key));
@@ -251,7 +255,8 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(const std::stri
             if (mode == LoadSceneMode::Single) {
                 std::vector<Scene> others;
                 for (int i = 0; i < SceneManager::sceneCount(); ++i)
-                    if (!(SceneManager::GetSceneAt(i) == scene)) others.push_back(SceneManager::GetSceneAt(i));
+                    if (!(SceneManager::GetSceneAt(i) == scene))
+                        others.push_back(SceneManager::GetSceneAt(i));
                 for (Scene other : others) {
                     ForgetSceneLoads(other);
                     SceneManager::UnloadScene(other);
@@ -267,30 +272,31 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(const std::stri
         }));
 }
 
-AsyncOperationHandle<SceneInstance> Addressables::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle) {
+AsyncOperationHandle<SceneInstance> Addressables::UnloadSceneAsync(
+    const AsyncOperationHandle<SceneInstance>& handle) {
     if (!handle.IsValid() || handle.Status() != AsyncOperationStatus::Succeeded)
-        return AsyncOperationHandle<SceneInstance>(
-            StartFailed("UnloadScene", "Cannot unload a scene whose load operation is invalid or unfinished."));
+        return AsyncOperationHandle<SceneInstance>(StartFailed(
+            "UnloadScene", "Cannot unload a scene whose load operation is invalid or unfinished."));
     return UnloadSceneAsync(handle.Result());
 }
 
 AsyncOperationHandle<SceneInstance> Addressables::UnloadSceneAsync(const SceneInstance& instance) {
     const LoadSimulation simulation = SimulationOf(instance.key());
-    return AsyncOperationHandle<SceneInstance>(OperationScheduler::Start(
-        "UnloadScene " + instance.scene().name(), simulation.latencyFrames, 0,
-        [instance, failure = simulation.unloadFailure](OperationState& op) {
-            const Scene scene = instance.scene();
-            if (failure) {
-                op.Fail(*failure);
-            } else if (!scene.IsValid()) {
-                op.Fail("The scene to unload is not loaded.");
-            } else if (!SceneManager::UnloadScene(scene)) {
-                op.Fail("Scene '" + scene.name() + "' could not be unloaded.");
-            } else {
-                ForgetSceneLoads(scene);
-                op.Succeed(detail::StoreResult(instance));
-            }
-        }));
+    return AsyncOperationHandle<SceneInstance>(
+        OperationScheduler::Start("UnloadScene " + instance.scene().name(), simulation.latencyFrames, 0,
+                                  [instance, failure = simulation.unloadFailure](OperationState& op) {
+                                      const Scene scene = instance.scene();
+                                      if (failure) {
+                                          op.Fail(*failure);
+                                      } else if (!scene.IsValid()) {
+                                          op.Fail("The scene to unload is not loaded.");
+                                      } else if (!SceneManager::UnloadScene(scene)) {
+                                          op.Fail("Scene '" + scene.name() + "' could not be unloaded.");
+                                      } else {
+                                          ForgetSceneLoads(scene);
+                                          op.Succeed(detail::StoreResult(instance));
+                                      }
+                                  }));
 }
 
 void Addressables::Release(const AsyncOperationHandleBase& handle) {
@@ -339,6 +345,8 @@ void Addressables::Simulate(const std::string& key, LoadSimulation simulation) {
     State().simulations[key] = std::move(simulation);
 }
 
-void Addressables::SimulateInitialize(LoadSimulation simulation) { State().initSimulation = std::move(simulation); }
+void Addressables::SimulateInitialize(LoadSimulation simulation) {
+    State().initSimulation = std::move(simulation);
+}
 
 }  // namespace engine

@@ -19,10 +19,10 @@ struct AssetEntry {
     using Factory = std::function<std::unique_ptr<DataAsset>()>;
 
     AssetKind kind = AssetKind::Template;
-    Prefab prefab;                  // Template: the object template
-    Factory factory;                // DataAsset: makes the asset on first load
-    std::filesystem::path path;     // DataFile: the file read as text
-    std::string sceneName;          // Scene: the name registered with the scene manager
+    Prefab prefab;               // Template: the object template
+    Factory factory;             // DataAsset: makes the asset on first load
+    std::filesystem::path path;  // DataFile: the file read as text
+    std::string sceneName;       // Scene: the name registered with the scene manager
 };
 
 // Keys of the keyed assets: object templates, data assets, data files and scenes. Adding a key again

@@ -39,14 +39,14 @@ public:
     void DeliverCompleted(const std::shared_ptr<OperationState>& self);
 
 private:
-    std::string m_DebugName;                    // key or kind, for messages
-    bool m_Done = false;                        // finished, whatever the outcome
-    bool m_Released = false;                    // released by its owner: handles read as invalid
-    float m_Percent = 0.0f;                     // 0 to 1 while running
+    std::string m_DebugName;  // key or kind, for messages
+    bool m_Done = false;      // finished, whatever the outcome
+    bool m_Released = false;  // released by its owner: handles read as invalid
+    float m_Percent = 0.0f;   // 0 to 1 while running
     AsyncOperationStatus m_Status = AsyncOperationStatus::None;  // outcome once done
-    std::string m_Exception;                    // why it failed
-    std::any m_Result;                          // the typed result once succeeded
-    std::vector<Callback> m_Completed;          // one-shot callbacks not yet delivered
+    std::string m_Exception;                                     // why it failed
+    std::any m_Result;                                           // the typed result once succeeded
+    std::vector<Callback> m_Completed;                           // one-shot callbacks not yet delivered
 };
 
 namespace detail {
@@ -62,7 +62,7 @@ struct StoredResult {
     static T Read(const T& stored) { return stored; }
 };
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct StoredResult<T*> {
     using type = Ref<T>;
     static T* Read(const Ref<T>& stored) { return stored.Get(); }
@@ -103,9 +103,7 @@ public:
         : AsyncOperationHandleBase(std::move(state)) {}
 
     // The result once succeeded; a default value before, on failure and after release.
-    T Result() const
-        requires(!std::is_void_v<T>)
-    {
+    T Result() const requires(!std::is_void_v<T>) {
         if (!IsValid() || Status() != AsyncOperationStatus::Succeeded) return T{};
         using Stored = typename detail::StoredResult<T>::type;
         const auto* stored = std::any_cast<Stored>(&m_State->result());

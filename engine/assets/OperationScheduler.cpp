@@ -56,8 +56,9 @@ void Finish(const std::shared_ptr<Running>& entry) {
 
 }  // namespace
 
-std::shared_ptr<OperationState> OperationScheduler::Start(std::string debugName, int latencyFrames, int priority,
-                                                          Work work, std::shared_ptr<OperationState> gate) {
+std::shared_ptr<OperationState> OperationScheduler::Start(std::string debugName, int latencyFrames,
+                                                          int priority, Work work,
+                                                          std::shared_ptr<OperationState> gate) {
     auto entry = std::make_shared<Running>();
     entry->state = std::make_shared<OperationState>(std::move(debugName));
     entry->gate = std::move(gate);
@@ -69,7 +70,9 @@ std::shared_ptr<OperationState> OperationScheduler::Start(std::string debugName,
     return entry->state;
 }
 
-bool OperationScheduler::Cancel(const std::shared_ptr<OperationState>& state) { return Take(state) != nullptr; }
+bool OperationScheduler::Cancel(const std::shared_ptr<OperationState>& state) {
+    return Take(state) != nullptr;
+}
 
 bool OperationScheduler::IsRunning(const std::shared_ptr<OperationState>& state) {
     const auto& running = State().running;
@@ -85,10 +88,13 @@ void OperationScheduler::FinishNow(const std::shared_ptr<OperationState>& state)
 
 void OperationScheduler::DeferCompleted(const std::shared_ptr<OperationState>& state) {
     auto& deliveries = State().deliveries;
-    if (std::find(deliveries.begin(), deliveries.end(), state) == deliveries.end()) deliveries.push_back(state);
+    if (std::find(deliveries.begin(), deliveries.end(), state) == deliveries.end())
+        deliveries.push_back(state);
 }
 
-size_t OperationScheduler::RunningCount() { return State().running.size(); }
+size_t OperationScheduler::RunningCount() {
+    return State().running.size();
+}
 
 namespace {
 
@@ -108,7 +114,8 @@ void Pump() {
                                      static_cast<float>(entry->totalFrames));
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->priority > b->priority; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a->priority > b->priority; });
     for (const auto& entry : due)
         if (Take(entry->state)) Finish(entry);
 }
@@ -125,8 +132,12 @@ void Install() {
 }  // namespace
 
 namespace detail {
-void DeferCompleted(const std::shared_ptr<OperationState>& state) { OperationScheduler::DeferCompleted(state); }
-void FinishNow(const std::shared_ptr<OperationState>& state) { OperationScheduler::FinishNow(state); }
+void DeferCompleted(const std::shared_ptr<OperationState>& state) {
+    OperationScheduler::DeferCompleted(state);
+}
+void FinishNow(const std::shared_ptr<OperationState>& state) {
+    OperationScheduler::FinishNow(state);
+}
 }  // namespace detail
 
 }  // namespace engine

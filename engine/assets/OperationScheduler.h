@@ -16,9 +16,10 @@ public:
     using Work = std::function<void(OperationState&)>;
 
     // Finishes `latencyFrames` frame starts from now (at least one). Operations finishing in the same frame
-    // run by descending priority, then in order of scheduling. A gated operation waits until its gate is done.
-    static std::shared_ptr<OperationState> Start(std::string debugName, int latencyFrames, int priority, Work work,
-                                                 std::shared_ptr<OperationState> gate = nullptr);
+    // run by descending priority, then in order of scheduling. A gated operation waits until its gate is
+    // done.
+    static std::shared_ptr<OperationState> Start(std::string debugName, int latencyFrames, int priority,
+                                                 Work work, std::shared_ptr<OperationState> gate = nullptr);
     // Drops a running operation without finishing it; answers whether it was running.
     static bool Cancel(const std::shared_ptr<OperationState>& state);
     static bool IsRunning(const std::shared_ptr<OperationState>& state);

@@ -24,8 +24,8 @@ public:
     bool operator==(const SceneInstance& other) const { return m_Scene == other.m_Scene; }
 
 private:
-    Scene m_Scene;                                 // the loaded scene
-    std::string m_Key;                             // catalogue key, for its simulation
+    Scene m_Scene;                                   // the loaded scene
+    std::string m_Key;                               // catalogue key, for its simulation
     LoadSceneMode m_Mode = LoadSceneMode::Additive;  // how it was loaded, reported on activation
 };
 

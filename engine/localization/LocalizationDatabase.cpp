@@ -39,15 +39,18 @@ bool LocalizationDatabase::LoadJson(std::string_view json, std::string_view sour
         }
         if (document.contains("locales"))
             for (const Json& locale : document.at("locales"))
-                locales.push_back({locale.at("code").get<std::string>(), locale.value("name", std::string())});
+                locales.push_back(
+                    {locale.at("code").get<std::string>(), locale.value("name", std::string())});
         if (document.contains("strings")) MergeTables(document.at("strings"), strings);
         if (document.contains("assets")) MergeTables(document.at("assets"), assets);
     } catch (const std::exception& e) {
-        Debug::LogError("Localisation tables could not be read from " + std::string(source) + ": " + e.what());
+        Debug::LogError("Localisation tables could not be read from " + std::string(source) + ": " +
+                        e.what());
         return false;
     }
     for (Locale& locale : locales)
-        if (!locale.code.empty() && !FindLocale(locale.code)) m_Locales.push_back(std::make_unique<Locale>(locale));
+        if (!locale.code.empty() && !FindLocale(locale.code))
+            m_Locales.push_back(std::make_unique<Locale>(locale));
     m_Strings = std::move(strings);
     m_Assets = std::move(assets);
     return true;

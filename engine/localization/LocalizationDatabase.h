@@ -38,8 +38,8 @@ private:
     using Tables = std::map<std::string, Table, std::less<>>;
     using ByLocale = std::map<std::string, Tables, std::less<>>;
 
-    static std::optional<std::string> Find(const ByLocale& data, std::string_view locale, std::string_view table,
-                                           std::string_view entry);
+    static std::optional<std::string> Find(const ByLocale& data, std::string_view locale,
+                                           std::string_view table, std::string_view entry);
 
     std::vector<std::unique_ptr<Locale>> m_Locales;  // available locales in order
     ByLocale m_Strings;                              // string tables

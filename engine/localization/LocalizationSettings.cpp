@@ -13,12 +13,12 @@ Event<> LocalizationSettings::s_StringsChanged;
 namespace {
 
 struct LocalizationState {
-    LocalizationDatabase database;               // tables loaded so far
-    std::string tablesFolder;                    // read by the initialisation
-    std::shared_ptr<OperationState> init;        // the initialisation, once started
-    const Locale* selected = nullptr;            // the selected locale
-    std::string fallbackCode;                    // locale of missing entries; first available when empty
-    std::string defaultTable;                    // table of string events that name none
+    LocalizationDatabase database;         // tables loaded so far
+    std::string tablesFolder;              // read by the initialisation
+    std::shared_ptr<OperationState> init;  // the initialisation, once started
+    const Locale* selected = nullptr;      // the selected locale
+    std::string fallbackCode;              // locale of missing entries; first available when empty
+    std::string defaultTable;              // table of string events that name none
 };
 
 LocalizationState& State() {
@@ -48,12 +48,18 @@ const Locale* StartupLocale() {
     return locales.front();
 }
 
-void LogException(const std::exception& e) { Debug::LogException(e); }
+void LogException(const std::exception& e) {
+    Debug::LogException(e);
+}
 
 }  // namespace
 
-void LocalizationSettings::SetTablesFolder(std::string folder) { State().tablesFolder = std::move(folder); }
-LocalizationDatabase& LocalizationSettings::Database() { return State().database; }
+void LocalizationSettings::SetTablesFolder(std::string folder) {
+    State().tablesFolder = std::move(folder);
+}
+LocalizationDatabase& LocalizationSettings::Database() {
+    return State().database;
+}
 
 AsyncOperationHandle<void> LocalizationSettings::InitializationOperation() {
     LocalizationState& s = State();
@@ -74,9 +80,15 @@ AsyncOperationHandle<void> LocalizationSettings::InitializationOperation() {
     return AsyncOperationHandle<void>(s.init);
 }
 
-std::vector<const Locale*> LocalizationSettings::AvailableLocales() { return State().database.Locales(); }
-const Locale* LocalizationSettings::GetLocale(std::string_view code) { return State().database.FindLocale(code); }
-const Locale* LocalizationSettings::SelectedLocale() { return State().selected; }
+std::vector<const Locale*> LocalizationSettings::AvailableLocales() {
+    return State().database.Locales();
+}
+const Locale* LocalizationSettings::GetLocale(std::string_view code) {
+    return State().database.FindLocale(code);
+}
+const Locale* LocalizationSettings::SelectedLocale() {
+    return State().selected;
+}
 
 void LocalizationSettings::SetSelectedLocale(const Locale* locale) {
     LocalizationState& s = State();
@@ -90,7 +102,9 @@ void LocalizationSettings::SetSelectedLocale(const Locale* locale) {
     s_StringsChanged.RaiseGuarded(LogException);
 }
 
-void LocalizationSettings::SetFallbackLocale(std::string code) { State().fallbackCode = std::move(code); }
+void LocalizationSettings::SetFallbackLocale(std::string code) {
+    State().fallbackCode = std::move(code);
+}
 
 const Locale* LocalizationSettings::FallbackLocale() {
     const LocalizationState& s = State();
@@ -99,11 +113,16 @@ const Locale* LocalizationSettings::FallbackLocale() {
     return locales.empty() ? nullptr : locales.front();
 }
 
-void LocalizationSettings::SetDefaultStringTable(std::string table) { State().defaultTable = std::move(table); }
-const std::string& LocalizationSettings::DefaultStringTable() { return State().defaultTable; }
+void LocalizationSettings::SetDefaultStringTable(std::string table) {
+    State().defaultTable = std::move(table);
+}
+const std::string& LocalizationSettings::DefaultStringTable() {
+    return State().defaultTable;
+}
 
 std::string LocalizationSettings::GetLocalizedString(std::string_view table, std::string_view entry,
-                                                     const LocalizedVariables& variables, const Locale* locale) {
+                                                     const LocalizedVariables& variables,
+                                                     const Locale* locale) {
     const LocalizationDatabase& database = State().database;
     if (!locale) locale = SelectedLocale();
     std::optional<std::string> text;
@@ -111,7 +130,8 @@ std::string LocalizationSettings::GetLocalizedString(std::string_view table, std
     if (const Locale* fallback = FallbackLocale(); !text && fallback)
         text = database.FindString(fallback->code, table, entry);
     if (!text) {
-        std::string missing = "No translation found for '" + std::string(entry) + "' in " + std::string(table);
+        std::string missing =
+            "No translation found for '" + std::string(entry) + "' in " + std::string(table);
         Debug::LogWarning(missing);
         return missing;
     }

@@ -41,13 +41,15 @@ public:
     // The entry's text in the locale (the selected one by default) with its variables filled in; a missing
     // entry reads "No translation found for '<entry>' in <table>".
     static std::string GetLocalizedString(std::string_view table, std::string_view entry,
-                                          const LocalizedVariables& variables = {}, const Locale* locale = nullptr);
+                                          const LocalizedVariables& variables = {},
+                                          const Locale* locale = nullptr);
     // The asset name of an asset-table entry, with the same fallback; none when missing.
     static std::optional<std::string> GetLocalizedAssetName(std::string_view table, std::string_view entry,
                                                             const Locale* locale = nullptr);
     // The asset by that name from Resources; null when either is missing.
     template <class T>
-    static T* GetLocalizedAsset(std::string_view table, std::string_view entry, const Locale* locale = nullptr) {
+    static T* GetLocalizedAsset(std::string_view table, std::string_view entry,
+                                const Locale* locale = nullptr) {
         const std::optional<std::string> name = GetLocalizedAssetName(table, entry, locale);
         return name ? Resources::Load<T>(*name) : nullptr;
     }

@@ -15,8 +15,12 @@ void LocalizeStringEvent::OnEnable() {
     RefreshString();
 }
 
-void LocalizeStringEvent::OnDisable() { LocalizationSettings::s_StringsChanged.Remove(this, &LocalizeStringEvent::RefreshString); }
+void LocalizeStringEvent::OnDisable() {
+    LocalizationSettings::s_StringsChanged.Remove(this, &LocalizeStringEvent::RefreshString);
+}
 
-void LocalizeStringEvent::UpdateString(const std::string& value) { OnUpdateString.Raise(value); }
+void LocalizeStringEvent::UpdateString(const std::string& value) {
+    OnUpdateString.Raise(value);
+}
 
 }  // namespace engine

@@ -37,9 +37,9 @@ protected:
     virtual void UpdateString(const std::string& value);
 
 private:
-    std::string m_Table;              // string table, or empty for the default one
-    std::string m_Entry;              // entry key
-    LocalizedVariables m_Variables;   // values for "{name}" in the text
+    std::string m_Table;             // string table, or empty for the default one
+    std::string m_Entry;             // entry key
+    LocalizedVariables m_Variables;  // values for "{name}" in the text
 };
 
 }  // namespace engine

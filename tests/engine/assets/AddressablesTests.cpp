@@ -47,7 +47,8 @@ protected:
             GameObject::Create("Cars");
         });
         Addressables::Catalog().AddScene("race", "Race");
-        Addressables::Catalog().AddTemplate("car", Prefab{"Car", [](GameObject& go) { go.AddComponent<Probe>(); }});
+        Addressables::Catalog().AddTemplate("car",
+                                            Prefab{"Car", [](GameObject& go) { go.AddComponent<Probe>(); }});
         Addressables::Catalog().AddDataAsset("settings", [] { return std::make_unique<Settings>(); });
         Addressables::Catalog().AddDataFile("track", RACER_SOURCE_DIR "/tests/data/assets/track.json");
         Addressables::InitializeAsync();

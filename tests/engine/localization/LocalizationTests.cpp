@@ -56,8 +56,9 @@ TEST(FormatLocalized, FillsNamedVariablesAndKeepsTheRest) {
     const LocalizedVariables variables{{"level", "7"}, {"time", "01:05"}};
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Level {level} in {time}", "Level 7 in 01:05"},
-        {"{time}{level}{level}", "01:057"
-                                 "7"},
+        {"{time}{level}{level}",
+         "01:057"
+         "7"},
         {"Best {lap} of {level}", "Best {lap} of 7"},
         {"open { brace {level}", "open { brace 7"},
         {"close } brace", "close } brace"},
@@ -133,7 +134,8 @@ TEST_F(LocalizationTest, AnEntryWithTwoVariablesReadsInEachLocale) {
     ScopedEnvironment env{{"LANG", "en_GB.UTF-8"}};
     Initialise();
     const LocalizedVariables variables{{"level", "12"}, {"time", "02:31"}};
-    EXPECT_EQ(LocalizationSettings::GetLocalizedString("Race", "finish", variables), "Level 12 done in 02:31");
+    EXPECT_EQ(LocalizationSettings::GetLocalizedString("Race", "finish", variables),
+              "Level 12 done in 02:31");
     EXPECT_EQ(LocalizationSettings::GetLocalizedString("Race", "finish", variables, ByCode("es")),
               "Nivel 12 en 02:31");
     LocalizationSettings::SetSelectedLocale(ByCode("es"));
@@ -141,7 +143,8 @@ TEST_F(LocalizationTest, AnEntryWithTwoVariablesReadsInEachLocale) {
     // Missing in Spanish: the fallback locale answers; missing everywhere: the standard text.
     EXPECT_EQ(LocalizationSettings::GetLocalizedString("Race", "player"), "Player");
     ScopedLogCapture log;
-    EXPECT_EQ(LocalizationSettings::GetLocalizedString("Race", "nope"), "No translation found for 'nope' in Race");
+    EXPECT_EQ(LocalizationSettings::GetLocalizedString("Race", "nope"),
+              "No translation found for 'nope' in Race");
     EXPECT_TRUE(log->Contains(LogType::Warning, "No translation found for 'nope' in Race"));
 }
 
@@ -192,7 +195,8 @@ TEST_F(LocalizationTest, LocalisedAssetsFollowTheLocale) {
     Initialise();
     Resources::RegisterLoader("FontSpanish", [] { return std::make_unique<Font>(); });
     EXPECT_EQ(LocalizationSettings::GetLocalizedAssetName("RaceAsset", "TextFont"), "FontLatin");
-    EXPECT_EQ(LocalizationSettings::GetLocalizedAssetName("RaceAsset", "TextFont", ByCode("es")), "FontSpanish");
+    EXPECT_EQ(LocalizationSettings::GetLocalizedAssetName("RaceAsset", "TextFont", ByCode("es")),
+              "FontSpanish");
     EXPECT_EQ(LocalizationSettings::GetLocalizedAssetName("RaceAsset", "Missing"), std::nullopt);
     EXPECT_EQ(LocalizationSettings::GetLocalizedAsset<Font>("RaceAsset", "TextFont"), nullptr);
     Font* spanish = LocalizationSettings::GetLocalizedAsset<Font>("RaceAsset", "TextFont", ByCode("es"));
@@ -204,7 +208,8 @@ TEST_F(LocalizationTest, LocalisedAssetsFollowTheLocale) {
 TEST_F(LocalizationTest, MalformedTablesMergeNothingAndFailTheInitialisation) {
     ScopedLogCapture log;
     LocalizationDatabase& database = LocalizationSettings::Database();
-    EXPECT_FALSE(database.LoadJson(R"({"locales":[{"code":"fr"}],"strings":{"fr":{"T":{"a":1}}}})", "bad.json"));
+    EXPECT_FALSE(
+        database.LoadJson(R"({"locales":[{"code":"fr"}],"strings":{"fr":{"T":{"a":1}}}})", "bad.json"));
     EXPECT_FALSE(database.LoadJson("[1, 2]", "array.json"));
     EXPECT_FALSE(database.LoadJson("{", "cut.json"));
     EXPECT_EQ(database.FindLocale("fr"), nullptr);
