@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/backend/IBackendClient.h"
 
@@ -48,6 +50,8 @@ void Boot() {
     platform::Services::InstallLocal();
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
+    engine::LocalizationSettings::SetTablesFolder((platform::DataFolders::ContentPath() / "localization").string());
+    engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
     core::RegisterCoreStartupHooks();
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);

@@ -26,6 +26,8 @@ void Application::NotifyQuit() {
 }
 
 void Application::Reset() {
+    focusChanged.Clear();
+    quitting.Clear();
     s_IsFocused = true;
     s_QuitRequested = false;
     s_TargetFrameRate = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +96,7 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     s.pendingDestroy.clear();
     for (auto& hook : GetHooks().resets) hook();
     SceneManager::Reset();
+    Application::Reset();
     Time::Reset();
     s.clock = clock ? std::move(clock) : std::make_unique<SteadyClock>();
     s.startTime = s.clock->Now();

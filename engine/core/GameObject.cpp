@@ -12,17 +12,22 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* go = CreateInScene(std::move(name), Scene(SceneManager::TargetSceneHandle()));
+    if (parent) go->m_Transform->SetParent(parent, false);
+    return go;
+}
+
+GameObject* GameObject::CreateInScene(std::string name, Scene scene) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     Engine::Register(go, std::move(owned));
-    go->m_SceneHandle = SceneManager::TargetSceneHandle();
+    go->m_SceneHandle = scene.IsValid() ? scene.handle() : SceneManager::TargetSceneHandle();
     auto transform = std::make_unique<Transform>();
     transform->m_GameObject = go;
     go->m_Transform = transform.get();
     go->m_Components.push_back(std::move(transform));
     SceneManager::AddRoot(go);
     Engine::Register(go->m_Transform);
-    if (parent) go->m_Transform->SetParent(parent, false);
     return go;
 }
 

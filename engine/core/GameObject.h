@@ -20,6 +20,8 @@ class GameObject final : public Object {
 public:
     // Creates an empty active object in the scene that receives new objects (the active one by default).
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+    // Creates an empty root object directly in the given scene (also a dormant one).
+    static GameObject* CreateInScene(std::string name, Scene scene);
     ~GameObject() override;
 
     Transform* transform() const { return m_Transform; }

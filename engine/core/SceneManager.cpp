@@ -83,6 +83,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void SceneManager::Reset() {
+    sceneLoaded.Clear();
+    sceneUnloaded.Clear();
+    activeSceneChanged.Clear();
     SceneState& s = State();
     s.loaded.clear();
     s.buildTarget = 0;
