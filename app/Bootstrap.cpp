@@ -13,6 +13,7 @@
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/backend/IBackendClient.h"
+#include "services/Core/SdkStartup.h"
 
 namespace app {
 
@@ -54,6 +55,7 @@ void Boot() {
     engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
     core::RegisterCoreStartupHooks();
     RegisterScenes();
+    Morvik::RegisterSdkStartup();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
     engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);

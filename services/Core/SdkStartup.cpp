@@ -1,0 +1,18 @@
+#include "services/Core/SdkStartup.h"
+
+#include "engine/core/StartupHooks.h"
+#include "services/Core/SdkTypes.h"
+#include "services/Core/Utility/EventBus/EventBusUtil.h"
+#include "services/Core/Utility/ServiceLocator/ServiceLocator.h"
+
+namespace Morvik {
+
+void RegisterSdkStartup() {
+    RegisterSdkTypes();
+    engine::StartupHooks::Register(engine::StartupStage::BeforeAnySceneLoad, "Morvik.ServiceLocator.ResetStatics",
+                                   &ServiceLocator::ResetStatics);
+    engine::StartupHooks::Register(engine::StartupStage::BeforeFirstSceneLoad, "Morvik.EventBusUtil.Initialize",
+                                   &EventBusUtil::Initialize);
+}
+
+}  // namespace Morvik
