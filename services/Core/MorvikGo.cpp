@@ -21,7 +21,8 @@ MorvikGo* MorvikGo::Instance() {
 engine::Coroutine MorvikGo::StartRoutine(engine::Routine routine) {
     MorvikGo* runner = Instance();
     if (!runner) {
-        engine::Debug::LogError("MorvikGo instance is not initialized. Please ensure MorvikGo is in the scene.");
+        engine::Debug::LogError(
+            "MorvikGo instance is not initialized. Please ensure MorvikGo is in the scene.");
         return {};
     }
     return runner->StartCoroutine(std::move(routine));
@@ -37,7 +38,9 @@ void MorvikGo::InvokeOnMainThread(std::function<void()> callback) {
     _mainThreadActions.push_back(std::move(callback));
 }
 
-void MorvikGo::Awake() { _instance = this; }
+void MorvikGo::Awake() {
+    _instance = this;
+}
 
 void MorvikGo::Update() {
     // Held through the whole drain; re-entrant, so a callback may queue more and they run in this drain.

@@ -31,9 +31,9 @@ public:
 private:
     static engine::Routine IEInvokeDelay(std::function<void()> callback, float delay);
 
-    static inline engine::Ref<MorvikGo> _instance;              // the runner
-    std::deque<std::function<void()>> _mainThreadActions;       // waiting for the main thread, oldest first
-    std::recursive_mutex _queueLock;                            // guards _mainThreadActions
+    static inline engine::Ref<MorvikGo> _instance;         // the runner
+    std::deque<std::function<void()>> _mainThreadActions;  // waiting for the main thread, oldest first
+    std::recursive_mutex _queueLock;                       // guards _mainThreadActions
 };
 
 }  // namespace Morvik

@@ -9,10 +9,10 @@ namespace Morvik {
 
 void RegisterSdkStartup() {
     RegisterSdkTypes();
-    engine::StartupHooks::Register(engine::StartupStage::BeforeAnySceneLoad, "Morvik.ServiceLocator.ResetStatics",
-                                   &ServiceLocator::ResetStatics);
-    engine::StartupHooks::Register(engine::StartupStage::BeforeFirstSceneLoad, "Morvik.EventBusUtil.Initialize",
-                                   &EventBusUtil::Initialize);
+    engine::StartupHooks::Register(engine::StartupStage::BeforeAnySceneLoad,
+                                   "Morvik.ServiceLocator.ResetStatics", &ServiceLocator::ResetStatics);
+    engine::StartupHooks::Register(engine::StartupStage::BeforeFirstSceneLoad,
+                                   "Morvik.EventBusUtil.Initialize", &EventBusUtil::Initialize);
 }
 
 }  // namespace Morvik

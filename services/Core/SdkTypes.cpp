@@ -12,12 +12,14 @@ namespace Morvik {
 void RegisterSdkTypes() {
     using engine::TypeRegistry;
     TypeRegistry::RegisterInterface<IEvent>({"Morvik.IEvent", "IEvent", kSdkModule, true, true, {}});
-    TypeRegistry::RegisterInterface<IValidator>({"Morvik.IValidator", "IValidator", kSdkModule, true, true, {}});
+    TypeRegistry::RegisterInterface<IValidator>(
+        {"Morvik.IValidator", "IValidator", kSdkModule, true, true, {}});
     TypeRegistry::RegisterInterface<IDebuggerCategory>(
         {"Morvik.IDebuggerCategory", "IDebuggerCategory", kSdkModule, true, true, {}});
     TypeRegistry::RegisterInterface<ITestEnvironment>(
         {"Morvik.ITestEnvironment", "ITestEnvironment", kSdkModule, true, true, {}});
-    TypeRegistry::Register<MorvikSetting>({"Morvik.MorvikSetting", "MorvikSetting", kSdkModule, false, false, {}});
+    TypeRegistry::Register<MorvikSetting>(
+        {"Morvik.MorvikSetting", "MorvikSetting", kSdkModule, false, false, {}});
 }
 
 }  // namespace Morvik

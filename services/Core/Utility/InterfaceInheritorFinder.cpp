@@ -2,7 +2,8 @@
 
 namespace Morvik {
 
-std::vector<engine::TypeInfo> InterfaceInheritorFinder::FindAllInheritorsOf(const std::string& interfaceType) {
+std::vector<engine::TypeInfo> InterfaceInheritorFinder::FindAllInheritorsOf(
+    const std::string& interfaceType) {
     auto cached = _typeCache.find(interfaceType);
     if (cached != _typeCache.end()) return cached->second;
     std::vector<engine::TypeInfo> found;
@@ -12,6 +13,8 @@ std::vector<engine::TypeInfo> InterfaceInheritorFinder::FindAllInheritorsOf(cons
     return found;
 }
 
-void InterfaceInheritorFinder::ClearCache() { _typeCache.clear(); }
+void InterfaceInheritorFinder::ClearCache() {
+    _typeCache.clear();
+}
 
 }  // namespace Morvik

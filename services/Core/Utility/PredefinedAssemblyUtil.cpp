@@ -6,7 +6,8 @@ std::vector<engine::TypeInfo> PredefinedAssemblyUtil::GetTypes(const std::string
     std::vector<engine::TypeInfo> types;
     for (const char* module : {kMainModule, kFirstPassModule}) {
         for (const engine::TypeInfo* type : engine::TypeRegistry::TypesOf(module)) {
-            if (type->fullName != interfaceType && engine::TypeRegistry::IsAssignableFrom(interfaceType, type->fullName))
+            if (type->fullName != interfaceType &&
+                engine::TypeRegistry::IsAssignableFrom(interfaceType, type->fullName))
                 types.push_back(*type);
         }
     }

@@ -169,8 +169,8 @@ TEST_F(MorvikGoTest, StartRoutineRunsOnTheRunnerOrReportsThatThereIsNone) {
     engine::Application::Quit();
     engine::ScopedLogCapture log;
     EXPECT_FALSE(MorvikGo::StartRoutine(Waiter::Run(&count)));
-    EXPECT_TRUE(log->Contains(LogType::Error,
-                              "MorvikGo instance is not initialized. Please ensure MorvikGo is in the scene."));
+    EXPECT_TRUE(log->Contains(
+        LogType::Error, "MorvikGo instance is not initialized. Please ensure MorvikGo is in the scene."));
 }
 
 }  // namespace

@@ -45,8 +45,12 @@ TEST_F(SdkStartupTest, TheBeforeAnySceneHookForgetsTheGlobalLocator) {
 
 TEST_F(SdkStartupTest, TheBeforeFirstSceneHookListsTheGameModulesEventTypes) {
     Morvik::RegisterSdkStartup();
-    engine::TypeRegistry::Register<BootEvent>(
-        {"Game.BootEvent", "BootEvent", Morvik::PredefinedAssemblyUtil::kMainModule, false, false, {"Morvik.IEvent"}});
+    engine::TypeRegistry::Register<BootEvent>({"Game.BootEvent",
+                                               "BootEvent",
+                                               Morvik::PredefinedAssemblyUtil::kMainModule,
+                                               false,
+                                               false,
+                                               {"Morvik.IEvent"}});
     Morvik::EventBusUtil::DeclareBus<BootEvent>();
     engine::ScopedLogCapture log;
     StartupHooks::Run(StartupStage::BeforeAnySceneLoad);

@@ -30,7 +30,8 @@ void Write(ELogLevel threshold, engine::LogType channel, std::string_view messag
 ELogLevel Debugger::LogLevel() {
     if (!engine::Application::isPlaying()) return ELogLevel::Silly;
     if (ScriptableSetting<MorvikSetting>::IsExist()) {
-        if (const MorvikSetting* setting = ScriptableSetting<MorvikSetting>::Instance()) return setting->LogLevel();
+        if (const MorvikSetting* setting = ScriptableSetting<MorvikSetting>::Instance())
+            return setting->LogLevel();
     }
     return ELogLevel::Info;
 }

@@ -46,7 +46,8 @@ public:
             try {
                 binding->OnEvent().Raise(event);
             } catch (const std::exception& e) {
-                engine::Debug::LogError("Error in event handler for " + TypeNames::Short<T>() + ": " + e.what());
+                engine::Debug::LogError("Error in event handler for " + TypeNames::Short<T>() + ": " +
+                                        e.what());
             }
             try {
                 binding->OnEventNoArgs().Raise();

@@ -27,7 +27,9 @@ public:
     // registry, implementing "Morvik.IEvent").
     template <class T>
     static void DeclareBus() {
-        busFactories[TypeNames::Full<T>()] = [] { return EventBusHandle{TypeNames::Short<T>(), &EventBus<T>::Clear}; };
+        busFactories[TypeNames::Full<T>()] = [] {
+            return EventBusHandle{TypeNames::Short<T>(), &EventBus<T>::Clear};
+        };
     }
 
     // Start-up, before the first scene: the event types of the main and first-pass modules and their buses.
@@ -35,9 +37,10 @@ public:
     static void ClearAllBuses();
 
 private:
-    static inline std::vector<engine::TypeInfo> eventTypes;     // event types of the game's modules
-    static inline std::vector<EventBusHandle> eventBusTypes;    // the bus of each listed type
-    static inline std::unordered_map<std::string, std::function<EventBusHandle()>> busFactories;  // by full name
+    static inline std::vector<engine::TypeInfo> eventTypes;   // event types of the game's modules
+    static inline std::vector<EventBusHandle> eventBusTypes;  // the bus of each listed type
+    static inline std::unordered_map<std::string, std::function<EventBusHandle()>>
+        busFactories;  // by full name
 };
 
 }  // namespace Morvik

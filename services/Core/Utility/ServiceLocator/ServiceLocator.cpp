@@ -58,12 +58,14 @@ void ServiceLocator::ResetStatics() {
 
 void ServiceLocator::ConfigureAsGlobal(bool keepAcrossScenes) {
     if (global.Get() == this) {
-        engine::Debug::LogWarning("ServiceLocator.ConfigureAsGlobal: Already configured as global", gameObject());
+        engine::Debug::LogWarning("ServiceLocator.ConfigureAsGlobal: Already configured as global",
+                                  gameObject());
         return;
     }
     if (global.Get()) {
-        engine::Debug::LogError("ServiceLocator.ConfigureAsGlobal: Another ServiceLocator is already configured as global",
-                                gameObject());
+        engine::Debug::LogError(
+            "ServiceLocator.ConfigureAsGlobal: Another ServiceLocator is already configured as global",
+            gameObject());
         return;
     }
     global = this;

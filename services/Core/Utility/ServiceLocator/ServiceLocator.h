@@ -78,9 +78,10 @@ private:
 
     ServiceManager services;  // this locator's registry
 
-    static inline engine::Ref<ServiceLocator> global;                            // the global locator
-    static inline std::unordered_map<int32_t, engine::Ref<ServiceLocator>> sceneContainers;  // scene -> locator
-    static inline std::vector<engine::GameObject*> tmpSceneGameObjects;          // roots of a searched scene
+    static inline engine::Ref<ServiceLocator> global;  // the global locator
+    static inline std::unordered_map<int32_t, engine::Ref<ServiceLocator>>
+        sceneContainers;                                                 // scene -> locator
+    static inline std::vector<engine::GameObject*> tmpSceneGameObjects;  // roots of a searched scene
 };
 
 }  // namespace Morvik

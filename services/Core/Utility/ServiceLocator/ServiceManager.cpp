@@ -28,7 +28,8 @@ void ServiceManager::Add(std::type_index key, const std::string& fullName, void*
     if (!service) return;
     auto [it, inserted] = services.try_emplace(key);
     if (!inserted && IsLive(it->second)) {
-        engine::Debug::LogError("ServiceManager.Register: Service of type " + fullName + " already registered");
+        engine::Debug::LogError("ServiceManager.Register: Service of type " + fullName +
+                                " already registered");
         return;
     }
     it->second = Entry{service, std::move(life)};

@@ -26,15 +26,16 @@ private:
     using NameFn = std::string (*)();
     using CastFn = void* (*)(engine::Object*);
 
-    ServiceType(std::type_index id, NameFn fullName, CastFn cast) : m_Id(id), m_FullName(fullName), m_Cast(cast) {}
+    ServiceType(std::type_index id, NameFn fullName, CastFn cast)
+        : m_Id(id), m_FullName(fullName), m_Cast(cast) {}
     template <class T>
     static void* CastTo(engine::Object* service) {
         return dynamic_cast<T*>(service);
     }
 
-    std::type_index m_Id;   // exact identity of the key
-    NameFn m_FullName;      // namespace-qualified name
-    CastFn m_Cast;          // run-time instance check
+    std::type_index m_Id;  // exact identity of the key
+    NameFn m_FullName;     // namespace-qualified name
+    CastFn m_Cast;         // run-time instance check
 };
 
 }  // namespace Morvik

@@ -10,11 +10,16 @@ enum class Provider { Default = 0, MaxDefault = 1, MaxBidfloor = 2, Admob = 3, M
 
 std::string_view EnumName(Provider value) {
     switch (value) {
-        case Provider::Default: return "Default";
-        case Provider::MaxDefault: return "MaxDefault";
-        case Provider::MaxBidfloor: return "MaxBidfloor";
-        case Provider::Admob: return "Admob";
-        case Provider::MaxBidfloorSuper: return "MaxBidfloorSuper";
+        case Provider::Default:
+            return "Default";
+        case Provider::MaxDefault:
+            return "MaxDefault";
+        case Provider::MaxBidfloor:
+            return "MaxBidfloor";
+        case Provider::Admob:
+            return "Admob";
+        case Provider::MaxBidfloorSuper:
+            return "MaxBidfloorSuper";
     }
     return {};
 }
@@ -38,7 +43,8 @@ TEST(StringExtension, PascalCaseToSnakeCase) {
         {"Level10Done", "level10_done"},
         {"Déjà", "déjà"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringExtension::PascalCaseToSnakeCase(c.input), c.expected) << c.input;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringExtension::PascalCaseToSnakeCase(c.input), c.expected) << c.input;
 }
 
 TEST(StringExtension, CamelCaseToWords) {

@@ -64,8 +64,10 @@ protected:
         const std::string firstPass = PredefinedAssemblyUtil::kFirstPassModule;
         TypeRegistry::Register<LastCheck, IValidator>(
             {"Tests.LastCheck", "LastCheck", firstPass, false, false, {"Tests.CheckBase"}});
-        TypeRegistry::RegisterInterface<ICheck>({"Tests.ICheck", "ICheck", main, true, true, {"Morvik.IValidator"}});
-        TypeRegistry::Register<CheckBase>({"Tests.CheckBase", "CheckBase", main, true, false, {"Tests.ICheck"}});
+        TypeRegistry::RegisterInterface<ICheck>(
+            {"Tests.ICheck", "ICheck", main, true, true, {"Morvik.IValidator"}});
+        TypeRegistry::Register<CheckBase>(
+            {"Tests.CheckBase", "CheckBase", main, true, false, {"Tests.ICheck"}});
         TypeRegistry::Register<SdkCheck, IValidator>(
             {"Tests.SdkCheck", "SdkCheck", Morvik::kSdkModule, false, false, {"Tests.CheckBase"}});
         TypeRegistry::Register<FirstCheck, IValidator>(
@@ -88,7 +90,8 @@ TEST_F(TypeDiscoveryTest, GameModuleSearchListsAbstractTypesMainModuleFirst) {
 }
 
 TEST_F(TypeDiscoveryTest, InheritorSearchListsOnlyConcreteTypesOfEveryModule) {
-    const std::vector<std::string> expected{"LastCheck", "SdkCheck", "FirstCheck", "FailingCheck", "NeedsArgument"};
+    const std::vector<std::string> expected{"LastCheck", "SdkCheck", "FirstCheck", "FailingCheck",
+                                            "NeedsArgument"};
     std::vector<TypeInfo> found = InterfaceInheritorFinder::FindAllInheritorsOf<IValidator>();
     EXPECT_EQ(ShortNames(found), expected);
     found.clear();
@@ -98,8 +101,12 @@ TEST_F(TypeDiscoveryTest, InheritorSearchListsOnlyConcreteTypesOfEveryModule) {
 TEST_F(TypeDiscoveryTest, InheritorSearchIsCachedUntilCleared) {
     const size_t before = InterfaceInheritorFinder::FindAllInheritorsOf<IValidator>().size();
     class LateCheck : public FirstCheck {};
-    TypeRegistry::Register<LateCheck, IValidator>(
-        {"Tests.LateCheck", "LateCheck", PredefinedAssemblyUtil::kMainModule, false, false, {"Tests.FirstCheck"}});
+    TypeRegistry::Register<LateCheck, IValidator>({"Tests.LateCheck",
+                                                   "LateCheck",
+                                                   PredefinedAssemblyUtil::kMainModule,
+                                                   false,
+                                                   false,
+                                                   {"Tests.FirstCheck"}});
     EXPECT_EQ(InterfaceInheritorFinder::FindAllInheritorsOf<IValidator>().size(), before);
     InterfaceInheritorFinder::ClearCache();
     EXPECT_EQ(InterfaceInheritorFinder::FindAllInheritorsOf<IValidator>().size(), before + 1);

@@ -97,10 +97,12 @@ TEST_F(DebuggerTest, TagsAreBracketedAndEachOperationUsesItsChannel) {
     AdDebugger::LogSilly("hidden");
     const std::vector<engine::LogEntry> entries = log->Entries();
     ASSERT_EQ(entries.size(), 6u);
-    const std::vector<std::pair<LogType, std::string>> expected{
-        {LogType::Error, "no tag"},          {LogType::Error, "[] empty tag"},
-        {LogType::Warning, "[Adjust] careful"}, {LogType::Log, "[Ads] MAX SDK Initialized"},
-        {LogType::Warning, "[Ads] slow"},    {LogType::Error, "[Ads] failed"}};
+    const std::vector<std::pair<LogType, std::string>> expected{{LogType::Error, "no tag"},
+                                                                {LogType::Error, "[] empty tag"},
+                                                                {LogType::Warning, "[Adjust] careful"},
+                                                                {LogType::Log, "[Ads] MAX SDK Initialized"},
+                                                                {LogType::Warning, "[Ads] slow"},
+                                                                {LogType::Error, "[Ads] failed"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(entries[i].type, expected[i].first) << i;
         EXPECT_EQ(entries[i].message, expected[i].second) << i;

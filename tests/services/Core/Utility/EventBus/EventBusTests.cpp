@@ -52,8 +52,10 @@ protected:
 };
 
 TEST_F(EventBusTest, BindingsReceiveARaiseInRegistrationOrderOnce) {
-    auto a = Bind<OrderEvent>([this](const OrderEvent& e) { calls.push_back("A" + std::to_string(e.value)); });
-    auto b = Bind<OrderEvent>([this](const OrderEvent& e) { calls.push_back("B" + std::to_string(e.value)); });
+    auto a =
+        Bind<OrderEvent>([this](const OrderEvent& e) { calls.push_back("A" + std::to_string(e.value)); });
+    auto b =
+        Bind<OrderEvent>([this](const OrderEvent& e) { calls.push_back("B" + std::to_string(e.value)); });
     EventBus<OrderEvent>::Register(a);
     EventBus<OrderEvent>::Register(b);
     EventBus<OrderEvent>::Register(a);
@@ -93,7 +95,8 @@ TEST_F(EventBusTest, ARaiseWalksASnapshotAndSkipsBindingsDeregisteredDuringIt) {
 TEST_F(EventBusTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     engine::ScopedLogCapture log;
     auto failing = Bind<FailEvent>([](const FailEvent&) { throw std::runtime_error("boom"); });
-    failing->Add(EventBinding<FailEvent>::Callback::Lambda([this](const FailEvent&) { calls.push_back("after boom"); }));
+    failing->Add(EventBinding<FailEvent>::Callback::Lambda(
+        [this](const FailEvent&) { calls.push_back("after boom"); }));
     failing->Add(EventBinding<FailEvent>::NoArgsCallback::Lambda([this] { calls.push_back("no-args"); }));
     failing->Add(EventBinding<FailEvent>::NoArgsCallback::Lambda([] { throw std::runtime_error("bang"); }));
     auto next = BindNoArgs<FailEvent>([this] { calls.push_back("next"); });
@@ -142,12 +145,17 @@ TEST_F(EventBusTest, WithNoGameEventTypesInitializeListsNothing) {
 }
 
 TEST_F(EventBusTest, EventTypesOfTheGameModulesGetTheirBusListedAndCleared) {
-    engine::TypeRegistry::Register<GameEvent>(
-        {"Game.GameEvent", "GameEvent", Morvik::PredefinedAssemblyUtil::kMainModule, false, false, {"Morvik.IEvent"}});
+    engine::TypeRegistry::Register<GameEvent>({"Game.GameEvent",
+                                               "GameEvent",
+                                               Morvik::PredefinedAssemblyUtil::kMainModule,
+                                               false,
+                                               false,
+                                               {"Morvik.IEvent"}});
     // The registry outlives the test: move the type out of the game's modules afterwards.
     struct Restore {
         ~Restore() {
-            engine::TypeRegistry::Register<GameEvent>({"Game.GameEvent", "GameEvent", "other", false, false, {}});
+            engine::TypeRegistry::Register<GameEvent>(
+                {"Game.GameEvent", "GameEvent", "other", false, false, {}});
             EventBusUtil::Initialize();
         }
     } restore;

@@ -122,8 +122,8 @@ TEST_F(ServiceLocatorTest, TheFirstRegistrationOfATypeWins) {
     ASSERT_TRUE(global.TryGet(found));
     EXPECT_EQ(found->Id(), 1);
     EXPECT_EQ(log->Count(LogType::Error), 2u);
-    EXPECT_TRUE(log->Contains(LogType::Error,
-                              "ServiceManager.Register: Service of type Morvik.Tests.IRemote already registered"));
+    EXPECT_TRUE(log->Contains(
+        LogType::Error, "ServiceManager.Register: Service of type Morvik.Tests.IRemote already registered"));
 }
 
 TEST_F(ServiceLocatorTest, RunTimeRegistrationChecksTheServicesType) {
@@ -143,7 +143,9 @@ TEST_F(ServiceLocatorTest, RunTimeRegistrationChecksTheServicesType) {
 
 // The typed form is checked by the compiler.
 template <class T, class S>
-concept Registrable = requires(ServiceLocator& locator, S* service) { locator.Register<T>(service); };
+concept Registrable = requires(ServiceLocator& locator, S* service) {
+    locator.Register<T>(service);
+};
 static_assert(Registrable<IRemote, Remote>);
 static_assert(!Registrable<IRemote, NotARemote>);
 
@@ -175,8 +177,10 @@ TEST_F(ServiceLocatorTest, FailingLookupsWriteTheirMessages) {
     Morvik::ServiceManager manager;
     EXPECT_EQ(manager.Get<IStatus>(), nullptr);
     EXPECT_TRUE(log->Contains(LogType::Error, "Could not resolve type 'Morvik.Tests.IStatus'."));
-    EXPECT_TRUE(log->Contains(LogType::Error, "ServiceLocator.Get: Service of type Morvik.Tests.IStatus not registered"));
-    EXPECT_TRUE(log->Contains(LogType::Error, "ServiceManager.Get: Service of type Morvik.Tests.IStatus not registered"));
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "ServiceLocator.Get: Service of type Morvik.Tests.IStatus not registered"));
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "ServiceManager.Get: Service of type Morvik.Tests.IStatus not registered"));
 }
 
 TEST_F(ServiceLocatorTest, ADestroyedServiceReadsAsAbsentAndCanBeReplaced) {
@@ -196,8 +200,9 @@ TEST_F(ServiceLocatorTest, ConfiguringASecondGlobalOrSceneLocatorIsRefused) {
     engine::ScopedLogCapture log;
     GameObject* other = GameObject::Create("Other");
     other->AddComponent<Morvik::ServiceLocatorGlobal>();
-    EXPECT_TRUE(log->Contains(LogType::Error,
-                              "ServiceLocator.ConfigureAsGlobal: Another ServiceLocator is already configured as global"));
+    EXPECT_TRUE(log->Contains(
+        LogType::Error,
+        "ServiceLocator.ConfigureAsGlobal: Another ServiceLocator is already configured as global"));
     EXPECT_EQ(log->Entries().back().context, other);
     EXPECT_EQ(ServiceLocator::Global(), global);
 
@@ -205,7 +210,8 @@ TEST_F(ServiceLocatorTest, ConfiguringASecondGlobalOrSceneLocatorIsRefused) {
     GameObject* second = GameObject::Create("Scene B");
     second->AddComponent<Morvik::ServiceLocatorScene>();
     EXPECT_TRUE(log->Contains(
-        LogType::Error, "ServiceLocator.ConfigureForScene: Another ServiceLocator is already configured for this scene"));
+        LogType::Error,
+        "ServiceLocator.ConfigureForScene: Another ServiceLocator is already configured for this scene"));
     EXPECT_EQ(log->Entries().back().context, second);
     auto* loose = GameObject::Create("Loose")->AddComponent<NotARemote>();
     EXPECT_EQ(ServiceLocator::ForSceneOf(loose), first->Container());
@@ -217,7 +223,8 @@ TEST_F(ServiceLocatorTest, ConfiguringTheGlobalLocatorAgainWarns) {
     ASSERT_NE(bootstrapper, nullptr);
     engine::ScopedLogCapture log;
     global->gameObject()->AddComponent<Morvik::ServiceLocatorGlobal>();
-    EXPECT_TRUE(log->Contains(LogType::Warning, "ServiceLocator.ConfigureAsGlobal: Already configured as global"));
+    EXPECT_TRUE(
+        log->Contains(LogType::Warning, "ServiceLocator.ConfigureAsGlobal: Already configured as global"));
     EXPECT_EQ(log->Entries().back().context, global->gameObject());
 }
 
@@ -227,7 +234,8 @@ protected:
     void SetUp() override {
         ServiceLocatorTest::SetUp();
         global = ServiceLocator::Global();
-        scene = GameObject::Create("Scene services")->AddComponent<Morvik::ServiceLocatorScene>()->Container();
+        scene =
+            GameObject::Create("Scene services")->AddComponent<Morvik::ServiceLocatorScene>()->Container();
         GameObject* grandObject = GameObject::Create("Grand");
         grand = grandObject->AddComponent<ServiceLocator>();
         parent = GameObject::Create("Parent", grandObject->transform());
