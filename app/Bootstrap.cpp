@@ -54,8 +54,8 @@ void Boot() {
     engine::LocalizationSettings::SetTablesFolder((platform::DataFolders::ContentPath() / "localization").string());
     engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
     core::RegisterCoreStartupHooks();
+    Morvik::RegisterSdkStartupHooks();
     RegisterScenes();
-    Morvik::RegisterSdkStartup();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
     engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);

@@ -7,7 +7,7 @@
 
 namespace Morvik {
 
-void RegisterSdkStartup() {
+void RegisterSdkStartupHooks() {
     RegisterSdkTypes();
     engine::StartupHooks::Register(engine::StartupStage::BeforeAnySceneLoad,
                                    "Morvik.ServiceLocator.ResetStatics", &ServiceLocator::ResetStatics);

@@ -1,23 +1,26 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
+#include "engine/core/TypeName.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Morvik {
 
-// Names of types as messages and resource lookups use them, read from the engine's type registry
-// (the one table of names: "Morvik.IAdService" and "IAdService").
+// Names of types as messages and resource lookups use them ("Morvik.IAdService", "IAdService"): the
+// type registry's entry when there is one, else the type's own namespace-qualified name.
 class TypeNames {
 public:
     template <class T>
     static std::string Full() {
-        return engine::TypeRegistry::NameOf<T>();
+        const engine::TypeInfo* info = engine::TypeRegistry::Of<T>();
+        return info ? info->fullName : engine::QualifiedTypeName(typeid(T));
     }
     template <class T>
     static std::string Short() {
         const engine::TypeInfo* info = engine::TypeRegistry::Of<T>();
-        return info ? info->shortName : engine::TypeRegistry::NameOf<T>();
+        return info ? info->shortName : engine::ShortTypeName(typeid(T));
     }
 };
 

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(SdkStartupTest, TheBeforeAnySceneHookForgetsTheGlobalLocator) {
-    Morvik::RegisterSdkStartup();
+    Morvik::RegisterSdkStartupHooks();
     Environment environment;
     Morvik::ITestEnvironment::Register(&environment);
     StartupHooks::Run(StartupStage::BeforeFirstSceneLoad);
@@ -44,7 +44,7 @@ TEST_F(SdkStartupTest, TheBeforeAnySceneHookForgetsTheGlobalLocator) {
 }
 
 TEST_F(SdkStartupTest, TheBeforeFirstSceneHookListsTheGameModulesEventTypes) {
-    Morvik::RegisterSdkStartup();
+    Morvik::RegisterSdkStartupHooks();
     engine::TypeRegistry::Register<BootEvent>({"Game.BootEvent",
                                                "BootEvent",
                                                Morvik::PredefinedAssemblyUtil::kMainModule,

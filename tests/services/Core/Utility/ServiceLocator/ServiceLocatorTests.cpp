@@ -16,6 +16,14 @@ using Morvik::IGlobalService;
 using Morvik::ServiceLocator;
 using Morvik::ServiceType;
 
+namespace Morvik::Advertisement {
+// Declared by its module without an entry in the type registry.
+class IUnlisted : public IGlobalService<IUnlisted> {
+public:
+    virtual ~IUnlisted() = default;
+};
+}  // namespace Morvik::Advertisement
+
 namespace {
 
 class IRemote : public IGlobalService<IRemote> {
@@ -164,6 +172,20 @@ TEST_F(ServiceLocatorTest, GlobalAccessWritesTheShortNameWhenNothingIsRegistered
     EXPECT_EQ(IAds::Global(), nullptr);
     EXPECT_TRUE(log->Contains(LogType::Error, "IAds is null!"));
     EXPECT_EQ(log->Entries().size(), 1u);
+}
+
+TEST_F(ServiceLocatorTest, UnlistedTypesAreNamedAfterTheirNamespaces) {
+    using Morvik::Advertisement::IUnlisted;
+    class Unlisted : public IUnlisted {};
+    Unlisted first, second;
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(IUnlisted::Global(), nullptr);
+    IUnlisted::Register(&first);
+    IUnlisted::Register(&second);
+    EXPECT_TRUE(log->Contains(LogType::Error, "IUnlisted is null!"));
+    EXPECT_TRUE(log->Contains(
+        LogType::Error,
+        "ServiceManager.Register: Service of type Morvik.Advertisement.IUnlisted already registered"));
 }
 
 TEST_F(ServiceLocatorTest, FailingLookupsWriteTheirMessages) {
