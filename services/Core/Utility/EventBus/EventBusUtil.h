@@ -13,7 +13,6 @@ namespace Morvik {
 
 // One bus as the start-up list holds it.
 struct EventBusHandle {
-    std::string eventName;        // short name of the event type
     std::function<void()> clear;  // empties the bus
 };
 
@@ -27,9 +26,7 @@ public:
     // registry, implementing "Morvik.IEvent").
     template <class T>
     static void DeclareBus() {
-        busFactories[TypeNames::Full<T>()] = [] {
-            return EventBusHandle{TypeNames::Short<T>(), &EventBus<T>::Clear};
-        };
+        busFactories[TypeNames::Full<T>()] = [] { return EventBusHandle{&EventBus<T>::Clear}; };
     }
 
     // Start-up, before the first scene: the event types of the main and first-pass modules and their buses.
