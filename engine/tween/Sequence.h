@@ -11,7 +11,8 @@ class SequenceNode;
 
 // Handle to a sequence: a timeline of tweens and callbacks that plays as one tween. Build it before it
 // first updates; nested tweens must not have started. A nested tween's delay shifts its place, and a
-// nested endless loop plays once. The timeline itself plays linearly (its ease is not used).
+// nested endless loop plays once. The timeline itself plays linearly (its ease is not used), and its
+// Incremental loops restart it like Restart loops.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -27,7 +27,7 @@ float Tween::Duration(bool includeLoops) const {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (const auto node = Lock()) node->SetDelay(seconds);
+    if (const auto node = Controllable()) node->SetDelay(seconds);
     return *this;
 }
 
@@ -54,7 +54,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (const auto node = Lock()) node->SetLoops(loops, type);
+    if (const auto node = Controllable()) node->SetLoops(loops, type);
     return *this;
 }
 

@@ -13,7 +13,8 @@ class TweenNode;
 
 // A light handle to a tween owned by the tween manager. Copies refer to the same tween; once the tween is
 // killed or completed every call on its handles does nothing, so a handle never dangles. Setters chain.
-// A tween nested in a sequence is played and controlled through that sequence.
+// A tween nested in a sequence is played and controlled through that sequence, and its delay and loops
+// are fixed once it is nested.
 class Tween {
 public:
     Tween() = default;

@@ -45,7 +45,11 @@ void TweenManager::Update() {
             node->MarkKilled();
             continue;
         }
-        if (node->Advance(node->unscaled() ? unscaled : scaled)) Finish(*node);
+        if (node->Advance(node->unscaled() ? unscaled : scaled)) {
+            Finish(*node);
+        } else if (!node->LinksAlive()) {
+            node->MarkKilled();
+        }
     }
     m_Updating = false;
     Compact();
@@ -68,8 +72,11 @@ void TweenManager::Kill(TweenNode& node, bool complete) {
 
 void TweenManager::Complete(TweenNode& node, bool withCallbacks) {
     if (node.nested() || node.Halted()) return;
-    if (!node.JumpToEnd(withCallbacks)) return;
-    Finish(node);
+    if (node.JumpToEnd(withCallbacks)) {
+        Finish(node);
+    } else if (!node.LinksAlive()) {
+        node.MarkKilled();  // its target is gone: nothing to complete
+    }
     if (!m_Updating) Compact();
 }
 

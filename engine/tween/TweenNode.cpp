@@ -18,7 +18,6 @@ constexpr double kEndTolerance = 1e-5;
 
 void TweenNode::SetLoops(int loops, LoopType type) {
     m_Loops = loops == 0 ? 1 : loops;
-    if (m_Parent && m_Loops < 0) m_Loops = 1;
     m_LoopType = type;
 }
 
@@ -51,6 +50,8 @@ bool TweenNode::Halted() const {
     return false;
 }
 
+bool TweenNode::Stopped() const { return Halted() || !LinksAlive(); }
+
 bool TweenNode::LinksAlive() const {
     const auto alive = [](const std::shared_ptr<ObjectLife>& life) {
         return !life || life->alive.load(std::memory_order_acquire);
@@ -71,7 +72,7 @@ bool TweenNode::Advance(double delta) {
     const double full = FullDuration();
     const bool atEnd = !endless() && t + kEndTolerance >= full;
     Goto(static_cast<float>(atEnd ? full : t), true, true);
-    return atEnd && !Halted();
+    return atEnd && !Stopped();
 }
 
 bool TweenNode::JumpToEnd(bool nestedCallbacks) {
@@ -79,12 +80,12 @@ bool TweenNode::JumpToEnd(bool nestedCallbacks) {
     const float full = FullDuration();
     m_Elapsed = static_cast<double>(m_Delay) + full;
     Goto(full, true, nestedCallbacks);
-    return !Halted();
+    return !Stopped();
 }
 
 void TweenNode::Rewind() {
     m_Elapsed = 0.0;
-    if (!m_Started) return;
+    if (!m_Started || Stopped()) return;
     m_LoopsDone = 0;
     RenderRewound();
 }
@@ -111,11 +112,12 @@ void TweenNode::Fire(Slot slot) {
 }
 
 void TweenNode::Goto(float t, bool ownCallbacks, bool nestedCallbacks) {
+    if (Stopped()) return;
     if (!m_Started) {
         m_Started = true;
         // OnStart runs before the start values are read, so it may set them.
         if (ownCallbacks) Fire(Slot::Start);
-        if (Halted()) return;
+        if (Stopped()) return;
         Startup();
     }
     const int loops = PlayedLoops();
@@ -137,14 +139,14 @@ void TweenNode::Goto(float t, bool ownCallbacks, bool nestedCallbacks) {
     if (done < m_LoopsDone) m_LoopsDone = done;
     while (m_LoopsDone < done) {
         RenderLoop(m_LoopsDone, m_Duration, nestedCallbacks);
-        if (Halted()) return;
+        if (Stopped()) return;
         ++m_LoopsDone;
         if (ownCallbacks) Fire(Slot::StepComplete);
-        if (Halted()) return;
+        if (Stopped()) return;
     }
     if (!finished) {
         RenderLoop(loop, position, nestedCallbacks);
-        if (Halted()) return;
+        if (Stopped()) return;
     }
     if (ownCallbacks) Fire(Slot::Update);
 }

@@ -64,7 +64,8 @@ public:
     // False once the target or the link object is destroyed.
     bool LinksAlive() const;
 
-    // Top level: advances by delta seconds (the delay first); true when the tween reached its end.
+    // Top level: advances by delta seconds (the delay first); true when the tween reached its end with its
+    // target and link still alive.
     bool Advance(double delta);
     // Jumps to the end with every own callback; nestedCallbacks also fires those of nested tweens and
     // sequence callbacks on the way. False for endless loops, which have no end.
@@ -100,6 +101,8 @@ private:
     // Loops that play: endless loops stay endless, a tween without length plays its loops at once.
     int PlayedLoops() const;
     void RenderLoop(int loop, float position, bool nestedCallbacks);
+    // Halted, or a callback destroyed the target or link on the way.
+    bool Stopped() const;
 
     float m_Delay = 0.0f;                        // seconds before the first loop (top level only)
     float m_Duration;                            // seconds of one loop

@@ -250,6 +250,36 @@ TEST_F(TweenTest, ATweenOfADestroyedTargetStopsWithoutTouchingIt) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, CompletingATweenOfADestroyedTargetOnlyKillsIt) {
+    GameObject* object = GameObject::Create("target");
+    Transform* transform = object->transform();
+    int completions = 0;
+    Tween tween = Tweens::To<float>([transform] { return transform->localPosition().x; },
+                                    [transform](float x) { transform->SetLocalPosition({x, 0, 0}); }, 5.0f, 1.0f)
+                      .SetTarget(transform)
+                      .OnComplete([&completions] { ++completions; });
+    Object::DestroyImmediate(object);
+    tween.Complete();
+    tween.Rewind();
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, ACallbackThatDestroysTheTargetEndsTheTween) {
+    GameObject* object = GameObject::Create("target");
+    Transform* transform = object->transform();
+    int completions = 0;
+    Tween tween = Tweens::To<float>([transform] { return transform->localPosition().x; },
+                                    [transform](float x) { transform->SetLocalPosition({x, 0, 0}); }, 5.0f, 1.0f)
+                      .SetTarget(transform)
+                      .SetLoops(2)
+                      .OnStepComplete([object] { Object::DestroyImmediate(object); })
+                      .OnComplete([&completions] { ++completions; });
+    Frame(2.0);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TweenTest, ALinkedObjectsDestructionKillsTheTween) {
     GameObject* owner = GameObject::Create("owner");
     Tween tween = Linear(10.0f, 1.0f).SetLink(owner);
