@@ -20,8 +20,8 @@ protected:
     void Render(float position, int, bool) override { m_Apply(EasedFraction(position)); }
 
 private:
-    std::function<void()> m_Start;        // reads start values
-    std::function<void(float)> m_Apply;   // shows an eased progress
+    std::function<void()> m_Start;       // reads start values
+    std::function<void(float)> m_Apply;  // shows an eased progress
 };
 
 }  // namespace engine

@@ -25,7 +25,9 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+    return 1.0f - OutBounce(1.0f - t);
+}
 
 // Shift of the sine wave so an elastic ease starts and ends where it should.
 float ElasticShift(float& amplitude, float period) {
@@ -69,8 +71,8 @@ float FlashWave(float t, float flashes, Ease shape) {
 }  // namespace
 
 float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
-    const bool flash = ease == Ease::Flash || ease == Ease::InFlash || ease == Ease::OutFlash ||
-                       ease == Ease::InOutFlash;
+    const bool flash =
+        ease == Ease::Flash || ease == Ease::InFlash || ease == Ease::OutFlash || ease == Ease::InOutFlash;
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) {
         if (!flash) return 1.0f;

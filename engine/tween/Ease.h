@@ -58,10 +58,10 @@ struct Easing {
 
 // The ease a tween uses: a standard one or a curve read over [0, 1].
 struct EaseSettings {
-    Ease ease = Ease::OutQuad;                     // used when no curve is set
-    float overshoot = Easing::kDefaultOvershoot;   // Back overshoot, Elastic amplitude, flash count
-    float period = 0.0f;                           // Elastic period (0: the usual one)
-    std::shared_ptr<const AnimationCurve> curve;   // replaces the standard ease when set
+    Ease ease = Ease::OutQuad;                    // used when no curve is set
+    float overshoot = Easing::kDefaultOvershoot;  // Back overshoot, Elastic amplitude, flash count
+    float period = 0.0f;                          // Elastic period (0: the usual one)
+    std::shared_ptr<const AnimationCurve> curve;  // replaces the standard ease when set
 
     float Evaluate(float t) const {
         return curve ? curve->Evaluate(t) : Easing::Evaluate(ease, t, overshoot, period);

@@ -28,7 +28,8 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 Sequence& Sequence::Insert(float at, const Tween& tween) {
-    return Nest(tween, [at](SequenceNode& s, const std::shared_ptr<TweenNode>& t) { return s.Insert(at, t); });
+    return Nest(tween,
+                [at](SequenceNode& s, const std::shared_ptr<TweenNode>& t) { return s.Insert(at, t); });
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {

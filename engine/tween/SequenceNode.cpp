@@ -123,7 +123,8 @@ void SequenceNode::Sweep(float from, float to, bool callbacks) {
         if (item.tween) {
             ShowItem(item, to, forwards, callbacks);
         } else {
-            const bool passed = forwards ? (from < item.at && item.at <= to) : (to <= item.at && item.at < from);
+            const bool passed =
+                forwards ? (from < item.at && item.at <= to) : (to <= item.at && item.at < from);
             if (passed && callbacks) RunCallback(item.callback);
         }
         if (Halted()) return;

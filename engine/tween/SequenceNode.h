@@ -35,12 +35,12 @@ protected:
 private:
     // A nested tween or a callback at a time of the timeline.
     struct Item {
-        float at = 0.0f;                      // start time in the timeline
-        std::shared_ptr<TweenNode> tween;     // the nested tween, or null for a callback
-        std::function<void()> callback;       // the callback, for a callback item
-        float shown = 0.0f;                   // the tween's local time last shown
-        bool applied = false;                 // the tween was shown at least once
-        bool lost = false;                    // the tween's target is gone: never touched again
+        float at = 0.0f;                   // start time in the timeline
+        std::shared_ptr<TweenNode> tween;  // the nested tween, or null for a callback
+        std::function<void()> callback;    // the callback, for a callback item
+        float shown = 0.0f;                // the tween's local time last shown
+        bool applied = false;              // the tween was shown at least once
+        bool lost = false;                 // the tween's target is gone: never touched again
     };
 
     // Moves the timeline from one position to another inside one loop, showing every nested tween whose
@@ -51,10 +51,10 @@ private:
     bool Contains(const TweenNode* node) const;
     void Extend(float end);
 
-    std::vector<Item> m_Items;         // in insertion order
-    float m_LastTweenStart = 0.0f;     // where Join places the next tween
-    float m_Position = -1.0f;          // timeline position last shown; -1 before the start
-    int m_Loop = 0;                    // loop last shown
+    std::vector<Item> m_Items;      // in insertion order
+    float m_LastTweenStart = 0.0f;  // where Join places the next tween
+    float m_Position = -1.0f;       // timeline position last shown; -1 before the start
+    int m_Loop = 0;                 // loop last shown
 };
 
 }  // namespace engine

@@ -25,7 +25,9 @@ bool Present(const Transform* transform) {
     return false;
 }
 
-Tween Targeted(Tween tween, Transform* transform) { return tween.SetTarget(transform); }
+Tween Targeted(Tween tween, Transform* transform) {
+    return tween.SetTarget(transform);
+}
 
 Tween ToVector(Transform* transform, Vector3Get get, Vector3Set set, Vector3 end, float duration) {
     if (!Present(transform)) return Tween();
@@ -72,10 +74,10 @@ enum class Vibrated { Position, Rotation, Scale };
 Tween Vibrate(Transform* transform, float duration, Vibrated what, std::function<VibrationPath()> makePath) {
     if (!Present(transform)) return Tween();
     struct State {
-        Vector3 position;      // local position at the start
-        Quaternion rotation;   // local rotation at the start
-        Vector3 scale;         // local scale at the start
-        VibrationPath path;    // the offsets
+        Vector3 position;     // local position at the start
+        Quaternion rotation;  // local rotation at the start
+        Vector3 scale;        // local scale at the start
+        VibrationPath path;   // the offsets
     };
     auto state = std::make_shared<State>();
     auto read = [transform, state, makePath = std::move(makePath)] {
@@ -101,14 +103,15 @@ Tween Vibrate(Transform* transform, float duration, Vibrated what, std::function
     return Targeted(Tweens::Custom(duration, std::move(read), std::move(apply)), transform);
 }
 
-Tween Shake(Transform* transform, Vibrated what, float duration, Vector3 strength, int vibrato, float randomness,
-            bool fadeOut, ShakeRandomnessMode mode) {
+Tween Shake(Transform* transform, Vibrated what, float duration, Vector3 strength, int vibrato,
+            float randomness, bool fadeOut, ShakeRandomnessMode mode) {
     return Vibrate(transform, duration, what, [=] {
         return VibrationPath::Shake(duration, strength, vibrato, randomness, fadeOut, mode);
     });
 }
 
-Tween Punch(Transform* transform, Vibrated what, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween Punch(Transform* transform, Vibrated what, Vector3 punch, float duration, int vibrato,
+            float elasticity) {
     return Vibrate(transform, duration, what,
                    [=] { return VibrationPath::Punch(duration, punch, vibrato, elasticity); });
 }
@@ -180,8 +183,8 @@ Tween ShakePosition(Transform* transform, float duration, Vector3 strength, int 
 
 Tween ShakePosition(Transform* transform, float duration, float strength, int vibrato, float randomness,
                     bool fadeOut, ShakeRandomnessMode mode) {
-    return ShakePosition(transform, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut,
-                         mode);
+    return ShakePosition(transform, duration, Vector3(strength, strength, strength), vibrato, randomness,
+                         fadeOut, mode);
 }
 
 Tween ShakeRotation(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
@@ -191,8 +194,8 @@ Tween ShakeRotation(Transform* transform, float duration, Vector3 strength, int 
 
 Tween ShakeRotation(Transform* transform, float duration, float strength, int vibrato, float randomness,
                     bool fadeOut, ShakeRandomnessMode mode) {
-    return ShakeRotation(transform, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut,
-                         mode);
+    return ShakeRotation(transform, duration, Vector3(strength, strength, strength), vibrato, randomness,
+                         fadeOut, mode);
 }
 
 Tween ShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
@@ -202,8 +205,8 @@ Tween ShakeScale(Transform* transform, float duration, Vector3 strength, int vib
 
 Tween ShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
                  bool fadeOut, ShakeRandomnessMode mode) {
-    return ShakeScale(transform, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut,
-                      mode);
+    return ShakeScale(transform, duration, Vector3(strength, strength, strength), vibrato, randomness,
+                      fadeOut, mode);
 }
 
 Tween PunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {

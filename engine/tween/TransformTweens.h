@@ -52,7 +52,8 @@ Tween PunchPosition(Transform* transform, Vector3 punch, float duration, int vib
                     float elasticity = 1.0f);
 Tween PunchRotation(Transform* transform, Vector3 punch, float duration, int vibrato = 10,
                     float elasticity = 1.0f);
-Tween PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10,
+                 float elasticity = 1.0f);
 
 // Moves to end (world or local position) while hopping numJumps times, power high.
 Tween TweenJump(Transform* transform, Vector3 end, float power, int numJumps, float duration);
@@ -60,6 +61,7 @@ Tween TweenLocalJump(Transform* transform, Vector3 end, float power, int numJump
 
 // Moves the local position along a Catmull-Rom path from where it starts through the waypoints, at even
 // speed; resolution: samples per segment.
-Tween TweenLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration, int resolution = 10);
+Tween TweenLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration,
+                     int resolution = 10);
 
 }  // namespace engine

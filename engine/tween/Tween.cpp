@@ -31,7 +31,9 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) { return SetEase(ease, Easing::kDefaultOvershoot); }
+Tween& Tween::SetEase(Ease ease) {
+    return SetEase(ease, Easing::kDefaultOvershoot);
+}
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     if (const auto node = Lock()) {

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-bool Live(const std::shared_ptr<TweenNode>& node) { return !node->Halted() && !node->nested(); }
+bool Live(const std::shared_ptr<TweenNode>& node) {
+    return !node->Halted() && !node->nested();
+}
 
 }  // namespace
 

@@ -26,7 +26,9 @@ void TweenNode::SetIntId(int id) {
     m_IntId = id;
 }
 
-void TweenNode::SetObjectId(const void* key) { m_ObjectId = key; }
+void TweenNode::SetObjectId(const void* key) {
+    m_ObjectId = key;
+}
 
 void TweenNode::SetTarget(const void* key, std::shared_ptr<ObjectLife> life) {
     m_Target = key;
@@ -50,7 +52,9 @@ bool TweenNode::Halted() const {
     return false;
 }
 
-bool TweenNode::Stopped() const { return Halted() || !LinksAlive(); }
+bool TweenNode::Stopped() const {
+    return Halted() || !LinksAlive();
+}
 
 bool TweenNode::LinksAlive() const {
     const auto alive = [](const std::shared_ptr<ObjectLife>& life) {

@@ -45,7 +45,9 @@ public:
     // True when this tween, or one nested in it, animates target.
     virtual bool Animates(const void* target) const { return target && m_Target == target; }
     // One callback per slot; a later set replaces the earlier one.
-    void SetCallback(Slot slot, Callback callback) { m_Callbacks[static_cast<size_t>(slot)] = std::move(callback); }
+    void SetCallback(Slot slot, Callback callback) {
+        m_Callbacks[static_cast<size_t>(slot)] = std::move(callback);
+    }
 
     // ---- timing
     // Length of one loop.
@@ -104,26 +106,26 @@ private:
     // Halted, or a callback destroyed the target or link on the way.
     bool Stopped() const;
 
-    float m_Delay = 0.0f;                        // seconds before the first loop (top level only)
-    float m_Duration;                            // seconds of one loop
-    int m_Loops = 1;                             // loop count; negative: endless
-    LoopType m_LoopType = LoopType::Restart;     // what each new loop does
-    EaseSettings m_Ease;                         // ease of one loop
-    bool m_Unscaled = false;                     // advances on real time, ignoring the time scale
-    bool m_HasIntId = false;                     // m_IntId is set
-    int m_IntId = 0;                             // int tag
-    const void* m_ObjectId = nullptr;            // object tag
-    const void* m_Target = nullptr;              // animated object (identity only)
-    std::shared_ptr<ObjectLife> m_TargetLife;    // liveness of the target, when it is an engine object
-    std::shared_ptr<ObjectLife> m_LinkLife;      // liveness of the linked object
+    float m_Delay = 0.0f;                      // seconds before the first loop (top level only)
+    float m_Duration;                          // seconds of one loop
+    int m_Loops = 1;                           // loop count; negative: endless
+    LoopType m_LoopType = LoopType::Restart;   // what each new loop does
+    EaseSettings m_Ease;                       // ease of one loop
+    bool m_Unscaled = false;                   // advances on real time, ignoring the time scale
+    bool m_HasIntId = false;                   // m_IntId is set
+    int m_IntId = 0;                           // int tag
+    const void* m_ObjectId = nullptr;          // object tag
+    const void* m_Target = nullptr;            // animated object (identity only)
+    std::shared_ptr<ObjectLife> m_TargetLife;  // liveness of the target, when it is an engine object
+    std::shared_ptr<ObjectLife> m_LinkLife;    // liveness of the linked object
     std::array<Callback, static_cast<size_t>(Slot::Count)> m_Callbacks;  // one per slot
 
-    TweenNode* m_Parent = nullptr;               // sequence holding this tween, or null at the top level
-    double m_Elapsed = 0.0;                      // top level: seconds since creation, delay included
-    int m_LoopsDone = 0;                         // loops completed so far
-    bool m_Started = false;                      // start values read
-    bool m_Playing = true;                       // not paused
-    bool m_Killed = false;                       // killed or completed
+    TweenNode* m_Parent = nullptr;  // sequence holding this tween, or null at the top level
+    double m_Elapsed = 0.0;         // top level: seconds since creation, delay included
+    int m_LoopsDone = 0;            // loops completed so far
+    bool m_Started = false;         // start values read
+    bool m_Playing = true;          // not paused
+    bool m_Killed = false;          // killed or completed
 };
 
 }  // namespace engine

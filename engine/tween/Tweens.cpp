@@ -21,7 +21,9 @@ TweenManager::Filter ByObject(const Object* object) {
 
 }  // namespace
 
-void Tweens::Init() { TweenManager::Instance(); }
+void Tweens::Init() {
+    TweenManager::Instance();
+}
 
 Tween Tweens::Register(std::shared_ptr<TweenNode> node) {
     Tween handle(node);
@@ -62,7 +64,9 @@ Sequence Tweens::NewSequence() {
     return handle;
 }
 
-int Tweens::Kill(int id, bool complete) { return TweenManager::Instance().KillWhere(ById(id), complete); }
+int Tweens::Kill(int id, bool complete) {
+    return TweenManager::Instance().KillWhere(ById(id), complete);
+}
 
 int Tweens::Kill(const Object* targetOrId, bool complete) {
     if (!targetOrId) return 0;
@@ -82,12 +86,16 @@ int Tweens::Complete(const Object* targetOrId, bool withCallbacks) {
     return TweenManager::Instance().CompleteWhere(ByObject(targetOrId), withCallbacks);
 }
 
-bool Tweens::IsTweening(int id) { return TweenManager::Instance().Any(ById(id)); }
+bool Tweens::IsTweening(int id) {
+    return TweenManager::Instance().Any(ById(id));
+}
 
 bool Tweens::IsTweening(const Object* targetOrId) {
     return targetOrId && TweenManager::Instance().Any(ByObject(targetOrId));
 }
 
-int Tweens::ActiveCount() { return TweenManager::Instance().ActiveCount(); }
+int Tweens::ActiveCount() {
+    return TweenManager::Instance().ActiveCount();
+}
 
 }  // namespace engine

@@ -18,7 +18,9 @@ struct TweenValue;
 template <class T>
 struct LinearTweenValue {
     static T Blend(T from, T to, float t) { return from + (to - from) * t; }
-    static T Increment(T value, T from, T to, int loop) { return value + (to - from) * static_cast<float>(loop); }
+    static T Increment(T value, T from, T to, int loop) {
+        return value + (to - from) * static_cast<float>(loop);
+    }
 };
 
 template <>
@@ -40,7 +42,9 @@ struct TweenValue<int> {
 
 template <>
 struct TweenValue<Quaternion> {
-    static Quaternion Blend(Quaternion from, Quaternion to, float t) { return Quaternion::SlerpUnclamped(from, to, t); }
+    static Quaternion Blend(Quaternion from, Quaternion to, float t) {
+        return Quaternion::SlerpUnclamped(from, to, t);
+    }
     static Quaternion Increment(Quaternion value, Quaternion from, Quaternion to, int loop) {
         const Quaternion step = Quaternion::Inverse(from) * to;
         for (int i = 0; i < loop; ++i) value = value * step;
@@ -67,10 +71,10 @@ protected:
     }
 
 private:
-    std::function<T()> m_Getter;        // reads the property
-    std::function<void(T)> m_Setter;    // writes the property
-    T m_Start{};                        // value when the tween started
-    T m_End;                            // value at the end of the first loop
+    std::function<T()> m_Getter;      // reads the property
+    std::function<void(T)> m_Setter;  // writes the property
+    T m_Start{};                      // value when the tween started
+    T m_End;                          // value at the end of the first loop
 };
 
 }  // namespace engine

@@ -28,8 +28,8 @@ int VibrationPath::SwingCount(float duration, int vibrato) {
     return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
 }
 
-VibrationPath VibrationPath::Shake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
-                                   ShakeRandomnessMode mode) {
+VibrationPath VibrationPath::Shake(float duration, Vector3 strength, int vibrato, float randomness,
+                                   bool fadeOut, ShakeRandomnessMode mode) {
     const int count = SwingCount(duration, vibrato);
     const float spread = Mathf::Clamp(randomness, 0.0f, 180.0f) *
                          (mode == ShakeRandomnessMode::Harmonic ? kHarmonicTurnShare : 1.0f);
@@ -67,7 +67,8 @@ Vector3 VibrationPath::Evaluate(float t) const {
     const float scaled = Mathf::Clamp01(t) * static_cast<float>(count);
     const int segment = std::min(count - 1, static_cast<int>(scaled));
     const Vector3 from = segment == 0 ? Vector3::zero() : m_Points[static_cast<size_t>(segment - 1)];
-    return Vector3::LerpUnclamped(from, m_Points[static_cast<size_t>(segment)], scaled - static_cast<float>(segment));
+    return Vector3::LerpUnclamped(from, m_Points[static_cast<size_t>(segment)],
+                                  scaled - static_cast<float>(segment));
 }
 
 }  // namespace engine

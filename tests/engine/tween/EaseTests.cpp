@@ -44,7 +44,9 @@ std::vector<EaseCase> ReferenceCases() {
         {Ease::InCubic, [](float t) { return t * t * t; }},
         {Ease::OutCubic, [](float t) { return 1.0f - std::pow(1.0f - t, 3.0f); }},
         {Ease::InOutCubic,
-         [](float t) { return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f; }},
+         [](float t) {
+             return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+         }},
         {Ease::OutQuart, [](float t) { return 1.0f - std::pow(1.0f - t, 4.0f); }},
         {Ease::InQuint, [](float t) { return std::pow(t, 5.0f); }},
         {Ease::InExpo, [](float t) { return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }},
@@ -137,7 +139,8 @@ TEST_F(EasedTweenTest, DefaultEaseIsOutQuadAndUnsetMeansTheDefault) {
 }
 
 TEST_F(EasedTweenTest, CurveEaseReadsTheCurveOverTheTween) {
-    const AnimationCurve curve({Keyframe(0.0f, 0.0f, 0.0f, 0.0f), Keyframe(0.5f, 1.5f), Keyframe(1.0f, 1.0f)});
+    const AnimationCurve curve(
+        {Keyframe(0.0f, 0.0f, 0.0f, 0.0f), Keyframe(0.5f, 1.5f), Keyframe(1.0f, 1.0f)});
     float x = 0.0f;
     Tweens::To<float>([&x] { return x; }, [&x](float v) { x = v; }, 10.0f, 1.0f).SetEase(curve);
     Frame(0.25);

@@ -20,27 +20,28 @@ namespace {
 class SequenceTest : public EngineFixture {
 protected:
     Tween Linear(const std::string& name, float end, float duration) {
-        return Tweens::To<float>([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; },
-                                 end, duration)
+        return Tweens::To<float>([this, name] { return values[name]; },
+                                 [this, name](float v) { values[name] = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     std::function<void()> Mark(const std::string& label) {
         return [this, label] { marks.push_back({label, Time::time()}); };
     }
 
-    std::map<std::string, float> values;                  // tweened properties by name
-    std::vector<std::pair<std::string, float>> marks;     // callback label and game time
+    std::map<std::string, float> values;               // tweened properties by name
+    std::vector<std::pair<std::string, float>> marks;  // callback label and game time
 };
 
 TEST_F(SequenceTest, StepsPlayAtTheirPlacesAndCallbacksFireOnTime) {
     Sequence sequence = Tweens::NewSequence();
-    sequence.Append(Linear("a", 1.0f, 1.0f))          // 0 .. 1
-        .Join(Linear("b", 1.0f, 0.5f))                 // 0 .. 0.5
-        .AppendInterval(0.5f)                          // to 1.5
-        .AppendCallback(Mark("appended"))              // at 1.5
-        .Insert(0.25f, Linear("c", 1.0f, 0.5f))        // 0.25 .. 0.75
-        .InsertCallback(0.75f, Mark("inserted"))       // at 0.75
-        .Append(Linear("d", 1.0f, 0.5f));              // 1.5 .. 2
+    sequence
+        .Append(Linear("a", 1.0f, 1.0f))          // 0 .. 1
+        .Join(Linear("b", 1.0f, 0.5f))            // 0 .. 0.5
+        .AppendInterval(0.5f)                     // to 1.5
+        .AppendCallback(Mark("appended"))         // at 1.5
+        .Insert(0.25f, Linear("c", 1.0f, 0.5f))   // 0.25 .. 0.75
+        .InsertCallback(0.75f, Mark("inserted"))  // at 0.75
+        .Append(Linear("d", 1.0f, 0.5f));         // 1.5 .. 2
     sequence.OnComplete(Mark("complete"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 2.0f);
 
@@ -211,7 +212,8 @@ TEST_F(SequenceTest, NestedTweensCompleteInsideAndCannotBeControlledAlone) {
     sequence.Append(nested).AppendInterval(1.0f);
     EXPECT_EQ(Tweens::ActiveCount(), 1);
     nested.Kill();
-    EXPECT_TRUE(log->Contains(LogType::Warning, "Tweens: a tween inside a sequence is controlled through its sequence"));
+    EXPECT_TRUE(log->Contains(LogType::Warning,
+                              "Tweens: a tween inside a sequence is controlled through its sequence"));
     Frame(0.5);
     EXPECT_FLOAT_EQ(values["a"], 1.0f);
     EXPECT_EQ(nestedCompletions, 1);
@@ -226,8 +228,8 @@ TEST_F(SequenceTest, AStartedTweenCannotBeNested) {
     Frame(0.25);
     Sequence sequence = Tweens::NewSequence();
     sequence.Append(started);
-    EXPECT_TRUE(log->Contains(LogType::Warning,
-                              "Tweens: only a tween that has not started and is in no sequence can be nested"));
+    EXPECT_TRUE(log->Contains(
+        LogType::Warning, "Tweens: only a tween that has not started and is in no sequence can be nested"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 0.0f);
     Frame(0.25);
     EXPECT_FLOAT_EQ(values["a"], 0.5f);

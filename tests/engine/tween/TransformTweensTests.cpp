@@ -77,8 +77,8 @@ TEST_F(TransformTweensTest, RotateModes) {
     transform->SetLocalRotation(start);
     TweenLocalRotate(transform, {90.0f, 0.0f, 0.0f}, 1.0f, RotateMode::LocalAxisAdd);
     Frame(1.0);
-    EXPECT_NEAR(Quaternion::Angle(transform->localRotation(), start * Quaternion::Euler(90.0f, 0.0f, 0.0f)), 0.0f,
-                0.05f);
+    EXPECT_NEAR(Quaternion::Angle(transform->localRotation(), start * Quaternion::Euler(90.0f, 0.0f, 0.0f)),
+                0.0f, 0.05f);
 }
 
 TEST_F(TransformTweensTest, ShakesStayInsideTheirStrengthAndEndWhereTheyStarted) {
@@ -132,7 +132,8 @@ TEST_F(TransformTweensTest, PunchSwingsOutByThePunchAndBackByTheElasticity) {
     Frame(0.25);
     ExpectNear(transform->localScale(), {1.5f, 1.5f, 1.5f});
     Frame(0.25);
-    const float back = 1.0f - 0.5f * 0.5f * (2.0f / 3.0f);  // second swing: elasticity times the decayed punch
+    const float back =
+        1.0f - 0.5f * 0.5f * (2.0f / 3.0f);  // second swing: elasticity times the decayed punch
     ExpectNear(transform->localScale(), {back, back, back});
     Frame(0.5);
     ExpectNear(transform->localScale(), {1.0f, 1.0f, 1.0f});
@@ -169,7 +170,8 @@ TEST_F(TransformTweensTest, LocalPathRunsThroughTheWaypointsAtEvenSpeed) {
     bool passedMiddle = false;
     for (int i = 0; i < 100; ++i) {
         Frame(0.01);
-        passedMiddle = passedMiddle || Vector3::Distance(transform->localPosition(), {0.0f, 5.0f, 0.0f}) < 0.2f;
+        passedMiddle =
+            passedMiddle || Vector3::Distance(transform->localPosition(), {0.0f, 5.0f, 0.0f}) < 0.2f;
     }
     EXPECT_TRUE(passedMiddle);
     ExpectNear(transform->localPosition(), {5.0f, 5.0f, 5.0f});

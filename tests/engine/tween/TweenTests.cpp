@@ -31,8 +31,8 @@ protected:
             .OnKill([this, label] { calls.push_back(label + ".kill"); });
     }
 
-    float value = 0.0f;               // the tweened property
-    std::vector<std::string> calls;   // callbacks in firing order
+    float value = 0.0f;              // the tweened property
+    std::vector<std::string> calls;  // callbacks in firing order
 };
 
 TEST_F(TweenTest, AdvancesFromTheFrameItIsMadeInAndCompletesAtItsEnd) {
@@ -240,7 +240,10 @@ TEST_F(TweenTest, ATweenOfADestroyedTargetStopsWithoutTouchingIt) {
     Transform* transform = object->transform();
     int completions = 0;
     Tween tween = Tweens::To<float>([transform] { return transform->localPosition().x; },
-                                    [transform](float x) { transform->SetLocalPosition({x, 0, 0}); }, 5.0f, 1.0f)
+                                    [transform](float x) {
+                                        transform->SetLocalPosition({x, 0, 0});
+                                    },
+                                    5.0f, 1.0f)
                       .SetTarget(transform)
                       .OnComplete([&completions] { ++completions; });
     Frame(0.25);
@@ -255,7 +258,10 @@ TEST_F(TweenTest, CompletingATweenOfADestroyedTargetOnlyKillsIt) {
     Transform* transform = object->transform();
     int completions = 0;
     Tween tween = Tweens::To<float>([transform] { return transform->localPosition().x; },
-                                    [transform](float x) { transform->SetLocalPosition({x, 0, 0}); }, 5.0f, 1.0f)
+                                    [transform](float x) {
+                                        transform->SetLocalPosition({x, 0, 0});
+                                    },
+                                    5.0f, 1.0f)
                       .SetTarget(transform)
                       .OnComplete([&completions] { ++completions; });
     Object::DestroyImmediate(object);
@@ -270,7 +276,10 @@ TEST_F(TweenTest, ACallbackThatDestroysTheTargetEndsTheTween) {
     Transform* transform = object->transform();
     int completions = 0;
     Tween tween = Tweens::To<float>([transform] { return transform->localPosition().x; },
-                                    [transform](float x) { transform->SetLocalPosition({x, 0, 0}); }, 5.0f, 1.0f)
+                                    [transform](float x) {
+                                        transform->SetLocalPosition({x, 0, 0});
+                                    },
+                                    5.0f, 1.0f)
                       .SetTarget(transform)
                       .SetLoops(2)
                       .OnStepComplete([object] { Object::DestroyImmediate(object); })
@@ -375,7 +384,8 @@ TEST_F(TweenTest, ZeroLengthTweensJumpToTheirEndOnTheFirstFrame) {
 
 TEST_F(TweenTest, IntegerTweensRoundAndFloatTweensFeedACallback) {
     int count = 0;
-    Tweens::To<int>([&count] { return count; }, [&count](int v) { count = v; }, 100, 1.0f).SetEase(Ease::Linear);
+    Tweens::To<int>([&count] { return count; }, [&count](int v) { count = v; }, 100, 1.0f)
+        .SetEase(Ease::Linear);
     std::vector<float> seen;
     Tweens::Float(2.0f, 4.0f, 1.0f, [&seen](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     Frame(0.33);
@@ -389,7 +399,8 @@ TEST_F(TweenTest, IntegerTweensRoundAndFloatTweensFeedACallback) {
 
 TEST_F(TweenTest, ColourAndAlphaTweens) {
     Color colour(1.0f, 0.0f, 0.0f, 1.0f);
-    Tweens::To<Color>([&colour] { return colour; }, [&colour](Color c) { colour = c; }, Color(0, 0, 1, 1), 1.0f)
+    Tweens::To<Color>([&colour] { return colour; }, [&colour](Color c) { colour = c; }, Color(0, 0, 1, 1),
+                      1.0f)
         .SetEase(Ease::Linear);
     Tweens::ToAlpha([&colour] { return colour; }, [&colour](Color c) { colour = c; }, 0.0f, 1.0f)
         .SetEase(Ease::Linear);
