@@ -13,6 +13,10 @@ bool Live(const std::shared_ptr<TweenNode>& node) {
     return !node->Halted() && !node->nested();
 }
 
+// Hooks in at program start, so a first tween made inside another frame hook never adds a hook to the
+// list the engine is walking.
+const bool g_HookedAtStart = (TweenManager::Instance(), true);
+
 }  // namespace
 
 TweenManager& TweenManager::Instance() {
