@@ -24,10 +24,24 @@ struct RoutineEntry {
     bool running = false;         // being resumed now
 };
 
+// Shared so a hook stays alive while it runs even if another registration grows the list.
+using HookList = std::vector<std::shared_ptr<const std::function<void()>>>;
+
 struct Hooks {
-    std::vector<std::function<void()>> phases[static_cast<int>(FramePhase::Count)];  // per phase, in order
-    std::vector<std::function<void()>> resets;                                       // service resets
+    HookList phases[static_cast<int>(FramePhase::Count)];  // per phase, in order
+    HookList resets;                                       // service resets
 };
+
+void RunHooks(const HookList& hooks) {
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        const auto hook = hooks[i];
+        try {
+            (*hook)();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
 
 Hooks& GetHooks() {
     static Hooks hooks;
@@ -94,7 +108,7 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     s.objects.clear();
     s.components.clear();
     s.pendingDestroy.clear();
-    for (auto& hook : GetHooks().resets) hook();
+    RunHooks(GetHooks().resets);
     SceneManager::Reset();
     Application::Reset();
     Time::Reset();
@@ -111,21 +125,14 @@ IRealClock& Engine::Clock() { return *State().clock; }
 ManualClock* Engine::Manual() { return dynamic_cast<ManualClock*>(State().clock.get()); }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    GetHooks().phases[static_cast<int>(phase)].push_back(std::move(hook));
+    GetHooks().phases[static_cast<int>(phase)].push_back(std::make_shared<const std::function<void()>>(std::move(hook)));
 }
 
-void Engine::AddResetHook(std::function<void()> hook) { GetHooks().resets.push_back(std::move(hook)); }
-
-void Engine::RunPhase(FramePhase phase) {
-    auto& hooks = GetHooks().phases[static_cast<int>(phase)];
-    for (size_t i = 0; i < hooks.size(); ++i) {
-        try {
-            hooks[i]();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
-    }
+void Engine::AddResetHook(std::function<void()> hook) {
+    GetHooks().resets.push_back(std::make_shared<const std::function<void()>>(std::move(hook)));
 }
+
+void Engine::RunPhase(FramePhase phase) { RunHooks(GetHooks().phases[static_cast<int>(phase)]); }
 
 void Engine::TickFromClock() {
     EngineState& s = State();

@@ -151,3 +151,19 @@ TEST_F(LifecycleTest, ReparentingKeepsOrDropsWorldPlacement) {
     EXPECT_NEAR(Vector3::Distance(b->transform()->position(), {10, 0, -1}), 0.0f, 1e-5f);
     EXPECT_EQ(parent->transform()->Find("b"), b->transform());
 }
+
+TEST_F(LifecycleTest, AHookMayRegisterAnotherWhileItsPhaseRuns) {
+    static int runs = 0;
+    static bool added = false;
+    runs = 0;
+    added = false;
+    Engine::AddPhaseHook(FramePhase::AfterLate, [] {
+        ++runs;
+        if (added) return;
+        added = true;
+        for (int i = 0; i < 64; ++i) Engine::AddPhaseHook(FramePhase::AfterLate, [] {});
+    });
+    Frame();
+    Frame();
+    EXPECT_EQ(runs, 2);
+}
