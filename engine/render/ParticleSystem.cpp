@@ -1,0 +1,122 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+constexpr float kSimulateStep = 1.0f / 64.0f;  // step length of Simulate (exact in binary)
+constexpr float kMaxSimulate = 3600.0f;        // longest Simulate span, seconds
+}  // namespace
+
+void ParticleSystem::Play() {
+    if (m_State == State::Paused) {
+        m_State = State::Playing;
+        return;
+    }
+    if (m_State == State::Playing) return;
+    m_State = State::Playing;
+    m_Emitting = true;
+    m_Time = 0.0f;
+    m_Elapsed = 0.0f;
+    m_EmitCarry = 0.0f;
+}
+
+void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+    m_State = State::Stopped;
+    m_Emitting = false;
+    m_Time = 0.0f;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) Clear();
+}
+
+void ParticleSystem::Pause() {
+    if (m_State == State::Playing || !m_Particles.empty()) m_State = State::Paused;
+}
+
+void ParticleSystem::Clear() { m_Particles.clear(); }
+
+void ParticleSystem::Emit(int32_t count) { Spawn(count); }
+
+void ParticleSystem::Simulate(float t, bool restart) {
+    if (restart) {
+        Clear();
+        m_State = State::Stopped;
+    }
+    if (m_State == State::Stopped) {
+        Play();
+    } else {
+        m_State = State::Playing;
+    }
+    float left = std::isfinite(t) ? std::clamp(t, 0.0f, kMaxSimulate) : 0.0f;
+    while (left > 0.0f) {
+        const float step = std::min(left, kSimulateStep);
+        Step(step);
+        left -= step;
+    }
+    m_State = State::Paused;
+}
+
+void ParticleSystem::OnEnable() {
+    if (m_Main.playOnAwake && m_State == State::Stopped) Play();
+}
+
+void ParticleSystem::Update() {
+    if (m_State == State::Paused) return;
+    const float delta = (m_Main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) *
+                        std::max(m_Main.simulationSpeed, 0.0f);
+    if (delta > 0.0f) Step(delta);
+}
+
+void ParticleSystem::Step(float delta) {
+    for (Particle& p : m_Particles) {
+        p.remainingLifetime -= delta;
+        p.position += p.velocity * delta;
+    }
+    std::erase_if(m_Particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+
+    if (m_State != State::Playing || !m_Emitting) return;
+    m_Elapsed += delta;
+    float emitting = delta;
+    if (m_Elapsed < m_Main.startDelay) return;
+    emitting = std::min(emitting, m_Elapsed - m_Main.startDelay);
+    const float duration = std::max(m_Main.duration, 0.05f);
+    const bool cycleEnds = !m_Main.loop && m_Time + emitting >= duration;
+    if (cycleEnds) emitting = std::max(duration - m_Time, 0.0f);
+    m_Time = cycleEnds ? duration : m_Time + emitting;
+    if (m_Emission.enabled && m_Emission.rateOverTime > 0.0f) {
+        m_EmitCarry += emitting * m_Emission.rateOverTime;
+        const float whole = std::floor(m_EmitCarry);
+        m_EmitCarry -= whole;
+        Spawn(static_cast<int32_t>(std::min(whole, static_cast<float>(m_Main.maxParticles))));
+    }
+    if (cycleEnds) {
+        m_State = State::Stopped;
+        m_Emitting = false;
+    } else if (m_Time >= duration) {
+        m_Time = std::fmod(m_Time, duration);
+    }
+}
+
+void ParticleSystem::Spawn(int32_t count) {
+    const int32_t room = std::max(m_Main.maxParticles - particleCount(), 0);
+    count = std::clamp(count, 0, room);
+    const Vector3 origin = transform()->position();
+    const Vector3 forward = transform()->forward();
+    for (int32_t i = 0; i < count; ++i) {
+        Particle p;
+        // A little spread around the forward direction, as the default cone emits.
+        const Vector3 direction = (forward + m_Random.insideUnitSphere() * 0.25f).normalized();
+        p.position = origin;
+        p.velocity = direction * m_Main.startSpeed;
+        p.startLifetime = p.remainingLifetime = m_Main.startLifetime;
+        p.size = m_Main.startSize;
+        p.color = m_Main.startColor;
+        m_Particles.push_back(p);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct RenderSystem::State {
+    std::vector<Camera*> cameras;      // enabled cameras
+    std::vector<Renderer*> renderers;  // enabled renderers
+};
+
+RenderSystem::State& RenderSystem::GetState() {
+    static State* state = [] {
+        static State s;
+        Engine::AddPhaseHook(FramePhase::Render, [] { UpdateVisibility(); });
+        Engine::AddResetHook([] {
+            s.cameras.clear();
+            s.renderers.clear();
+            RenderSettings::Reset();
+            QualitySettings::Reset();
+            Camera::SetScreenSize(1920, 1080);
+        });
+        return &s;
+    }();
+    return *state;
+}
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool Sees(const Camera& camera, const Renderer& renderer) {
+    if ((camera.cullingMask() & (1 << (renderer.gameObject()->layer() & 31))) == 0) return false;
+    const Vector3 v = camera.WorldToViewportPoint(renderer.transform()->position());
+    return v.z >= camera.nearClipPlane() && v.z <= camera.farClipPlane() && v.x >= 0.0f && v.x <= 1.0f &&
+           v.y >= 0.0f && v.y <= 1.0f;
+}
+}  // namespace
+
+const std::vector<Camera*>& RenderSystem::cameras() { return GetState().cameras; }
+const std::vector<Renderer*>& RenderSystem::renderers() { return GetState().renderers; }
+
+void RenderSystem::Add(Camera* camera) { AddOnce(GetState().cameras, camera); }
+void RenderSystem::Remove(Camera* camera) { Erase(GetState().cameras, camera); }
+void RenderSystem::Add(Renderer* renderer) { AddOnce(GetState().renderers, renderer); }
+void RenderSystem::Remove(Renderer* renderer) { Erase(GetState().renderers, renderer); }
+
+void RenderSystem::UpdateVisibility() {
+    // Callbacks may enable or disable renderers; walk a snapshot and skip the ones gone since.
+    const std::vector<Renderer*> snapshot = GetState().renderers;
+    for (Renderer* renderer : snapshot) {
+        const auto& live = GetState().renderers;
+        if (std::find(live.begin(), live.end(), renderer) == live.end()) continue;
+        bool seen = false;
+        for (const Camera* camera : GetState().cameras) seen = seen || Sees(*camera, *renderer);
+        renderer->SetVisible(seen);
+    }
+}
+
+}  // namespace engine

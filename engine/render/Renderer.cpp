@@ -1,0 +1,69 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+const std::vector<Renderer*>& Renderer::All() { return RenderSystem::renderers(); }
+
+Material* Renderer::sharedMaterial() const {
+    if (m_Slots.empty()) return nullptr;
+    const Slot& slot = m_Slots.front();
+    return slot.instance ? slot.instance.get() : slot.shared.Get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    if (m_Slots.empty()) m_Slots.emplace_back();
+    m_Slots.front().shared = material;
+    m_Slots.front().instance.reset();
+}
+
+std::vector<Material*> Renderer::sharedMaterials() const {
+    std::vector<Material*> out;
+    for (const Slot& slot : m_Slots) out.push_back(slot.instance ? slot.instance.get() : slot.shared.Get());
+    return out;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
+    m_Slots.clear();
+    m_Slots.resize(materials.size());
+    for (size_t i = 0; i < materials.size(); ++i) m_Slots[i].shared = materials[i];
+}
+
+Material* Renderer::InstanceOf(Slot& slot) {
+    if (!slot.instance) {
+        const Material* shared = slot.shared.Get();
+        if (!shared) return nullptr;
+        slot.instance = Material::Instance(*shared);
+    }
+    return slot.instance.get();
+}
+
+Material* Renderer::material() { return m_Slots.empty() ? nullptr : InstanceOf(m_Slots.front()); }
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> out;
+    for (Slot& slot : m_Slots) out.push_back(InstanceOf(slot));
+    return out;
+}
+
+void Renderer::OnEnable() { RenderSystem::Add(this); }
+
+void Renderer::OnDisable() {
+    RenderSystem::Remove(this);
+    m_Visible = false;
+}
+
+void Renderer::SetVisible(bool visible) {
+    if (m_Visible == visible) return;
+    m_Visible = visible;
+    for (Component* component : gameObject()->Components()) {
+        if (visible) {
+            component->OnBecameVisible();
+        } else {
+            component->OnBecameInvisible();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+// Base of everything drawn. Shared materials are assets used by many renderers; material() makes
+// this renderer's own copy on first access and uses it from then on.
+class Renderer : public Component {
+public:
+    // Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<Renderer*>& All();
+
+    // The first shared material, or none.
+    Material* sharedMaterial() const;
+    // Replaces the first shared material (and drops this renderer's copy of it).
+    void SetSharedMaterial(Material* material);
+    std::vector<Material*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+    // This renderer's own copy of the first material, made from the shared one on first access;
+    // none when there is no material.
+    Material* material();
+    // Uses a material as this renderer's own (not copied).
+    void SetMaterial(Material* material) { SetSharedMaterial(material); }
+    // Own copies of every material, made on first access.
+    std::vector<Material*> materials();
+
+    int32_t sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int32_t order) { m_SortingOrder = order; }
+    int32_t sortingLayerID() const { return m_SortingLayerID; }
+    void SetSortingLayerID(int32_t id) { m_SortingLayerID = id; }
+    // Seen by an enabled camera in the last render pass.
+    bool isVisible() const { return m_Visible; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderSystem;
+    struct Slot {
+        Ref<Material> shared;               // the asset
+        std::unique_ptr<Material> instance; // own copy, once asked for
+    };
+    Material* InstanceOf(Slot& slot);
+    void SetVisible(bool visible);
+
+    std::vector<Slot> m_Slots;      // material slots
+    int32_t m_SortingOrder = 0;     // order within the sorting layer
+    int32_t m_SortingLayerID = 0;   // sorting layer
+    bool m_Visible = false;         // seen in the last render pass
+};
+
+}  // namespace engine

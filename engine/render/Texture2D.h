@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A texture with optional CPU pixels (rows bottom to top), as images and read-backs keep them.
+class Texture2D : public Texture {
+public:
+    // Without pixels, the texture only has a size (a stand-in for an image the GPU holds).
+    Texture2D(int32_t width, int32_t height, bool withPixels = true);
+
+    bool hasPixels() const { return !m_Pixels.empty(); }
+    // The pixel at (x, y), clamped into the texture; clear when the texture keeps no pixels.
+    Color GetPixel(int32_t x, int32_t y) const;
+    // False when out of range or the texture keeps no pixels.
+    bool SetPixel(int32_t x, int32_t y, Color color);
+    const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
+    // False when the count does not match the size.
+    bool SetPixels32(std::vector<Color32> pixels);
+    // Changes the size; pixels are kept only as a cleared buffer of the new size.
+    void Reinitialize(int32_t width, int32_t height);
+
+private:
+    std::vector<Color32> m_Pixels;  // width × height, or empty
+};
+
+}  // namespace engine
