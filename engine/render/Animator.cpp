@@ -118,7 +118,7 @@ void Animator::Update() {
     const float delta = (m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                           : Time::deltaTime()) * m_Speed;
     Ref<Animator> self(this);
-    for (size_t i = 0; i < m_Layers.size() && self; ++i) {
+    for (size_t i = 0; self && i < m_Layers.size(); ++i) {
         Layer& layer = m_Layers[i];
         if (layer.current < 0) continue;
         const State& state = layer.states[static_cast<size_t>(layer.current)];
