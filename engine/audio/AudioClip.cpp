@@ -37,7 +37,8 @@ AudioClip* AudioClip::Create(std::string name, int32_t lengthSamples, int32_t ch
     return AssetDatabase::Create<AudioClip>(std::move(name), std::move(silence), channels, frequency);
 }
 
-AudioClip* AudioClip::CreateTone(std::string name, float hertz, float seconds, int32_t frequency, float amplitude) {
+AudioClip* AudioClip::CreateTone(std::string name, float hertz, float seconds, int32_t frequency,
+                                 float amplitude) {
     const double frames = std::ceil(static_cast<double>(seconds) * frequency);
     if (!std::isfinite(frames) || !ValidLayout(static_cast<int64_t>(frames), 1, frequency)) {
         Debug::LogError("AudioClip: invalid length, channel count or frequency");
@@ -45,21 +46,25 @@ AudioClip* AudioClip::CreateTone(std::string name, float hertz, float seconds, i
     }
     std::vector<float> tone(static_cast<size_t>(frames));
     for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = amplitude * std::sin(2.0f * Mathf::PI * hertz * static_cast<float>(i) / static_cast<float>(frequency));
+        tone[i] = amplitude *
+                  std::sin(2.0f * Mathf::PI * hertz * static_cast<float>(i) / static_cast<float>(frequency));
     return AssetDatabase::Create<AudioClip>(std::move(name), std::move(tone), 1, frequency);
 }
 
 AudioClip* AudioClip::LoadWav(std::string name, const std::string& path) {
     auto wav = ReadWav(path);
-    if (!wav || !ValidLayout(static_cast<int64_t>(wav->samples.size()) / std::max(wav->channels, 1), wav->channels,
-                             wav->frequency)) {
+    if (!wav || !ValidLayout(static_cast<int64_t>(wav->samples.size()) / std::max(wav->channels, 1),
+                             wav->channels, wav->frequency)) {
         Debug::LogError("AudioClip: the sound file could not be read");
         return nullptr;
     }
-    return AssetDatabase::Create<AudioClip>(std::move(name), std::move(wav->samples), wav->channels, wav->frequency);
+    return AssetDatabase::Create<AudioClip>(std::move(name), std::move(wav->samples), wav->channels,
+                                            wav->frequency);
 }
 
-float AudioClip::length() const { return static_cast<float>(m_Samples) / static_cast<float>(m_Frequency); }
+float AudioClip::length() const {
+    return static_cast<float>(m_Samples) / static_cast<float>(m_Frequency);
+}
 
 bool AudioClip::GetData(std::span<float> out, int32_t offsetSamples) const {
     const size_t start = static_cast<size_t>(std::max(offsetSamples, 0)) * static_cast<size_t>(m_Channels);

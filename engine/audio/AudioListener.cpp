@@ -1,26 +1,51 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
-bool AudioListener::s_Pause = false;
-float AudioListener::s_Volume = 1.0f;
+namespace {
+struct Values {
+    bool pause = false;   // listener pause
+    float volume = 1.0f;  // listener gain
+};
 
-void AudioListener::SetVolume(float volume) { s_Volume = Mathf::Clamp01(volume); }
+// Back to the defaults on engine reset.
+Values& Get() {
+    static Values* values = [] {
+        static Values v;
+        Engine::AddResetHook([] { v = Values(); });
+        return &v;
+    }();
+    return *values;
+}
+}  // namespace
+
+bool AudioListener::pause() {
+    return Get().pause;
+}
+void AudioListener::SetPause(bool paused) {
+    Get().pause = paused;
+}
+float AudioListener::volume() {
+    return Get().volume;
+}
+void AudioListener::SetVolume(float volume) {
+    Get().volume = Mathf::Clamp01(volume);
+}
 
 AudioListener* AudioListener::main() {
     const auto& listeners = AudioSystem::listeners();
     return listeners.empty() ? nullptr : listeners.front();
 }
 
-void AudioListener::OnEnable() { AudioSystem::Add(this); }
-void AudioListener::OnDisable() { AudioSystem::Remove(this); }
-
-void AudioListener::ResetStatics() {
-    s_Pause = false;
-    s_Volume = 1.0f;
+void AudioListener::OnEnable() {
+    AudioSystem::Add(this);
+}
+void AudioListener::OnDisable() {
+    AudioSystem::Remove(this);
 }
 
 }  // namespace engine

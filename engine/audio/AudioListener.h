@@ -8,23 +8,16 @@ namespace engine {
 class AudioListener : public Component {
 public:
     // While paused, sources that do not ignore the pause hold their place.
-    static bool pause() { return s_Pause; }
-    static void SetPause(bool paused) { s_Pause = paused; }
+    static bool pause();
+    static void SetPause(bool paused);
     // Gain applied to every source that does not ignore the listener volume, in [0, 1].
-    static float volume() { return s_Volume; }
+    static float volume();
     static void SetVolume(float volume);
     // The first enabled listener, or none.
     static AudioListener* main();
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    friend class AudioSystem;
-    static void ResetStatics();
-
-    static bool s_Pause;    // listener pause
-    static float s_Volume;  // listener gain
 };
 
 }  // namespace engine

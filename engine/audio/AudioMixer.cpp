@@ -14,7 +14,8 @@ bool IsAtOrBelow(std::string_view path, std::string_view prefix) {
 }  // namespace
 
 AudioMixer::AudioMixer(std::string name) : DataAsset(std::move(name)) {
-    m_Groups.push_back(std::make_unique<AudioMixerGroup>(this, nullptr, std::string(kRoot), std::string(kRoot)));
+    m_Groups.push_back(
+        std::make_unique<AudioMixerGroup>(this, nullptr, std::string(kRoot), std::string(kRoot)));
 }
 
 AudioMixer::~AudioMixer() = default;

@@ -37,8 +37,8 @@ public:
 
 private:
     struct Parameter {
-        std::string name;         // exposed name
-        AudioMixerGroup* group;   // whose volume it drives
+        std::string name;        // exposed name
+        AudioMixerGroup* group;  // whose volume it drives
     };
     const Parameter* FindParameter(std::string_view name) const;
 

@@ -10,16 +10,36 @@
 
 namespace engine {
 
-void AudioSource::SetVolume(float volume) { m_Volume = Mathf::Clamp01(volume); }
-void AudioSource::SetPitch(float pitch) { m_Pitch = Mathf::Clamp(pitch, -3.0f, 3.0f); }
-void AudioSource::SetPriority(int32_t priority) { m_Priority = Mathf::Clamp(priority, 0, 256); }
-void AudioSource::SetSpatialBlend(float blend) { m_SpatialBlend = Mathf::Clamp01(blend); }
-void AudioSource::SetDopplerLevel(float level) { m_DopplerLevel = Mathf::Clamp(level, 0.0f, 5.0f); }
-void AudioSource::SetSpread(float degrees) { m_Spread = Mathf::Clamp(degrees, 0.0f, 360.0f); }
-void AudioSource::SetMinDistance(float distance) { m_MinDistance = std::max(distance, 0.0f); }
-void AudioSource::SetMaxDistance(float distance) { m_MaxDistance = std::max(distance, 0.0f); }
-void AudioSource::SetReverbZoneMix(float mix) { m_ReverbZoneMix = Mathf::Clamp(mix, 0.0f, 1.1f); }
-void AudioSource::SetPanStereo(float pan) { m_PanStereo = Mathf::Clamp(pan, -1.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    m_Volume = Mathf::Clamp01(volume);
+}
+void AudioSource::SetPitch(float pitch) {
+    m_Pitch = Mathf::Clamp(pitch, -3.0f, 3.0f);
+}
+void AudioSource::SetPriority(int32_t priority) {
+    m_Priority = Mathf::Clamp(priority, 0, 256);
+}
+void AudioSource::SetSpatialBlend(float blend) {
+    m_SpatialBlend = Mathf::Clamp01(blend);
+}
+void AudioSource::SetDopplerLevel(float level) {
+    m_DopplerLevel = Mathf::Clamp(level, 0.0f, 5.0f);
+}
+void AudioSource::SetSpread(float degrees) {
+    m_Spread = Mathf::Clamp(degrees, 0.0f, 360.0f);
+}
+void AudioSource::SetMinDistance(float distance) {
+    m_MinDistance = std::max(distance, 0.0f);
+}
+void AudioSource::SetMaxDistance(float distance) {
+    m_MaxDistance = std::max(distance, 0.0f);
+}
+void AudioSource::SetReverbZoneMix(float mix) {
+    m_ReverbZoneMix = Mathf::Clamp(mix, 0.0f, 1.1f);
+}
+void AudioSource::SetPanStereo(float pan) {
+    m_PanStereo = Mathf::Clamp(pan, -1.0f, 1.0f);
+}
 
 void AudioSource::SetTime(float seconds) {
     const AudioClip* current = clip();
@@ -84,7 +104,9 @@ void AudioSource::Pause() {
     if (m_State != State::Stopped || !m_OneShots.empty()) m_Paused = true;
 }
 
-void AudioSource::UnPause() { m_Paused = false; }
+void AudioSource::UnPause() {
+    m_Paused = false;
+}
 
 void AudioSource::Stop() {
     StopVoice();
@@ -116,7 +138,9 @@ void AudioSource::StopVoice() {
     m_VoiceId = 0;
 }
 
-bool AudioSource::Held() const { return m_Paused || (AudioListener::pause() && !m_IgnoreListenerPause); }
+bool AudioSource::Held() const {
+    return m_Paused || (AudioListener::pause() && !m_IgnoreListenerPause);
+}
 
 void AudioSource::Advance(float delta) {
     if (Held() || !(delta > 0.0f)) return;

@@ -124,12 +124,12 @@ private:
     bool m_IgnoreListenerPause = false;                              // plays through listener pause
     Ref<AudioMixerGroup> m_Output;                                   // mixer group, none = straight out
 
-    State m_State = State::Stopped;  // main clip state
-    bool m_Paused = false;           // Pause called
-    float m_Time = 0.0f;             // main clip position in seconds
-    float m_Delay = 0.0f;            // seconds left before a delayed start
-    uint64_t m_VoiceId = 0;          // voice of the main clip while playing
-    std::vector<OneShot> m_OneShots; // one-shots sounding
+    State m_State = State::Stopped;   // main clip state
+    bool m_Paused = false;            // Pause called
+    float m_Time = 0.0f;              // main clip position in seconds
+    float m_Delay = 0.0f;             // seconds left before a delayed start
+    uint64_t m_VoiceId = 0;           // voice of the main clip while playing
+    std::vector<OneShot> m_OneShots;  // one-shots sounding
 };
 
 }  // namespace engine

@@ -12,10 +12,10 @@ namespace engine {
 
 struct AudioSystem::State {
     std::unique_ptr<IAudioBackend> backend = std::make_unique<RecordingAudioBackend>();  // where sound goes
-    std::vector<AudioSource*> sources;      // enabled sources
-    std::vector<AudioListener*> listeners;  // enabled listeners
-    std::vector<AudioVoice> voices;         // scratch for the frame's mix
-    uint64_t nextVoiceId = 1;               // ids of plays
+    std::vector<AudioSource*> sources;                                                   // enabled sources
+    std::vector<AudioListener*> listeners;                                               // enabled listeners
+    std::vector<AudioVoice> voices;  // scratch for the frame's mix
+    uint64_t nextVoiceId = 1;        // ids of plays
 };
 
 AudioSystem::State& AudioSystem::GetState() {
@@ -27,7 +27,6 @@ AudioSystem::State& AudioSystem::GetState() {
             s.backend = std::make_unique<RecordingAudioBackend>();
             s.sources.clear();
             s.listeners.clear();
-            AudioListener::ResetStatics();
         });
         return &s;
     }();
@@ -43,30 +42,44 @@ void Erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-IAudioBackend& AudioSystem::backend() { return *GetState().backend; }
+IAudioBackend& AudioSystem::backend() {
+    return *GetState().backend;
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     GetState().backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
 }
 
-RecordingAudioBackend* AudioSystem::recording() { return dynamic_cast<RecordingAudioBackend*>(&backend()); }
+RecordingAudioBackend* AudioSystem::recording() {
+    return dynamic_cast<RecordingAudioBackend*>(&backend());
+}
 
-const std::vector<AudioSource*>& AudioSystem::sources() { return GetState().sources; }
-const std::vector<AudioListener*>& AudioSystem::listeners() { return GetState().listeners; }
+const std::vector<AudioSource*>& AudioSystem::sources() {
+    return GetState().sources;
+}
+const std::vector<AudioListener*>& AudioSystem::listeners() {
+    return GetState().listeners;
+}
 
 void AudioSystem::Add(AudioSource* source) {
     auto& list = GetState().sources;
     if (std::find(list.begin(), list.end(), source) == list.end()) list.push_back(source);
 }
-void AudioSystem::Remove(AudioSource* source) { Erase(GetState().sources, source); }
+void AudioSystem::Remove(AudioSource* source) {
+    Erase(GetState().sources, source);
+}
 
 void AudioSystem::Add(AudioListener* listener) {
     auto& list = GetState().listeners;
     if (std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
 }
-void AudioSystem::Remove(AudioListener* listener) { Erase(GetState().listeners, listener); }
+void AudioSystem::Remove(AudioListener* listener) {
+    Erase(GetState().listeners, listener);
+}
 
-uint64_t AudioSystem::NextVoiceId() { return GetState().nextVoiceId++; }
+uint64_t AudioSystem::NextVoiceId() {
+    return GetState().nextVoiceId++;
+}
 
 void AudioSystem::Advance() {
     const float delta = Time::unscaledDeltaTime();

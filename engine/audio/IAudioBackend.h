@@ -12,18 +12,18 @@ class AudioClip;
 // One sound being played: a source's main clip or one of its one-shots. The clip pointer is valid
 // only during the backend call that receives it.
 struct AudioVoice {
-    uint64_t id = 0;                 // unique per play
-    int32_t sourceId = 0;            // instance id of the playing source
-    const AudioClip* clip = nullptr; // what plays
-    float time = 0.0f;               // playback position in seconds
-    float gain = 1.0f;               // volume × group chain × listener volume (0 when muted)
-    float pitch = 1.0f;              // playback rate
-    float panStereo = 0.0f;          // -1 left .. 1 right
-    float spatialBlend = 0.0f;       // 0 flat .. 1 positional
-    Vector3 position;                // world position of the source
-    bool loop = false;               // wraps at the clip end
-    bool oneShot = false;            // a PlayOneShot voice
-    bool paused = false;             // held by a pause (source or listener)
+    uint64_t id = 0;                  // unique per play
+    int32_t sourceId = 0;             // instance id of the playing source
+    const AudioClip* clip = nullptr;  // what plays
+    float time = 0.0f;                // playback position in seconds
+    float gain = 1.0f;                // volume × group chain × listener volume (0 when muted)
+    float pitch = 1.0f;               // playback rate
+    float panStereo = 0.0f;           // -1 left .. 1 right
+    float spatialBlend = 0.0f;        // 0 flat .. 1 positional
+    Vector3 position;                 // world position of the source
+    bool loop = false;                // wraps at the clip end
+    bool oneShot = false;             // a PlayOneShot voice
+    bool paused = false;              // held by a pause (source or listener)
 };
 
 // Where the audio system sends what plays: a recorder headless, a device on the desktop.

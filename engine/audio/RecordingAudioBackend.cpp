@@ -7,14 +7,18 @@
 namespace engine {
 
 namespace {
-std::string ClipName(const AudioClip* clip) { return clip ? clip->name() : std::string(); }
+std::string ClipName(const AudioClip* clip) {
+    return clip ? clip->name() : std::string();
+}
 }  // namespace
 
 void RecordingAudioBackend::VoiceStarted(const AudioVoice& voice) {
     m_Plays.push_back({voice.id, voice.sourceId, ClipName(voice.clip), voice.oneShot, Time::frameCount()});
 }
 
-void RecordingAudioBackend::VoiceStopped(uint64_t voiceId) { m_Stops.push_back(voiceId); }
+void RecordingAudioBackend::VoiceStopped(uint64_t voiceId) {
+    m_Stops.push_back(voiceId);
+}
 
 void RecordingAudioBackend::Mix(std::span<const AudioVoice> voices) {
     m_LastMix.clear();

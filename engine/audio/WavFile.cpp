@@ -8,8 +8,12 @@ namespace engine {
 
 namespace {
 
-uint32_t ReadU32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t ReadU32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
@@ -22,21 +26,25 @@ float DecodeSample(const uint8_t* p, uint16_t format, uint16_t bits) {
         return value;
     }
     switch (bits) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<int16_t>(ReadU16(p))) / 32768.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<int16_t>(ReadU16(p))) / 32768.0f;
         case 24: {
             int32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
             return static_cast<float>(v) / 8388608.0f;
         }
-        default: return static_cast<float>(static_cast<int32_t>(ReadU32(p))) / 2147483648.0f;
+        default:
+            return static_cast<float>(static_cast<int32_t>(ReadU32(p))) / 2147483648.0f;
     }
 }
 
 }  // namespace
 
 std::optional<WavData> DecodeWav(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t frequency = 0;
@@ -64,7 +72,8 @@ std::optional<WavData> DecodeWav(const std::vector<uint8_t>& bytes) {
             wav.channels = channels;
             wav.frequency = static_cast<int32_t>(frequency);
             wav.samples.reserve(count);
-            for (size_t i = 0; i < count; ++i) wav.samples.push_back(DecodeSample(bytes.data() + body + i * width, format, bits));
+            for (size_t i = 0; i < count; ++i)
+                wav.samples.push_back(DecodeSample(bytes.data() + body + i * width, format, bits));
             return wav;
         }
         at = body + size + (size & 1u);

@@ -18,7 +18,9 @@ void Animation::AddClip(AnimationClip* clip, std::string name) {
     m_States.push_back(std::move(state));
 }
 
-bool Animation::Play() { return !m_States.empty() && Play(m_States.front()->name); }
+bool Animation::Play() {
+    return !m_States.empty() && Play(m_States.front()->name);
+}
 
 bool Animation::Play(std::string_view name) {
     AnimationState* state = GetState(name);

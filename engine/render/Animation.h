@@ -12,10 +12,10 @@ namespace engine {
 
 // Playback settings of one clip of an Animation.
 struct AnimationState {
-    std::string name;             // clip name within the component
-    Ref<AnimationClip> clip;      // the clip
-    float speed = 1.0f;           // playback multiplier
-    AnimationPlayback playback;   // position and events
+    std::string name;            // clip name within the component
+    Ref<AnimationClip> clip;     // the clip
+    float speed = 1.0f;          // playback multiplier
+    AnimationPlayback playback;  // position and events
 };
 
 // The simple named-clip player: one clip at a time, events to the object's receivers; a clip that
@@ -40,9 +40,10 @@ public:
     void Update() override;
 
 private:
-    std::vector<std::unique_ptr<AnimationState>> m_States;  // clips by name (stable addresses), first = default
-    AnimationState* m_Playing = nullptr;   // the clip playing, or none
-    bool m_PlayAutomatically = true;       // play the default clip when enabled
+    std::vector<std::unique_ptr<AnimationState>>
+        m_States;                         // clips by name (stable addresses), first = default
+    AnimationState* m_Playing = nullptr;  // the clip playing, or none
+    bool m_PlayAutomatically = true;      // play the default clip when enabled
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-AnimationClip::AnimationClip(float length, bool loop) : m_Length(length > 0.0f ? length : 0.0f), m_Loop(loop) {}
+AnimationClip::AnimationClip(float length, bool loop)
+    : m_Length(length > 0.0f ? length : 0.0f), m_Loop(loop) {}
 
 void AnimationClip::AddEvent(AnimationEvent event) {
     auto at = std::upper_bound(m_Events.begin(), m_Events.end(), event.time,

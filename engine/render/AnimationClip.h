@@ -10,11 +10,11 @@ namespace engine {
 
 // A call by name at a time of a clip, with the optional parameters a handler may read.
 struct AnimationEvent {
-    float time = 0.0f;             // seconds into the clip
-    std::string functionName;      // handler name
-    std::string stringParameter;   // optional text
-    float floatParameter = 0.0f;   // optional float
-    int32_t intParameter = 0;      // optional int
+    float time = 0.0f;            // seconds into the clip
+    std::string functionName;     // handler name
+    std::string stringParameter;  // optional text
+    float floatParameter = 0.0f;  // optional float
+    int32_t intParameter = 0;     // optional int
 };
 
 // A named clip: a length, looping, and events at times. Poses are not modelled.

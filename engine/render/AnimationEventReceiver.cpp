@@ -28,7 +28,8 @@ void AnimationEventReceiver::Dispatch(GameObject& target, const AnimationEvent& 
         const auto* receiver = dynamic_cast<const AnimationEventReceiver*>(ref.Get());
         if (receiver && receiver->ReceiveAnimationEvent(event)) handled = true;
     }
-    if (!handled) Debug::LogError(fmt::format("AnimationEvent '{}' has no receiver", event.functionName), &target);
+    if (!handled)
+        Debug::LogError(fmt::format("AnimationEvent '{}' has no receiver", event.functionName), &target);
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
 
 private:
     // Fires events with from < time <= to (from itself too when inclusive), within one pass.
-    static void FireRange(const AnimationClip& clip, float from, float to, bool inclusive, GameObject& target);
+    static void FireRange(const AnimationClip& clip, float from, float to, bool inclusive,
+                          GameObject& target);
 
     Ref<AnimationClip> m_Clip;  // what plays
     float m_Time = 0.0f;        // seconds since the start

@@ -21,7 +21,9 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
 constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 }  // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return Animator::StringToHash(name) == shortNameHash;
+}
 
 int32_t Animator::StringToHash(std::string_view name) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -115,8 +117,9 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    const float delta = (m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                          : Time::deltaTime()) * m_Speed;
+    const float delta =
+        (m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) *
+        m_Speed;
     Ref<Animator> self(this);
     for (size_t i = 0; self && i < m_Layers.size(); ++i) {
         Layer& layer = m_Layers[i];

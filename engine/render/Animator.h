@@ -17,11 +17,11 @@ enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
 
 // What a layer plays now.
 struct AnimatorStateInfo {
-    int32_t shortNameHash = 0;   // hash of the state name
-    float normalizedTime = 0.0f; // passes of the clip so far (the integer part counts loops)
-    float length = 0.0f;         // clip seconds
-    float speed = 1.0f;          // state speed
-    bool loop = false;           // the clip loops
+    int32_t shortNameHash = 0;    // hash of the state name
+    float normalizedTime = 0.0f;  // passes of the clip so far (the integer part counts loops)
+    float length = 0.0f;          // clip seconds
+    float speed = 1.0f;           // state speed
+    bool loop = false;            // the clip loops
     bool IsName(std::string_view name) const;
 };
 
@@ -92,8 +92,8 @@ private:
     void Enter(Layer& layer, int32_t stateIndex, float normalizedTime);
     static int32_t IndexOf(const Layer& layer, int32_t hash);
 
-    std::vector<Layer> m_Layers;  // layers by index
-    float m_Speed = 1.0f;         // playback multiplier
+    std::vector<Layer> m_Layers;                                   // layers by index
+    float m_Speed = 1.0f;                                          // playback multiplier
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;  // time source
     std::unordered_map<int32_t, std::variant<bool, float, int32_t, Trigger>> m_Parameters;  // by id
 };

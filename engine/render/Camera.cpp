@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -10,7 +11,17 @@
 namespace engine {
 
 namespace {
-Vector2Int s_ScreenSize{1920, 1080};  // output size of cameras without a target
+constexpr Vector2Int kDefaultScreenSize{1920, 1080};
+
+// Output size of cameras without a target; back to the default on engine reset.
+Vector2Int& ScreenSize() {
+    static Vector2Int* size = [] {
+        static Vector2Int s = kDefaultScreenSize;
+        Engine::AddResetHook([] { s = kDefaultScreenSize; });
+        return &s;
+    }();
+    return *size;
+}
 
 // Keeps divisions by a depth of 0 finite.
 float SafeDepth(float depth) {
@@ -25,17 +36,26 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return RenderSystem::cameras(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return RenderSystem::cameras();
+}
 
-void Camera::SetScreenSize(int32_t width, int32_t height) { s_ScreenSize = {std::max(width, 1), std::max(height, 1)}; }
-Vector2Int Camera::screenSize() { return s_ScreenSize; }
+void Camera::SetScreenSize(int32_t width, int32_t height) {
+    ScreenSize() = {std::max(width, 1), std::max(height, 1)};
+}
+Vector2Int Camera::screenSize() {
+    return ScreenSize();
+}
 
-void Camera::SetFieldOfView(float degrees) { m_FieldOfView = Mathf::Clamp(degrees, 0.00001f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    m_FieldOfView = Mathf::Clamp(degrees, 0.00001f, 179.0f);
+}
 
 Vector2 Camera::OutputSize() const {
     if (const RenderTexture* target = m_Target.Get())
         return {static_cast<float>(target->width()), static_cast<float>(target->height())};
-    return {static_cast<float>(s_ScreenSize.x), static_cast<float>(s_ScreenSize.y)};
+    const Vector2Int screen = ScreenSize();
+    return {static_cast<float>(screen.x), static_cast<float>(screen.y)};
 }
 
 Rect Camera::pixelRect() const {
@@ -43,8 +63,12 @@ Rect Camera::pixelRect() const {
     return {m_Rect.x * size.x, m_Rect.y * size.y, m_Rect.width * size.x, m_Rect.height * size.y};
 }
 
-int32_t Camera::pixelWidth() const { return static_cast<int32_t>(std::lround(pixelRect().width)); }
-int32_t Camera::pixelHeight() const { return static_cast<int32_t>(std::lround(pixelRect().height)); }
+int32_t Camera::pixelWidth() const {
+    return static_cast<int32_t>(std::lround(pixelRect().width));
+}
+int32_t Camera::pixelHeight() const {
+    return static_cast<int32_t>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (m_Aspect > 0.0f) return m_Aspect;
@@ -53,12 +77,14 @@ float Camera::aspect() const {
 }
 
 Vector2 Camera::HalfExtents() const {
-    const float halfHeight = m_Orthographic ? m_OrthographicSize : std::tan(m_FieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfHeight =
+        m_Orthographic ? m_OrthographicSize : std::tan(m_FieldOfView * Mathf::Deg2Rad * 0.5f);
     return {halfHeight * aspect(), halfHeight};
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    Matrix4x4 view = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one()).inverse();
+    Matrix4x4 view =
+        Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one()).inverse();
     for (int column = 0; column < 4; ++column) view(2, column) = -view(2, column);
     return view;
 }
@@ -79,8 +105,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Vector2 half = HalfExtents();
     const float scale = m_Orthographic ? 1.0f : viewport.z;
-    const Vector3 local{(viewport.x * 2.0f - 1.0f) * half.x * scale, (viewport.y * 2.0f - 1.0f) * half.y * scale,
-                        viewport.z};
+    const Vector3 local{(viewport.x * 2.0f - 1.0f) * half.x * scale,
+                        (viewport.y * 2.0f - 1.0f) * half.y * scale, viewport.z};
     return transform()->position() + transform()->rotation() * local;
 }
 
@@ -96,8 +122,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     return {(screen.x - pixels.x) / w, (screen.y - pixels.y) / h, screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, m_Near});
@@ -105,9 +135,15 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     return {origin, origin - transform()->position()};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
-void Camera::OnEnable() { RenderSystem::Add(this); }
-void Camera::OnDisable() { RenderSystem::Remove(this); }
+void Camera::OnEnable() {
+    RenderSystem::Add(this);
+}
+void Camera::OnDisable() {
+    RenderSystem::Remove(this);
+}
 
 }  // namespace engine

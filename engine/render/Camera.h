@@ -87,19 +87,19 @@ private:
     // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
     Vector2 HalfExtents() const;
 
-    float m_FieldOfView = 60.0f;                             // vertical degrees
-    float m_Near = 0.3f;                                     // near clip distance
-    float m_Far = 1000.0f;                                   // far clip distance
-    bool m_Orthographic = false;                             // projection kind
-    float m_OrthographicSize = 5.0f;                         // half view height
-    Rect m_Rect{0, 0, 1, 1};                                 // normalised viewport
-    float m_Depth = 0.0f;                                    // draw order among cameras
-    int32_t m_CullingMask = -1;                              // layers drawn
-    CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;  // what clears the view
+    float m_FieldOfView = 60.0f;                                         // vertical degrees
+    float m_Near = 0.3f;                                                 // near clip distance
+    float m_Far = 1000.0f;                                               // far clip distance
+    bool m_Orthographic = false;                                         // projection kind
+    float m_OrthographicSize = 5.0f;                                     // half view height
+    Rect m_Rect{0, 0, 1, 1};                                             // normalised viewport
+    float m_Depth = 0.0f;                                                // draw order among cameras
+    int32_t m_CullingMask = -1;                                          // layers drawn
+    CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;            // what clears the view
     Color m_BackgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};  // solid clear colour
-    Ref<RenderTexture> m_Target;                             // none = the screen
-    float m_Aspect = 0.0f;                                   // explicit aspect, 0 = from the viewport
-    int32_t m_RenderRequests = 0;                            // Render calls
+    Ref<RenderTexture> m_Target;                                         // none = the screen
+    float m_Aspect = 0.0f;         // explicit aspect, 0 = from the viewport
+    int32_t m_RenderRequests = 0;  // Render calls
 };
 
 }  // namespace engine

@@ -25,12 +25,12 @@ public:
     void SetShadows(LightShadows shadows) { m_Shadows = shadows; }
 
 private:
-    LightType m_Type = LightType::Point;         // kind of light
-    Color m_Color = Color::white();              // emitted colour
-    float m_Intensity = 1.0f;                    // brightness
-    float m_Range = 10.0f;                       // reach of point and spot lights
-    float m_SpotAngle = 30.0f;                   // cone of spot lights, degrees
-    LightShadows m_Shadows = LightShadows::None; // shadow casting
+    LightType m_Type = LightType::Point;          // kind of light
+    Color m_Color = Color::white();               // emitted colour
+    float m_Intensity = 1.0f;                     // brightness
+    float m_Range = 10.0f;                        // reach of point and spot lights
+    float m_SpotAngle = 30.0f;                    // cone of spot lights, degrees
+    LightShadows m_Shadows = LightShadows::None;  // shadow casting
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int32_t count) { m_Positions.resize(static_cast<size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int32_t count) {
+    m_Positions.resize(static_cast<size_t>(std::max(count, 0)));
+}
 
 Vector3 LineRenderer::GetPosition(int32_t index) const {
     if (index < 0 || index >= positionCount()) {
@@ -33,6 +35,8 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     return world;
 }
 
-float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(m_StartWidth, m_EndWidth, t) * m_WidthMultiplier; }
+float LineRenderer::WidthAt(float t) const {
+    return Mathf::Lerp(m_StartWidth, m_EndWidth, t) * m_WidthMultiplier;
+}
 
 }  // namespace engine

@@ -42,14 +42,14 @@ public:
     void SetUseWorldSpace(bool world) { m_UseWorldSpace = world; }
 
 private:
-    std::vector<Vector3> m_Positions;      // the points
-    float m_StartWidth = 1.0f;             // width at the first point
-    float m_EndWidth = 1.0f;               // width at the last point
-    float m_WidthMultiplier = 1.0f;        // scales both widths
-    Color m_StartColor = Color::white();   // colour at the first point
-    Color m_EndColor = Color::white();     // colour at the last point
-    bool m_Loop = false;                   // joins the last point to the first
-    bool m_UseWorldSpace = true;           // points are world positions
+    std::vector<Vector3> m_Positions;     // the points
+    float m_StartWidth = 1.0f;            // width at the first point
+    float m_EndWidth = 1.0f;              // width at the last point
+    float m_WidthMultiplier = 1.0f;       // scales both widths
+    Color m_StartColor = Color::white();  // colour at the first point
+    Color m_EndColor = Color::white();    // colour at the last point
+    bool m_Loop = false;                  // joins the last point to the first
+    bool m_UseWorldSpace = true;          // points are world positions
 };
 
 }  // namespace engine

@@ -39,7 +39,9 @@ const Material::Value* Material::Find(int32_t id) const {
     return it == m_Properties.end() ? nullptr : &it->second;
 }
 
-bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+bool Material::HasProperty(std::string_view name) const {
+    return HasProperty(Shader::PropertyToID(name));
+}
 
 Color Material::GetColor(int32_t id) const {
     const Value* value = Find(id);
@@ -77,16 +79,36 @@ Texture* Material::GetTexture(int32_t id) const {
     return texture ? texture->Get() : nullptr;
 }
 
-void Material::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
-Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
-void Material::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
-float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
-void Material::SetInt(std::string_view name, int32_t value) { SetInt(Shader::PropertyToID(name), value); }
-int32_t Material::GetInt(std::string_view name) const { return GetInt(Shader::PropertyToID(name)); }
-void Material::SetVector(std::string_view name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
-Vector4 Material::GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
-void Material::SetTexture(std::string_view name, Texture* value) { SetTexture(Shader::PropertyToID(name), value); }
-Texture* Material::GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+void Material::SetColor(std::string_view name, Color value) {
+    SetColor(Shader::PropertyToID(name), value);
+}
+Color Material::GetColor(std::string_view name) const {
+    return GetColor(Shader::PropertyToID(name));
+}
+void Material::SetFloat(std::string_view name, float value) {
+    SetFloat(Shader::PropertyToID(name), value);
+}
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
+void Material::SetInt(std::string_view name, int32_t value) {
+    SetInt(Shader::PropertyToID(name), value);
+}
+int32_t Material::GetInt(std::string_view name) const {
+    return GetInt(Shader::PropertyToID(name));
+}
+void Material::SetVector(std::string_view name, Vector4 value) {
+    SetVector(Shader::PropertyToID(name), value);
+}
+Vector4 Material::GetVector(std::string_view name) const {
+    return GetVector(Shader::PropertyToID(name));
+}
+void Material::SetTexture(std::string_view name, Texture* value) {
+    SetTexture(Shader::PropertyToID(name), value);
+}
+Texture* Material::GetTexture(std::string_view name) const {
+    return GetTexture(Shader::PropertyToID(name));
+}
 
 Color Material::color() const {
     if (!HasProperty(ColorId()) && HasProperty(BaseColorId())) return GetColor(BaseColorId());

@@ -66,7 +66,9 @@ public:
 
     void EnableKeyword(std::string_view keyword) { m_Keywords.emplace(keyword); }
     void DisableKeyword(std::string_view keyword) { m_Keywords.erase(std::string(keyword)); }
-    bool IsKeywordEnabled(std::string_view keyword) const { return m_Keywords.contains(std::string(keyword)); }
+    bool IsKeywordEnabled(std::string_view keyword) const {
+        return m_Keywords.contains(std::string(keyword));
+    }
     const std::set<std::string>& shaderKeywords() const { return m_Keywords; }
 
     int32_t renderQueue() const { return m_RenderQueue; }
@@ -79,10 +81,10 @@ private:
     static int32_t MainTexId();
     const Value* Find(int32_t id) const;
 
-    std::string m_Shader;                 // shader name
+    std::string m_Shader;                   // shader name
     std::map<int32_t, Value> m_Properties;  // by property id
-    std::set<std::string> m_Keywords;     // enabled keywords
-    int32_t m_RenderQueue = 2000;         // draw order bucket
+    std::set<std::string> m_Keywords;       // enabled keywords
+    int32_t m_RenderQueue = 2000;           // draw order bucket
 };
 
 }  // namespace engine

@@ -55,9 +55,12 @@ Mesh* Mesh::CreateBox(std::string name, Vector3 size) {
     const Vector3 h = size * 0.5f;
     // Each face: normal, and the two in-plane axes (right, up) seen from outside.
     const Vector3 faces[6][3] = {
-        {Vector3::forward(), Vector3::left(), Vector3::up()}, {Vector3::back(), Vector3::right(), Vector3::up()},
-        {Vector3::right(), Vector3::forward(), Vector3::up()}, {Vector3::left(), Vector3::back(), Vector3::up()},
-        {Vector3::up(), Vector3::right(), Vector3::forward()}, {Vector3::down(), Vector3::right(), Vector3::back()},
+        {Vector3::forward(), Vector3::left(), Vector3::up()},
+        {Vector3::back(), Vector3::right(), Vector3::up()},
+        {Vector3::right(), Vector3::forward(), Vector3::up()},
+        {Vector3::left(), Vector3::back(), Vector3::up()},
+        {Vector3::up(), Vector3::right(), Vector3::forward()},
+        {Vector3::down(), Vector3::right(), Vector3::back()},
     };
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;

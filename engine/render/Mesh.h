@@ -41,13 +41,13 @@ public:
     Vector3 boundsMax() const { return m_BoundsMax; }
 
 private:
-    std::vector<Vector3> m_Vertices;  // positions
-    std::vector<Vector3> m_Normals;   // per vertex, or empty
-    std::vector<Vector2> m_Uv;        // per vertex, or empty
-    std::vector<Color> m_Colors;      // per vertex, or empty
-    std::vector<int32_t> m_Triangles; // three indices per triangle
-    Vector3 m_BoundsMin;              // lower corner of the vertices
-    Vector3 m_BoundsMax;              // upper corner of the vertices
+    std::vector<Vector3> m_Vertices;   // positions
+    std::vector<Vector3> m_Normals;    // per vertex, or empty
+    std::vector<Vector2> m_Uv;         // per vertex, or empty
+    std::vector<Color> m_Colors;       // per vertex, or empty
+    std::vector<int32_t> m_Triangles;  // three indices per triangle
+    Vector3 m_BoundsMin;               // lower corner of the vertices
+    Vector3 m_BoundsMax;               // upper corner of the vertices
 };
 
 }  // namespace engine

@@ -37,9 +37,13 @@ void ParticleSystem::Pause() {
     if (m_State == State::Playing || !m_Particles.empty()) m_State = State::Paused;
 }
 
-void ParticleSystem::Clear() { m_Particles.clear(); }
+void ParticleSystem::Clear() {
+    m_Particles.clear();
+}
 
-void ParticleSystem::Emit(int32_t count) { Spawn(count); }
+void ParticleSystem::Emit(int32_t count) {
+    Spawn(count);
+}
 
 void ParticleSystem::Simulate(float t, bool restart) {
     if (restart) {

@@ -17,29 +17,29 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting =
 class ParticleSystem : public Component {
 public:
     struct MainModule {
-        float duration = 5.0f;            // seconds of one emission cycle
-        bool loop = true;                 // cycles repeat
-        float startDelay = 0.0f;          // seconds before emission begins
-        float startLifetime = 5.0f;       // seconds a particle lives
-        float startSpeed = 5.0f;          // units per second along the emit direction
-        float startSize = 1.0f;           // particle size
+        float duration = 5.0f;              // seconds of one emission cycle
+        bool loop = true;                   // cycles repeat
+        float startDelay = 0.0f;            // seconds before emission begins
+        float startLifetime = 5.0f;         // seconds a particle lives
+        float startSpeed = 5.0f;            // units per second along the emit direction
+        float startSize = 1.0f;             // particle size
         Color startColor = Color::white();  // particle colour at birth
-        bool playOnAwake = true;          // play when enabled
-        float simulationSpeed = 1.0f;     // time multiplier
-        bool useUnscaledTime = false;     // ignore the time scale
-        int32_t maxParticles = 1000;      // live particles at most
+        bool playOnAwake = true;            // play when enabled
+        float simulationSpeed = 1.0f;       // time multiplier
+        bool useUnscaledTime = false;       // ignore the time scale
+        int32_t maxParticles = 1000;        // live particles at most
     };
     struct EmissionModule {
-        bool enabled = true;              // emits over time
-        float rateOverTime = 10.0f;       // particles per second
+        bool enabled = true;         // emits over time
+        float rateOverTime = 10.0f;  // particles per second
     };
     struct Particle {
-        Vector3 position;                 // world position
-        Vector3 velocity;                 // units per second
-        float remainingLifetime = 0.0f;   // seconds left
-        float startLifetime = 0.0f;       // seconds it had at birth
-        float size = 1.0f;                // size
-        Color color;                      // colour
+        Vector3 position;                // world position
+        Vector3 velocity;                // units per second
+        float remainingLifetime = 0.0f;  // seconds left
+        float startLifetime = 0.0f;      // seconds it had at birth
+        float size = 1.0f;               // size
+        Color color;                     // colour
     };
 
     MainModule& main() { return m_Main; }
@@ -79,15 +79,15 @@ private:
     void Step(float delta);
     void Spawn(int32_t count);
 
-    MainModule m_Main;              // main settings
-    EmissionModule m_Emission;      // emission settings
+    MainModule m_Main;                  // main settings
+    EmissionModule m_Emission;          // emission settings
     std::vector<Particle> m_Particles;  // live particles
-    State m_State = State::Stopped; // play state
-    bool m_Emitting = false;        // the current cycle still emits
-    float m_Time = 0.0f;            // seconds into the cycle
-    float m_Elapsed = 0.0f;         // seconds since Play (for the start delay)
-    float m_EmitCarry = 0.0f;       // fractional particles owed
-    RandomGenerator m_Random{0};    // per-particle variation
+    State m_State = State::Stopped;     // play state
+    bool m_Emitting = false;            // the current cycle still emits
+    float m_Time = 0.0f;                // seconds into the cycle
+    float m_Elapsed = 0.0f;             // seconds since Play (for the start delay)
+    float m_EmitCarry = 0.0f;           // fractional particles owed
+    RandomGenerator m_Random{0};        // per-particle variation
 };
 
 }  // namespace engine

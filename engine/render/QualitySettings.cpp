@@ -2,17 +2,45 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-int32_t QualitySettings::s_VSyncCount = 1;
-int32_t QualitySettings::s_AntiAliasing = 0;
-float QualitySettings::s_ShadowDistance = 150.0f;
-int32_t QualitySettings::s_Level = 2;
+namespace {
+struct Values {
+    int32_t vSyncCount = 1;         // blanks per frame
+    int32_t antiAliasing = 0;       // MSAA samples
+    float shadowDistance = 150.0f;  // shadow reach
+    int32_t level = 2;              // index into names()
+};
 
-void QualitySettings::SetVSyncCount(int32_t count) { s_VSyncCount = std::clamp(count, 0, 4); }
+Values& Get() {
+    static Values* values = [] {
+        static Values v;
+        Engine::AddResetHook([] { v = Values(); });
+        return &v;
+    }();
+    return *values;
+}
+}  // namespace
 
+int32_t QualitySettings::vSyncCount() {
+    return Get().vSyncCount;
+}
+void QualitySettings::SetVSyncCount(int32_t count) {
+    Get().vSyncCount = std::clamp(count, 0, 4);
+}
+int32_t QualitySettings::antiAliasing() {
+    return Get().antiAliasing;
+}
 void QualitySettings::SetAntiAliasing(int32_t samples) {
-    s_AntiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+    Get().antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+}
+float QualitySettings::shadowDistance() {
+    return Get().shadowDistance;
+}
+void QualitySettings::SetShadowDistance(float distance) {
+    Get().shadowDistance = std::max(distance, 0.0f);
 }
 
 const std::vector<std::string>& QualitySettings::names() {
@@ -20,15 +48,11 @@ const std::vector<std::string>& QualitySettings::names() {
     return levels;
 }
 
-void QualitySettings::SetQualityLevel(int32_t level) {
-    s_Level = std::clamp(level, 0, static_cast<int32_t>(names().size()) - 1);
+int32_t QualitySettings::GetQualityLevel() {
+    return Get().level;
 }
-
-void QualitySettings::Reset() {
-    s_VSyncCount = 1;
-    s_AntiAliasing = 0;
-    s_ShadowDistance = 150.0f;
-    s_Level = 2;
+void QualitySettings::SetQualityLevel(int32_t level) {
+    Get().level = std::clamp(level, 0, static_cast<int32_t>(names().size()) - 1);
 }
 
 }  // namespace engine

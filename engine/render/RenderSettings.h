@@ -8,42 +8,28 @@ class Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
-// Scene-wide lighting and fog; reset with the engine.
+// Scene-wide lighting and fog; back to the defaults on engine reset.
 class RenderSettings {
 public:
-    static Color ambientLight() { return s_Ambient; }
-    static void SetAmbientLight(Color color) { s_Ambient = color; }
-    static float ambientIntensity() { return s_AmbientIntensity; }
-    static void SetAmbientIntensity(float intensity) { s_AmbientIntensity = intensity; }
-    static bool fog() { return s_Fog; }
-    static void SetFog(bool fog) { s_Fog = fog; }
-    static Color fogColor() { return s_FogColor; }
-    static void SetFogColor(Color color) { s_FogColor = color; }
-    static FogMode fogMode() { return s_FogMode; }
-    static void SetFogMode(FogMode mode) { s_FogMode = mode; }
-    static float fogDensity() { return s_FogDensity; }
-    static void SetFogDensity(float density) { s_FogDensity = density; }
-    static float fogStartDistance() { return s_FogStart; }
-    static void SetFogStartDistance(float distance) { s_FogStart = distance; }
-    static float fogEndDistance() { return s_FogEnd; }
-    static void SetFogEndDistance(float distance) { s_FogEnd = distance; }
-    // The sky material, or none; not owned.
-    static Material* skybox() { return s_Skybox; }
-    static void SetSkybox(Material* material) { s_Skybox = material; }
-
-private:
-    friend class RenderSystem;
-    static void Reset();
-
-    static Color s_Ambient;          // ambient light colour
-    static float s_AmbientIntensity; // ambient multiplier
-    static bool s_Fog;               // fog on
-    static Color s_FogColor;         // fog colour
-    static FogMode s_FogMode;        // fog curve
-    static float s_FogDensity;       // exponential fog density
-    static float s_FogStart;         // linear fog start
-    static float s_FogEnd;           // linear fog end
-    static Material* s_Skybox;       // sky material
+    static Color ambientLight();
+    static void SetAmbientLight(Color color);
+    static float ambientIntensity();
+    static void SetAmbientIntensity(float intensity);
+    static bool fog();
+    static void SetFog(bool fog);
+    static Color fogColor();
+    static void SetFogColor(Color color);
+    static FogMode fogMode();
+    static void SetFogMode(FogMode mode);
+    static float fogDensity();
+    static void SetFogDensity(float density);
+    static float fogStartDistance();
+    static void SetFogStartDistance(float distance);
+    static float fogEndDistance();
+    static void SetFogEndDistance(float distance);
+    // The sky material, or none (a destroyed one reads as none).
+    static Material* skybox();
+    static void SetSkybox(Material* material);
 };
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/QualitySettings.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -24,9 +22,6 @@ RenderSystem::State& RenderSystem::GetState() {
         Engine::AddResetHook([] {
             s.cameras.clear();
             s.renderers.clear();
-            RenderSettings::Reset();
-            QualitySettings::Reset();
-            Camera::SetScreenSize(1920, 1080);
         });
         return &s;
     }();
@@ -51,13 +46,25 @@ bool Sees(const Camera& camera, const Renderer& renderer) {
 }
 }  // namespace
 
-const std::vector<Camera*>& RenderSystem::cameras() { return GetState().cameras; }
-const std::vector<Renderer*>& RenderSystem::renderers() { return GetState().renderers; }
+const std::vector<Camera*>& RenderSystem::cameras() {
+    return GetState().cameras;
+}
+const std::vector<Renderer*>& RenderSystem::renderers() {
+    return GetState().renderers;
+}
 
-void RenderSystem::Add(Camera* camera) { AddOnce(GetState().cameras, camera); }
-void RenderSystem::Remove(Camera* camera) { Erase(GetState().cameras, camera); }
-void RenderSystem::Add(Renderer* renderer) { AddOnce(GetState().renderers, renderer); }
-void RenderSystem::Remove(Renderer* renderer) { Erase(GetState().renderers, renderer); }
+void RenderSystem::Add(Camera* camera) {
+    AddOnce(GetState().cameras, camera);
+}
+void RenderSystem::Remove(Camera* camera) {
+    Erase(GetState().cameras, camera);
+}
+void RenderSystem::Add(Renderer* renderer) {
+    AddOnce(GetState().renderers, renderer);
+}
+void RenderSystem::Remove(Renderer* renderer) {
+    Erase(GetState().renderers, renderer);
+}
 
 void RenderSystem::UpdateVisibility() {
     // Callbacks may enable or disable renderers; walk a snapshot and skip the ones gone since.

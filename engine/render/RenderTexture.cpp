@@ -3,7 +3,9 @@
 namespace engine {
 
 namespace {
-int32_t ValidDepth(int32_t depth) { return depth == 0 || depth == 16 || depth == 24 || depth == 32 ? depth : 24; }
+int32_t ValidDepth(int32_t depth) {
+    return depth == 0 || depth == 16 || depth == 24 || depth == 32 ? depth : 24;
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth)

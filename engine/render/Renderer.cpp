@@ -4,7 +4,9 @@
 
 namespace engine {
 
-const std::vector<Renderer*>& Renderer::All() { return RenderSystem::renderers(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return RenderSystem::renderers();
+}
 
 Material* Renderer::sharedMaterial() const {
     if (m_Slots.empty()) return nullptr;
@@ -16,6 +18,7 @@ void Renderer::SetSharedMaterial(Material* material) {
     if (m_Slots.empty()) m_Slots.emplace_back();
     m_Slots.front().shared = material;
     m_Slots.front().instance.reset();
+    m_Slots.front().sharedIsOwn = false;
 }
 
 std::vector<Material*> Renderer::sharedMaterials() const {
@@ -30,7 +33,13 @@ void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
     for (size_t i = 0; i < materials.size(); ++i) m_Slots[i].shared = materials[i];
 }
 
+void Renderer::SetMaterial(Material* material) {
+    SetSharedMaterial(material);
+    m_Slots.front().sharedIsOwn = true;
+}
+
 Material* Renderer::InstanceOf(Slot& slot) {
+    if (slot.sharedIsOwn) return slot.shared.Get();
     if (!slot.instance) {
         const Material* shared = slot.shared.Get();
         if (!shared) return nullptr;
@@ -39,7 +48,9 @@ Material* Renderer::InstanceOf(Slot& slot) {
     return slot.instance.get();
 }
 
-Material* Renderer::material() { return m_Slots.empty() ? nullptr : InstanceOf(m_Slots.front()); }
+Material* Renderer::material() {
+    return m_Slots.empty() ? nullptr : InstanceOf(m_Slots.front());
+}
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> out;
@@ -47,7 +58,9 @@ std::vector<Material*> Renderer::materials() {
     return out;
 }
 
-void Renderer::OnEnable() { RenderSystem::Add(this); }
+void Renderer::OnEnable() {
+    RenderSystem::Add(this);
+}
 
 void Renderer::OnDisable() {
     RenderSystem::Remove(this);

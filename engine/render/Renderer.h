@@ -24,8 +24,8 @@ public:
     // This renderer's own copy of the first material, made from the shared one on first access;
     // none when there is no material.
     Material* material();
-    // Uses a material as this renderer's own (not copied).
-    void SetMaterial(Material* material) { SetSharedMaterial(material); }
+    // Uses a material as this renderer's own: material() answers it as is, without a copy.
+    void SetMaterial(Material* material);
     // Own copies of every material, made on first access.
     std::vector<Material*> materials();
 
@@ -42,16 +42,17 @@ public:
 private:
     friend class RenderSystem;
     struct Slot {
-        Ref<Material> shared;               // the asset
-        std::unique_ptr<Material> instance; // own copy, once asked for
+        Ref<Material> shared;                // the asset
+        std::unique_ptr<Material> instance;  // own copy, once asked for
+        bool sharedIsOwn = false;            // set through SetMaterial: used as is, never copied
     };
     Material* InstanceOf(Slot& slot);
     void SetVisible(bool visible);
 
-    std::vector<Slot> m_Slots;      // material slots
-    int32_t m_SortingOrder = 0;     // order within the sorting layer
-    int32_t m_SortingLayerID = 0;   // sorting layer
-    bool m_Visible = false;         // seen in the last render pass
+    std::vector<Slot> m_Slots;     // material slots
+    int32_t m_SortingOrder = 0;    // order within the sorting layer
+    int32_t m_SortingLayerID = 0;  // sorting layer
+    bool m_Visible = false;        // seen in the last render pass
 };
 
 }  // namespace engine

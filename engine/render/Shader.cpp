@@ -8,9 +8,9 @@ namespace engine {
 
 namespace {
 struct Names {
-    std::mutex mutex;                               // ids may be asked for from any thread
-    std::deque<std::string> byId;                   // id - 1 → name (stable addresses)
-    std::unordered_map<std::string, int32_t> ids;   // name → id
+    std::mutex mutex;                              // ids may be asked for from any thread
+    std::deque<std::string> byId;                  // id - 1 → name (stable addresses)
+    std::unordered_map<std::string, int32_t> ids;  // name → id
 };
 Names& GetNames() {
     static Names names;

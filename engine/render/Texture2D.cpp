@@ -5,7 +5,8 @@
 namespace engine {
 
 Texture2D::Texture2D(int32_t width, int32_t height, bool withPixels) : Texture(width, height) {
-    if (withPixels) m_Pixels.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()), Color32());
+    if (withPixels)
+        m_Pixels.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()), Color32());
 }
 
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
@@ -31,7 +32,8 @@ void Texture2D::Reinitialize(int32_t width, int32_t height) {
     const bool keep = hasPixels();
     SetSize(width, height);
     m_Pixels.clear();
-    if (keep) m_Pixels.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()), Color32());
+    if (keep)
+        m_Pixels.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()), Color32());
 }
 
 }  // namespace engine

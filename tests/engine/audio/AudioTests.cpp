@@ -187,6 +187,20 @@ TEST_F(AudioTest, TimeRunsOnRealTimeAndHoldsWhilePaused) {
     EXPECT_NEAR(source->time(), 0.3f, 1e-5f);
 }
 
+TEST_F(AudioTest, ListenerSettingsAndBackendResetWithTheEngine) {
+    AudioListener::SetPause(true);
+    AudioListener::SetVolume(2.0f);
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    AudioListener::SetVolume(0.25f);
+    MakeSource(clip)->Play();
+    ASSERT_EQ(Recorder().plays().size(), 1u);
+    Engine::Reset(std::make_unique<ManualClock>());
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(Recorder().plays().empty());
+    EXPECT_TRUE(AudioSystem::sources().empty());
+}
+
 TEST_F(AudioTest, PlayDelayedStartsAfterTheDelay) {
     AudioSource* source = MakeSource(clip);
     source->PlayDelayed(0.5f);

@@ -16,8 +16,10 @@ class EventLog : public Component, public AnimationEventReceiver {
 public:
     EventLog() {
         for (const char* name : {"RaiseEvent", "RaiseEvent2", "OnCompleted"})
-            RegisterAnimationEvent(name, [this](const AnimationEvent& e) { calls.push_back(e.functionName); });
-        RegisterAnimationEvent("DestroySelf", [this](const AnimationEvent&) { DestroyImmediate(gameObject()); });
+            RegisterAnimationEvent(name,
+                                   [this](const AnimationEvent& e) { calls.push_back(e.functionName); });
+        RegisterAnimationEvent("DestroySelf",
+                               [this](const AnimationEvent&) { DestroyImmediate(gameObject()); });
     }
     std::vector<std::string> calls;  // function names, in order
 };
@@ -47,8 +49,8 @@ protected:
 };
 
 TEST_F(AnimatorTest, ClipEventsFireOnceWhenPlaybackCrossesThem) {
-    animator->AddState("open", Clip("open", 1.0f, false, {{0.0f, "RaiseEvent"}, {0.5f, "RaiseEvent2"},
-                                                             {1.0f, "OnCompleted"}}));
+    animator->AddState("open", Clip("open", 1.0f, false,
+                                    {{0.0f, "RaiseEvent"}, {0.5f, "RaiseEvent2"}, {1.0f, "OnCompleted"}}));
     animator->Play("open", 0, 0.0f);
     Frame(0.25);
     EXPECT_EQ(log->calls, std::vector<std::string>{"RaiseEvent"});
@@ -133,7 +135,8 @@ TEST_F(AnimatorTest, ParametersAreStoredByNameAndHash) {
 }
 
 TEST_F(AnimatorTest, EventWithoutReceiverLogsAndHandlerMayDestroyTheObject) {
-    animator->AddState("a", Clip("a", 1.0f, false, {{0.1f, "Nobody"}, {0.2f, "DestroySelf"}, {0.3f, "RaiseEvent"}}));
+    animator->AddState(
+        "a", Clip("a", 1.0f, false, {{0.1f, "Nobody"}, {0.2f, "DestroySelf"}, {0.3f, "RaiseEvent"}}));
     animator->Play("a");
     ScopedLogCapture capture;
     Ref<GameObject> alive(go);

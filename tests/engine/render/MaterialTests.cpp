@@ -90,6 +90,10 @@ TEST_F(MaterialTest, RendererCopiesTheSharedMaterialOnFirstAccess) {
 
     first->SetSharedMaterial(shared);  // swapping drops the copy
     EXPECT_EQ(first->sharedMaterial(), shared);
+    auto* dissolve = AssetDatabase::Create<Material>("Dissolve");
+    second->SetMaterial(dissolve);  // an own material is used as is
+    EXPECT_EQ(second->material(), dissolve);
+    EXPECT_EQ(second->sharedMaterial(), dissolve);
     EXPECT_EQ(GameObject::Create("none")->AddComponent<MeshRenderer>()->material(), nullptr);
 }
 

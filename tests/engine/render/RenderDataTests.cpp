@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -21,15 +22,16 @@ TEST_F(RenderDataTest, MeshBuildersMakeClosedOutwardFacingShapes) {
         int vertices;
         int triangles;
     };
-    for (const Case c : {Case{Mesh::CreateBox("box", {2, 4, 6}), 24, 12},
-                         Case{Mesh::CreatePlane("plane", {10, 10}, 2), 9, 8},
-                         Case{Mesh::CreateQuad("quad"), 4, 2}}) {
+    for (const Case c :
+         {Case{Mesh::CreateBox("box", {2, 4, 6}), 24, 12},
+          Case{Mesh::CreatePlane("plane", {10, 10}, 2), 9, 8}, Case{Mesh::CreateQuad("quad"), 4, 2}}) {
         EXPECT_EQ(c.mesh->vertexCount(), c.vertices) << c.mesh->name();
         EXPECT_EQ(c.mesh->triangles().size(), static_cast<size_t>(c.triangles) * 3) << c.mesh->name();
         // Winding agrees with the given normals.
         const auto given = c.mesh->normals();
         c.mesh->RecalculateNormals();
-        for (size_t i = 0; i < given.size(); ++i) EXPECT_EQ(c.mesh->normals()[i], given[i]) << c.mesh->name() << i;
+        for (size_t i = 0; i < given.size(); ++i)
+            EXPECT_EQ(c.mesh->normals()[i], given[i]) << c.mesh->name() << i;
     }
     Mesh* box = Mesh::CreateBox("box2", {2, 4, 6});
     EXPECT_EQ(box->boundsMin(), Vector3(-1, -2, -3));
@@ -92,7 +94,9 @@ TEST_F(RenderDataTest, GlobalSettingsResetWithTheEngine) {
     QualitySettings::SetQualityLevel(99);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     QualitySettings::SetVSyncCount(0);
+    Camera::SetScreenSize(100, 200);
     Engine::Reset(std::make_unique<ManualClock>());
+    EXPECT_EQ(Camera::screenSize(), (Vector2Int{1920, 1080}));
     EXPECT_FALSE(RenderSettings::fog());
     EXPECT_EQ(QualitySettings::vSyncCount(), 1);
     EXPECT_EQ(QualitySettings::antiAliasing(), 0);
