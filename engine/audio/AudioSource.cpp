@@ -193,6 +193,11 @@ AudioVoice AudioSource::MakeVoice(uint64_t id, const AudioClip* voiceClip, float
     voice.panStereo = m_PanStereo;
     voice.spatialBlend = m_SpatialBlend;
     voice.position = transform() ? transform()->position() : Vector3::zero();
+    voice.dopplerLevel = m_DopplerLevel;
+    voice.spread = m_Spread;
+    voice.minDistance = m_MinDistance;
+    voice.maxDistance = m_MaxDistance;
+    voice.rolloffMode = m_RolloffMode;
     voice.loop = m_Loop;
     voice.paused = Held();
     return voice;

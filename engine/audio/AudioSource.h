@@ -10,8 +10,6 @@
 
 namespace engine {
 
-enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
-
 // Plays a clip (and one-shots) on the object. Playback time runs on real time with the frame,
 // held while the source or the listener is paused; a non-looping clip stops at its end.
 class AudioSource : public Component {

@@ -9,6 +9,8 @@ namespace engine {
 
 class AudioClip;
 
+enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
+
 // One sound being played: a source's main clip or one of its one-shots. The clip pointer is valid
 // only during the backend call that receives it.
 struct AudioVoice {
@@ -21,9 +23,14 @@ struct AudioVoice {
     float panStereo = 0.0f;           // -1 left .. 1 right
     float spatialBlend = 0.0f;        // 0 flat .. 1 positional
     Vector3 position;                 // world position of the source
-    bool loop = false;                // wraps at the clip end
-    bool oneShot = false;             // a PlayOneShot voice
-    bool paused = false;              // held by a pause (source or listener)
+    float dopplerLevel = 1.0f;        // Doppler shift scale
+    float spread = 0.0f;              // speaker spread, degrees
+    float minDistance = 1.0f;         // full volume inside
+    float maxDistance = 500.0f;       // roll-off stops beyond
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;  // distance curve
+    bool loop = false;                                             // wraps at the clip end
+    bool oneShot = false;                                          // a PlayOneShot voice
+    bool paused = false;                                           // held by a pause (source or listener)
 };
 
 // Where the audio system sends what plays: a recorder headless, a device on the desktop.

@@ -29,6 +29,12 @@ public:
     // Own copies of every material, made on first access.
     std::vector<Material*> materials();
 
+    // Values drawn over this renderer's materials without copying them; an empty block clears.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_PropertyBlock = block; }
+    // Copies the renderer's block into out.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_PropertyBlock; }
+    bool HasPropertyBlock() const { return !m_PropertyBlock.isEmpty(); }
+
     int32_t sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int32_t order) { m_SortingOrder = order; }
     int32_t sortingLayerID() const { return m_SortingLayerID; }
@@ -49,10 +55,11 @@ private:
     Material* InstanceOf(Slot& slot);
     void SetVisible(bool visible);
 
-    std::vector<Slot> m_Slots;     // material slots
-    int32_t m_SortingOrder = 0;    // order within the sorting layer
-    int32_t m_SortingLayerID = 0;  // sorting layer
-    bool m_Visible = false;        // seen in the last render pass
+    MaterialPropertyBlock m_PropertyBlock;  // per-renderer overrides
+    std::vector<Slot> m_Slots;              // material slots
+    int32_t m_SortingOrder = 0;             // order within the sorting layer
+    int32_t m_SortingLayerID = 0;           // sorting layer
+    bool m_Visible = false;                 // seen in the last render pass
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -135,6 +136,31 @@ TEST_F(AudioTest, SourceRoutedToGroupFollowsGroupVolumeInRecorder) {
     mixer->SetFloat("MasterVolume", -80.0f);
     Frame();
     EXPECT_EQ(*Recorder().GainOf(*source), 0.0f);
+}
+
+TEST_F(AudioTest, VoiceCarriesPositionAndSpatialSettingsToTheBackend) {
+    AudioSource* source = MakeSource(clip);
+    source->transform()->SetPosition({1, 2, 3});
+    source->SetSpatialBlend(1.0f);
+    source->SetDopplerLevel(0.5f);
+    source->SetRolloffMode(AudioRolloffMode::Linear);
+    source->SetMinDistance(2.0f);
+    source->SetMaxDistance(40.0f);
+    source->SetPitch(1.5f);
+    source->SetLoop(true);
+    source->Play();
+    Frame();
+    auto voice = Recorder().VoiceOf(*source);
+    ASSERT_TRUE(voice.has_value());
+    EXPECT_EQ(voice->position, Vector3(1, 2, 3));
+    EXPECT_EQ(voice->spatialBlend, 1.0f);
+    EXPECT_EQ(voice->dopplerLevel, 0.5f);
+    EXPECT_EQ(voice->rolloffMode, AudioRolloffMode::Linear);
+    EXPECT_EQ(voice->minDistance, 2.0f);
+    EXPECT_EQ(voice->maxDistance, 40.0f);
+    EXPECT_EQ(voice->pitch, 1.5f);
+    EXPECT_TRUE(voice->loop);
+    EXPECT_EQ(Recorder().lastMix()[0].clipName, "beep");
 }
 
 TEST_F(AudioTest, NonLoopingSourceStopsAtClipEnd) {

@@ -97,6 +97,26 @@ TEST_F(MaterialTest, RendererCopiesTheSharedMaterialOnFirstAccess) {
     EXPECT_EQ(GameObject::Create("none")->AddComponent<MeshRenderer>()->material(), nullptr);
 }
 
+TEST_F(MaterialTest, PropertyBlockOverridesWithoutCopyingTheMaterial) {
+    auto* shared = AssetDatabase::Create<Material>("Rim");
+    auto* renderer = GameObject::Create("car")->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    EXPECT_TRUE(block.isEmpty());
+    block.SetColor("_RimColor", Color::yellow());
+    block.SetFloat(Shader::PropertyToID("_RimPower"), 3.0f);
+    renderer->SetPropertyBlock(block);
+    block.Clear();
+    renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_RimColor"), Color::yellow());
+    EXPECT_FLOAT_EQ(block.GetFloat("_RimPower"), 3.0f);
+    EXPECT_FALSE(shared->HasProperty("_RimColor"));
+    EXPECT_EQ(renderer->sharedMaterial(), shared);
+    renderer->SetPropertyBlock(MaterialPropertyBlock());
+    EXPECT_FALSE(renderer->HasPropertyBlock());
+}
+
 TEST_F(MaterialTest, MaterialsListCopiesEverySlot) {
     auto* a = AssetDatabase::Create<Material>("A");
     auto* b = AssetDatabase::Create<Material>("B");
