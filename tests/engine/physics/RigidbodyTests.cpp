@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PhysicsTestScene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using namespace physics_test;
+
+class RigidbodyTest : public EngineFixture {};
+
+TEST_F(RigidbodyTest, BoxDroppedOnAPlaneComesToRestOnIt) {
+    MakeGround();
+    GameObject* box = MakeBox({0.0f, 3.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    Frames(20);
+    EXPECT_LT(box->transform()->position().y, 2.9f) << "it falls";
+    EXPECT_LT(body->velocity().y, -1.0f);
+    Frames(200);
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(box->transform()->position().x, 0.0f, 0.01f);
+    EXPECT_LT(body->velocity().magnitude(), 0.05f);
+    EXPECT_GT(Vector3::Dot(box->transform()->up(), Vector3::up()), 0.999f) << "it lands flat and stays so";
+}
+
+TEST_F(RigidbodyTest, TimeScaleZeroFreezesBodiesAndOneResumesThem) {
+    GameObject* box = MakeBox({0.0f, 10.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    Frames(10);
+    const Vector3 position = box->transform()->position();
+    const Vector3 velocity = body->velocity();
+    Time::SetTimeScale(0.0f);
+    Frames(30);
+    EXPECT_EQ(box->transform()->position(), position);
+    EXPECT_EQ(body->velocity(), velocity);
+    Time::SetTimeScale(1.0f);
+    Frames(5);
+    EXPECT_LT(box->transform()->position().y, position.y);
+}
+
+TEST_F(RigidbodyTest, StepsFollowScaledTime) {
+    GameObject* box = MakeBox({0.0f, 100.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    Time::SetTimeScale(0.5f);
+    Frames(10);  // 0.1 s of game time: five steps of 0.02
+    EXPECT_NEAR(body->velocity().y, -9.81f * 0.1f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, TransformWriteTeleportsADynamicBody) {
+    MakeGround();
+    GameObject* box = MakeBox({0.0f, 0.5f, 0.0f});
+    Frames(20);
+    box->transform()->SetPosition({5.0f, 3.0f, 0.0f});
+    Frame();
+    EXPECT_NEAR(box->transform()->position().x, 5.0f, 1e-3f);
+    EXPECT_GT(box->transform()->position().y, 2.9f) << "moved from the new place, not back to the old";
+    Frames(150);
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(box->transform()->position().x, 5.0f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicBodies) {
+    MakeGround();
+    GameObject* pusher = MakeBox({-3.0f, 0.5f, 0.0f});
+    auto* kinematic = pusher->GetComponent<Rigidbody>();
+    kinematic->SetIsKinematic(true);
+    GameObject* box = MakeBox({0.0f, 0.5f, 0.0f});
+    Frames(5);
+    EXPECT_NEAR(pusher->transform()->position().y, 0.5f, 1e-4f) << "gravity leaves a kinematic body alone";
+    for (int i = 0; i < 100; ++i) {
+        kinematic->MovePosition(pusher->transform()->position() + Vector3{0.05f, 0.0f, 0.0f});
+        Frame();
+    }
+    EXPECT_NEAR(pusher->transform()->position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(kinematic->velocity().x, 2.5f, 0.01f) << "its velocity comes from its motion";
+    EXPECT_GT(box->transform()->position().x, 2.4f) << "the box is pushed ahead of it";
+}
+
+TEST_F(RigidbodyTest, ConstraintsFreezeAxesUntilReleased) {
+    GameObject* box = MakeBox({0.0f, 10.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    body->AddTorque({0.0f, 50.0f, 0.0f}, ForceMode::Impulse);
+    Frames(20);
+    EXPECT_NEAR(box->transform()->position().y, 10.0f, 1e-4f);
+    EXPECT_EQ(box->transform()->rotation(), Quaternion::identity());
+    body->SetConstraints(RigidbodyConstraints::None);
+    Frames(5);
+    EXPECT_LT(box->transform()->position().y, 10.0f);
+}
+
+struct ForceCase {
+    ForceMode mode;
+    float expectedSpeed;  // after one step of 0.02 s, mass 2, argument 2 along x
+};
+
+class ForceModeTest : public EngineFixture, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModeTest, ChangesVelocityByItsRule) {
+    GameObject* box = MakeBox({0.0f, 0.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetMass(2.0f);
+    body->SetAngularDrag(0.0f);
+    body->AddForce({2.0f, 0.0f, 0.0f}, GetParam().mode);
+    Frame();
+    EXPECT_NEAR(body->velocity().x, GetParam().expectedSpeed, 1e-4f);
+    Frame();
+    EXPECT_NEAR(body->velocity().x, GetParam().expectedSpeed, 1e-4f) << "forces last one step only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+                         ::testing::Values(ForceCase{ForceMode::Force, 0.02f},
+                                           ForceCase{ForceMode::Acceleration, 0.04f},
+                                           ForceCase{ForceMode::Impulse, 1.0f},
+                                           ForceCase{ForceMode::VelocityChange, 2.0f}));
+
+TEST_F(RigidbodyTest, DragSlowsAndVelocityWritesApply) {
+    GameObject* box = MakeBox({0.0f, 0.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0.0f, 0.0f, 10.0f});
+    Frames(50);
+    EXPECT_NEAR(box->transform()->position().z, 10.0f, 0.01f) << "no drag: 1 s at 10 m/s";
+    body->SetDrag(1.0f);
+    Frames(50);
+    EXPECT_LT(body->velocity().z, 6.5f);
+    EXPECT_GT(body->velocity().z, 3.0f);
+}
+
+TEST_F(RigidbodyTest, ForceAtAnOffsetSpinsTheBody) {
+    GameObject* box = MakeBox({0.0f, 0.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->AddForceAtPosition({0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, ForceMode::Impulse);
+    Frame();
+    EXPECT_NEAR(body->velocity().z, 1.0f, 1e-4f);
+    EXPECT_LT(body->angularVelocity().y, -0.1f) << "r x F points down the y axis";
+}
+
+TEST_F(RigidbodyTest, CenterOfMassDefaultsToTheCollidersAndCanBeSet) {
+    GameObject* root = GameObject::Create("Car");
+    auto* body = root->AddComponent<Rigidbody>();
+    GameObject* part = GameObject::Create("Part", root->transform());
+    part->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    part->AddComponent<BoxCollider>();
+    Physics::SyncTransforms();
+    EXPECT_EQ(body->centerOfMass(), (Vector3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(part->GetComponent<Collider>()->attachedRigidbody(), body);
+    body->SetCenterOfMass({0.0f, -0.5f, 0.0f});
+    EXPECT_EQ(body->centerOfMass(), (Vector3{0.0f, -0.5f, 0.0f}));
+    EXPECT_EQ(body->worldCenterOfMass(), (Vector3{0.0f, -0.5f, 0.0f}));
+}
+
+TEST_F(RigidbodyTest, DeactivatedAndDestroyedObjectsLeaveTheWorld) {
+    GameObject* ground = MakeGround();
+    GameObject* box = MakeBox({0.0f, 0.5f, 0.0f});
+    Frames(30);
+    ground->SetActive(false);
+    Frames(30);
+    EXPECT_LT(box->transform()->position().y, 0.0f) << "nothing holds the box up";
+    EXPECT_FALSE(Physics::Raycast({0.0f, 10.0f, 5.0f}, Vector3::down(), 20.0f));
+    ground->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({0.0f, 10.0f, 5.0f}, Vector3::down(), 20.0f));
+    Object::DestroyImmediate(ground);
+    EXPECT_FALSE(Physics::Raycast({0.0f, 10.0f, 5.0f}, Vector3::down(), 20.0f));
+}
+
+TEST_F(RigidbodyTest, SleepStopsTheBodyUntilWoken) {
+    GameObject* box = MakeBox({0.0f, 10.0f, 0.0f});
+    auto* body = box->GetComponent<Rigidbody>();
+    body->Sleep();
+    Frames(10);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_NEAR(box->transform()->position().y, 10.0f, 1e-4f);
+    body->WakeUp();
+    Frames(10);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_LT(box->transform()->position().y, 10.0f);
+}
+
+TEST_F(RigidbodyTest, ResetRestoresWorldSettings) {
+    Physics::SetGravity({0.0f, -30.0f, 0.0f});
+    Physics::IgnoreLayerCollision(8, 9);
+    Engine::Reset(std::make_unique<ManualClock>());
+    EXPECT_EQ(Physics::gravity(), (Vector3{0.0f, -9.81f, 0.0f}));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+}
+
+TEST_F(RigidbodyTest, GravityChangeAppliesToBodiesInTheWorld) {
+    GameObject* box = MakeBox({0.0f, 0.0f, 0.0f});
+    auto* floating = MakeBox({5.0f, 0.0f, 0.0f})->GetComponent<Rigidbody>();
+    floating->SetUseGravity(false);
+    Physics::SetGravity({0.0f, 0.0f, 10.0f});
+    Frames(10);
+    EXPECT_NEAR(box->GetComponent<Rigidbody>()->velocity().z, 2.0f, 1e-3f);
+    EXPECT_EQ(floating->velocity(), Vector3::zero());
+}
