@@ -22,10 +22,10 @@ public:
     ColliderGeometry Geometry() const override;
 
 private:
-    Vector3 m_Center;        // local centre
-    float m_Radius = 0.5f;   // local radius
-    float m_Height = 2.0f;   // local height, caps included
-    int32_t m_Direction = 1; // axis index
+    Vector3 m_Center;         // local centre
+    float m_Radius = 0.5f;    // local radius
+    float m_Height = 2.0f;    // local height, caps included
+    int32_t m_Direction = 1;  // axis index
 };
 
 }  // namespace engine

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-void Collider::OnEnable() { PhysicsWorld::Instance().AddCollider(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().AddCollider(*this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Instance().RemoveCollider(*this); }
+void Collider::OnDisable() {
+    PhysicsWorld::Instance().RemoveCollider(*this);
+}
 
 void Collider::GeometryChanged() {
     if (m_Shape) PhysicsWorld::Instance().ColliderChanged(*this);

@@ -18,13 +18,13 @@ struct PhysicsShape;
 struct ColliderGeometry {
     enum class Kind { Box, Sphere, Capsule, TriangleMesh, ConvexMesh };
     Kind kind = Kind::Box;
-    Vector3 center;                                 // local offset of the shape
-    Vector3 size;                                   // box size
-    float radius = 0.0f;                            // sphere and capsule radius
-    float height = 0.0f;                            // capsule height, caps included
-    int32_t direction = 1;                          // capsule axis: 0 X, 1 Y, 2 Z
-    const std::vector<Vector3>* vertices = nullptr; // mesh vertices
-    const std::vector<int32_t>* indices = nullptr;  // mesh triangles, three per face
+    Vector3 center;                                  // local offset of the shape
+    Vector3 size;                                    // box size
+    float radius = 0.0f;                             // sphere and capsule radius
+    float height = 0.0f;                             // capsule height, caps included
+    int32_t direction = 1;                           // capsule axis: 0 X, 1 Y, 2 Z
+    const std::vector<Vector3>* vertices = nullptr;  // mesh vertices
+    const std::vector<int32_t>* indices = nullptr;   // mesh triangles, three per face
 };
 
 // Base of every shape that takes part in the physics world. Without a rigid body among its parents a
@@ -51,10 +51,10 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    PhysicsShape* m_Shape = nullptr;           // the shape in the physics world while enabled
-    Rigidbody* m_AttachedRigidbody = nullptr;  // kept by the physics world
-    bool m_IsTrigger = false;                  // reports overlaps instead of colliding
-    std::optional<PhysicsMaterial> m_Material; // friction and bounce; the world's default when empty
+    PhysicsShape* m_Shape = nullptr;            // the shape in the physics world while enabled
+    Rigidbody* m_AttachedRigidbody = nullptr;   // kept by the physics world
+    bool m_IsTrigger = false;                   // reports overlaps instead of colliding
+    std::optional<PhysicsMaterial> m_Material;  // friction and bounce; the world's default when empty
 };
 
 }  // namespace engine

@@ -20,7 +20,9 @@ std::array<std::string, LayerMask::kLayerCount>& Names() {
     return names;
 }
 
-bool IsBuiltin(int32_t layer) { return layer <= 2 || layer == 4 || layer == 5; }
+bool IsBuiltin(int32_t layer) {
+    return layer <= 2 || layer == 4 || layer == 5;
+}
 
 }  // namespace
 

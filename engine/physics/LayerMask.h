@@ -14,7 +14,7 @@ struct LayerMask {
     int32_t value = 0;  // bit n set = layer n included
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int32_t mask) : value(mask) {}  // NOLINT: converts like the mask it holds
+    constexpr LayerMask(int32_t mask) : value(mask) {}    // NOLINT: converts like the mask it holds
     constexpr operator int32_t() const { return value; }  // NOLINT
 
     // The layer with this name, or -1.

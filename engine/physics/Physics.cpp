@@ -6,20 +6,30 @@
 
 namespace engine {
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 Transform* RaycastHit::transform() const {
     if (Rigidbody* body = rigidbody()) return body->transform();
     return collider ? collider->transform() : nullptr;
 }
 
-Vector3 Physics::gravity() { return PhysicsWorld::Instance().gravity(); }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Instance().gravity();
+}
 
-void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Instance().SetGravity(gravity); }
+void Physics::SetGravity(Vector3 gravity) {
+    PhysicsWorld::Instance().SetGravity(gravity);
+}
 
-bool Physics::queriesHitTriggers() { return PhysicsWorld::Instance().queriesHitTriggers(); }
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Instance().queriesHitTriggers();
+}
 
-void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Instance().SetQueriesHitTriggers(hit); }
+void Physics::SetQueriesHitTriggers(bool hit) {
+    PhysicsWorld::Instance().SetQueriesHitTriggers(hit);
+}
 
 void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
     PhysicsWorld::Instance().IgnoreLayerCollision(layer1, layer2, ignore);
@@ -34,8 +44,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int3
     return PhysicsWorld::Instance().Raycast(origin, direction, maxDistance, layerMask, triggers, nullptr);
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int32_t layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                      int32_t layerMask, QueryTriggerInteraction triggers) {
     return PhysicsWorld::Instance().Raycast(origin, direction, maxDistance, layerMask, triggers, &hit);
 }
 
@@ -62,7 +72,8 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int32_t layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Instance().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, &hit);
+    return PhysicsWorld::Instance().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers,
+                                               &hit);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t layerMask,
@@ -70,6 +81,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
     return PhysicsWorld::Instance().OverlapSphere(position, radius, layerMask, triggers);
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Instance().SyncTransforms(); }
+void Physics::SyncTransforms() {
+    PhysicsWorld::Instance().SyncTransforms();
+}
 
 }  // namespace engine

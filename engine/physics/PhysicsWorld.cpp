@@ -1,10 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,42 +45,52 @@ bool SamePose(const Pose& a, const Pose& b) {
            std::fabs(Quaternion::Dot(a.rotation, b.rotation)) > 0.9999999f;
 }
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 }  // namespace
 
 // One collider in the world: its built shape and, unless it is a solid part of a rigid body, its own object.
 struct PhysicsShape {
-    Collider* collider = nullptr;                  // the component
-    std::unique_ptr<btTriangleMesh> mesh;          // triangles of a static mesh shape
-    std::unique_ptr<btCollisionShape> shape;       // geometry at the built scale
-    Vector3 builtScale;                            // lossy scale baked into shape
-    bool builtAsChild = false;                     // shape was built for a compound (meshes turn convex)
-    Vector3 center;                                // local centre of the geometry
-    PhysicsBody* owner = nullptr;                  // attached rigid body, or null
-    bool isChild = false;                          // a solid part of owner's compound
-    bool placed = false;                           // in the world as a child or on its own
-    bool dirty = true;                             // geometry must be rebuilt
-    std::unique_ptr<btCollisionObject> object;     // own object (static or trigger)
-    bool objectInWorld = false;                    // object is added to the world
-    Pose lastPose;                                 // world pose of object, or pose relative to owner
+    Collider* collider = nullptr;               // the component
+    std::unique_ptr<btTriangleMesh> mesh;       // triangles of a static mesh shape
+    std::unique_ptr<btCollisionShape> shape;    // geometry at the built scale
+    Vector3 builtScale;                         // lossy scale baked into shape
+    bool builtAsChild = false;                  // shape was built for a compound (meshes turn convex)
+    Vector3 center;                             // local centre of the geometry
+    PhysicsBody* owner = nullptr;               // attached rigid body, or null
+    bool isChild = false;                       // a solid part of owner's compound
+    bool placed = false;                        // in the world as a child or on its own
+    bool dirty = true;                          // geometry must be rebuilt
+    std::unique_ptr<btCollisionObject> object;  // own object (static or trigger)
+    bool objectInWorld = false;                 // object is added to the world
+    Pose lastPose;                              // world pose of object, or pose relative to owner
 };
 
 // One rigid body: a compound of its solid colliders, centred on the centre of mass.
 struct PhysicsBody {
-    Rigidbody* rigidbody = nullptr;              // the component
-    std::unique_ptr<btCompoundShape> compound;   // solid colliders
-    std::unique_ptr<btRigidBody> body;           // the simulated body
-    std::vector<PhysicsShape*> children;         // compound children by index
-    Vector3 com;                                 // centre of mass in use, body-local
-    Pose lastPose;                               // transform pose last applied or written
-    Vector3 preStepVelocity;                     // linear velocity before the last step
-    bool dirty = true;                           // compound and mass must be rebuilt
-    bool inWorld = false;                        // body is added to the world
+    Rigidbody* rigidbody = nullptr;             // the component
+    std::unique_ptr<btCompoundShape> compound;  // solid colliders
+    std::unique_ptr<btRigidBody> body;          // the simulated body
+    std::vector<PhysicsShape*> children;        // compound children by index
+    Vector3 com;                                // centre of mass in use, body-local
+    Pose lastPose;                              // transform pose last applied or written
+    Vector3 preStepVelocity;                    // linear velocity before the last step
+    bool dirty = true;                          // compound and mass must be rebuilt
+    bool inWorld = false;                       // body is added to the world
 };
 
 namespace {
@@ -104,7 +114,9 @@ bool IsTrigger(const btCollisionObject* o) {
     const PhysicsShape* s = AsShape(o);
     return s && s->collider->isTrigger();
 }
-int32_t LayerOf(const PhysicsShape& s) { return s.collider->gameObject()->layer(); }
+int32_t LayerOf(const PhysicsShape& s) {
+    return s.collider->gameObject()->layer();
+}
 
 // Pairs that can never report or collide: parts of one body, static against static, kinematic against
 // static (solid pairs need a dynamic body, trigger pairs a rigid body on one side).
@@ -156,7 +168,8 @@ private:
 PhysicsShape* ColliderSide(const btCollisionObject* o, int childIndex) {
     if (PhysicsShape* s = AsShape(o)) return s;
     if (PhysicsBody* b = AsBody(o)) {
-        if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size())) return b->children[childIndex];
+        if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size()))
+            return b->children[childIndex];
         if (b->children.size() == 1) return b->children[0];
     }
     return nullptr;
@@ -164,21 +177,21 @@ PhysicsShape* ColliderSide(const btCollisionObject* o, int childIndex) {
 
 // Everything the world knows about one touching collider pair in a step.
 struct ContactRecord {
-    Collider* a = nullptr;               // lower instance id
-    Collider* b = nullptr;               // higher instance id
-    bool trigger = false;                // one of them is a trigger
-    PhysicsBody* bodyA = nullptr;        // a's rigid body
-    PhysicsBody* bodyB = nullptr;        // b's rigid body
-    std::vector<ContactPoint> points;    // oriented for a
-    Vector3 impulseOnA;                  // solver impulse on a
+    Collider* a = nullptr;             // lower instance id
+    Collider* b = nullptr;             // higher instance id
+    bool trigger = false;              // one of them is a trigger
+    PhysicsBody* bodyA = nullptr;      // a's rigid body
+    PhysicsBody* bodyB = nullptr;      // b's rigid body
+    std::vector<ContactPoint> points;  // oriented for a
+    Vector3 impulseOnA;                // solver impulse on a
 };
 
 // A pair that touched in the last step.
 struct PairState {
-    int32_t idA = 0;     // lower instance id
-    int32_t idB = 0;     // higher instance id
-    Ref<Collider> a;     // that collider
-    Ref<Collider> b;     // the other
+    int32_t idA = 0;  // lower instance id
+    int32_t idB = 0;  // higher instance id
+    Ref<Collider> a;  // that collider
+    Ref<Collider> b;  // the other
     bool trigger = false;
 };
 
@@ -196,16 +209,28 @@ struct PendingEvent {
 void CallHook(Component& c, const PendingEvent& e, Collider& other, const Collision& collision) {
     if (e.trigger) {
         switch (e.phase) {
-            case ContactPhase::Enter: c.OnTriggerEnter(other); break;
-            case ContactPhase::Stay: c.OnTriggerStay(other); break;
-            case ContactPhase::Exit: c.OnTriggerExit(other); break;
+            case ContactPhase::Enter:
+                c.OnTriggerEnter(other);
+                break;
+            case ContactPhase::Stay:
+                c.OnTriggerStay(other);
+                break;
+            case ContactPhase::Exit:
+                c.OnTriggerExit(other);
+                break;
         }
         return;
     }
     switch (e.phase) {
-        case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
-        case ContactPhase::Stay: c.OnCollisionStay(collision); break;
-        case ContactPhase::Exit: c.OnCollisionExit(collision); break;
+        case ContactPhase::Enter:
+            c.OnCollisionEnter(collision);
+            break;
+        case ContactPhase::Stay:
+            c.OnCollisionStay(collision);
+            break;
+        case ContactPhase::Exit:
+            c.OnCollisionExit(collision);
+            break;
     }
 }
 
@@ -246,24 +271,30 @@ Collision MakeCollision(Collider* other, std::vector<ContactPoint> points, Vecto
 class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     using Accept = std::function<bool(const PhysicsShape*)>;
-    RayCallback(Vector3 origin, Vector3 direction, float length, Accept accept, const btCollisionObject* ignore,
-                std::vector<RaycastHit>* all)
-        : m_Origin(origin), m_Direction(direction), m_Length(length), m_Accept(std::move(accept)),
-          m_Ignore(ignore), m_All(all) {
+    RayCallback(Vector3 origin, Vector3 direction, float length, Accept accept,
+                const btCollisionObject* ignore, std::vector<RaycastHit>* all)
+        : m_Origin(origin),
+          m_Direction(direction),
+          m_Length(length),
+          m_Accept(std::move(accept)),
+          m_Ignore(ignore),
+          m_All(all) {
         // The sub-simplex caster is off by up to a millimetre from hit to hit, which makes suspensions buzz.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != m_Ignore && btCollisionWorld::RayResultCallback::needsCollision(proxy);
+        return proxy->m_clientObject != m_Ignore &&
+               btCollisionWorld::RayResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        const PhysicsShape* shape = ColliderSide(r.m_collisionObject, AsBody(r.m_collisionObject) ? child : -1);
+        const PhysicsShape* shape =
+            ColliderSide(r.m_collisionObject, AsBody(r.m_collisionObject) ? child : -1);
         if (!m_Accept(shape)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit hit;
         hit.distance = r.m_hitFraction * m_Length;
         hit.point = m_Origin + m_Direction * hit.distance;
@@ -298,7 +329,8 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        const PhysicsShape* shape = ColliderSide(r.m_hitCollisionObject, AsBody(r.m_hitCollisionObject) ? child : -1);
+        const PhysicsShape* shape =
+            ColliderSide(r.m_hitCollisionObject, AsBody(r.m_hitCollisionObject) ? child : -1);
         if (!m_Accept(shape)) return m_closestHitFraction;
         const btVector3 normal =
             normalInWorldSpace ? r.m_hitNormalLocal
@@ -325,7 +357,8 @@ private:
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
     using Accept = std::function<bool(const PhysicsShape*)>;
-    OverlapCallback(const btCollisionObject* probe, Accept accept) : m_Probe(probe), m_Accept(std::move(accept)) {}
+    OverlapCallback(const btCollisionObject* probe, Accept accept)
+        : m_Probe(probe), m_Accept(std::move(accept)) {}
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -334,7 +367,8 @@ public:
         const int index = probeFirst ? index1 : index0;
         const PhysicsShape* shape = ColliderSide(other, AsBody(other) ? index : -1);
         if (cp.getDistance() > 0.0f || !m_Accept(shape)) return 0;
-        if (std::find(found.begin(), found.end(), shape->collider) == found.end()) found.push_back(shape->collider);
+        if (std::find(found.begin(), found.end(), shape->collider) == found.end())
+            found.push_back(shape->collider);
         return 0;
     }
 
@@ -694,7 +728,8 @@ void PhysicsWorld::RebuildBody(PhysicsBody& b) {
     for (auto& shape : impl.shapes) {
         if (shape->owner != &b || !shape->isChild || !shape->placed) continue;
         Transform* ct = shape->collider->transform();
-        shape->lastPose = {inverse * (ct->TransformPoint(shape->center) - position), inverse * ct->rotation()};
+        shape->lastPose = {inverse * (ct->TransformPoint(shape->center) - position),
+                           inverse * ct->rotation()};
         btVector3 lo, hi;
         shape->shape->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 extent = hi - lo;
@@ -733,8 +768,8 @@ void PhysicsWorld::RebuildBody(PhysicsBody& b) {
     b.compound = std::move(compound);
     b.body->updateInertiaTensor();
 
-    int flags = b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                btCollisionObject::CF_STATIC_OBJECT);
+    int flags = b.body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     b.body->setCollisionFlags(flags);
     b.body->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
@@ -839,7 +874,8 @@ void PhysicsWorld::Step(float dt) {
         const Vector3 origin = t->position();
         for (const PhysicsShape* shape : b->children) {
             const Transform* ct = shape->collider->transform();
-            const Pose relative{inverse * (ct->TransformPoint(shape->center) - origin), inverse * ct->rotation()};
+            const Pose relative{inverse * (ct->TransformPoint(shape->center) - origin),
+                                inverse * ct->rotation()};
             if (!SamePose(relative, shape->lastPose)) {
                 RebuildBody(*b);
                 break;
@@ -870,11 +906,10 @@ void PhysicsWorld::PushBody(PhysicsBody& b, float dt) {
     Vector3 angular = (rb.m_AngularVelocity + rb.m_AngularAcceleration * dt + rb.m_AngularVelocityChange) /
                       (1.0f + rb.m_AngularDrag * dt);
     rb.ApplyConstraints(linear, angular);
-    const bool pushed = rb.m_WakeRequested || rb.m_Force.sqrMagnitude() > 0.0f ||
-                        rb.m_Torque.sqrMagnitude() > 0.0f || rb.m_LinearImpulse.sqrMagnitude() > 0.0f ||
-                        rb.m_AngularImpulse.sqrMagnitude() > 0.0f ||
-                        rb.m_AngularAcceleration.sqrMagnitude() > 0.0f ||
-                        rb.m_AngularVelocityChange.sqrMagnitude() > 0.0f;
+    const bool pushed =
+        rb.m_WakeRequested || rb.m_Force.sqrMagnitude() > 0.0f || rb.m_Torque.sqrMagnitude() > 0.0f ||
+        rb.m_LinearImpulse.sqrMagnitude() > 0.0f || rb.m_AngularImpulse.sqrMagnitude() > 0.0f ||
+        rb.m_AngularAcceleration.sqrMagnitude() > 0.0f || rb.m_AngularVelocityChange.sqrMagnitude() > 0.0f;
     if (pushed) body.activate(true);
     body.setLinearVelocity(ToBt(linear));
     body.setAngularVelocity(ToBt(angular));
@@ -923,9 +958,8 @@ void PhysicsWorld::StepWheels(float dt) {
         const float travel = wheel->m_SuspensionDistance;
         const float radius = wheel->m_Radius;
         RaycastHit hit;
-        const bool grounded =
-            CastRay(top, -up, travel + radius, CollisionMask(wheel->gameObject()->layer()),
-                    QueryTriggerInteraction::Ignore, &hit, rb);
+        const bool grounded = CastRay(top, -up, travel + radius, CollisionMask(wheel->gameObject()->layer()),
+                                      QueryTriggerInteraction::Ignore, &hit, rb);
         wheel->m_Grounded = grounded;
         if (!grounded) {
             wheel->m_Extension = travel;
@@ -1002,8 +1036,9 @@ void PhysicsWorld::DispatchContacts() {
         const bool swap = side1->collider->GetInstanceID() < side0->collider->GetInstanceID();
         PhysicsShape* a = swap ? side1 : side0;
         PhysicsShape* b = swap ? side0 : side1;
-        auto it = std::find_if(current.begin(), current.end(),
-                               [&](const ContactRecord& r) { return r.a == a->collider && r.b == b->collider; });
+        auto it = std::find_if(current.begin(), current.end(), [&](const ContactRecord& r) {
+            return r.a == a->collider && r.b == b->collider;
+        });
         if (it == current.end()) {
             ContactRecord record;
             record.a = a->collider;
@@ -1043,7 +1078,9 @@ void PhysicsWorld::DispatchContacts() {
     std::vector<PendingEvent> events;
     std::vector<PairState> touching;
     touching.reserve(current.size());
-    auto key = [](int32_t a, int32_t b) { return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b); };
+    auto key = [](int32_t a, int32_t b) {
+        return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b);
+    };
     size_t previous = 0;
     auto emitExit = [&](const PairState& gone) {
         if (!gone.a || !gone.b) return;
@@ -1119,8 +1156,9 @@ bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
     const Vector3 unit = direction.normalized();
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
     const float length = std::min(maxDistance, kMaxRayLength);
-    const btCollisionObject* ignore =
-        ignoreBody && ignoreBody->m_Body && ignoreBody->m_Body->inWorld ? ignoreBody->m_Body->body.get() : nullptr;
+    const btCollisionObject* ignore = ignoreBody && ignoreBody->m_Body && ignoreBody->m_Body->inWorld
+                                          ? ignoreBody->m_Body->body.get()
+                                          : nullptr;
     RayCallback callback(
         origin, unit, length,
         [this, layerMask, triggers, ignoreBody](const PhysicsShape* shape) {
@@ -1143,7 +1181,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const float length = std::min(maxDistance, kMaxRayLength);
     RayCallback callback(
         origin, unit, length,
-        [this, layerMask, triggers](const PhysicsShape* shape) { return AcceptsQueryHit(shape, layerMask, triggers); },
+        [this, layerMask, triggers](const PhysicsShape* shape) {
+            return AcceptsQueryHit(shape, layerMask, triggers);
+        },
         nullptr, &hits);
     m_Impl->world.rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
     std::stable_sort(hits.begin(), hits.end(),

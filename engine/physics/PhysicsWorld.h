@@ -51,8 +51,8 @@ public:
     // Closest hit along the ray; colliders of ignoreBody are skipped.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
                  QueryTriggerInteraction triggers, RaycastHit* hit, const Rigidbody* ignoreBody = nullptr);
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
-                                       QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                       int32_t layerMask, QueryTriggerInteraction triggers);
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
                     QueryTriggerInteraction triggers, RaycastHit* hit);
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int32_t layerMask,
@@ -84,12 +84,13 @@ private:
     void DispatchContacts();
     bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
                  QueryTriggerInteraction triggers, RaycastHit* hit, const Rigidbody* ignoreBody);
-    bool AcceptsQueryHit(const PhysicsShape* shape, int32_t layerMask, QueryTriggerInteraction triggers) const;
+    bool AcceptsQueryHit(const PhysicsShape* shape, int32_t layerMask,
+                         QueryTriggerInteraction triggers) const;
 
-    std::unique_ptr<Impl> m_Impl;                             // the simulated world and its entries
-    Vector3 m_Gravity{0.0f, -9.81f, 0.0f};                    // world gravity
-    bool m_QueriesHitTriggers = true;                         // UseGlobal reports triggers
-    std::array<uint32_t, 32> m_IgnoredLayers{};               // bit b of entry a: layers a and b ignore each other
+    std::unique_ptr<Impl> m_Impl;                // the simulated world and its entries
+    Vector3 m_Gravity{0.0f, -9.81f, 0.0f};       // world gravity
+    bool m_QueriesHitTriggers = true;            // UseGlobal reports triggers
+    std::array<uint32_t, 32> m_IgnoredLayers{};  // bit b of entry a: layers a and b ignore each other
 };
 
 }  // namespace engine

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Rigidbody::OnEnable() { PhysicsWorld::Instance().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Instance().AddBody(*this);
+}
 
-void Rigidbody::OnDisable() { PhysicsWorld::Instance().RemoveBody(*this); }
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Instance().RemoveBody(*this);
+}
 
 void Rigidbody::BodyChanged() {
     if (m_Body) PhysicsWorld::Instance().BodyChanged(*this);
@@ -38,7 +42,9 @@ void Rigidbody::SetMass(float mass) {
     BodyChanged();
 }
 
-Vector3 Rigidbody::centerOfMass() const { return m_CenterOfMassSet ? m_CenterOfMass : m_AutoCenterOfMass; }
+Vector3 Rigidbody::centerOfMass() const {
+    return m_CenterOfMassSet ? m_CenterOfMass : m_AutoCenterOfMass;
+}
 
 void Rigidbody::SetCenterOfMass(Vector3 localPoint) {
     m_CenterOfMass = localPoint;
@@ -51,7 +57,9 @@ void Rigidbody::ResetCenterOfMass() {
     BodyChanged();
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass(); }
+Vector3 Rigidbody::worldCenterOfMass() const {
+    return position() + rotation() * centerOfMass();
+}
 
 void Rigidbody::SetUseGravity(bool use) {
     m_UseGravity = use;
@@ -70,13 +78,21 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     BodyChanged();
 }
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
 
-void Rigidbody::SetPosition(Vector3 position) { transform()->SetPosition(position); }
+void Rigidbody::SetPosition(Vector3 position) {
+    transform()->SetPosition(position);
+}
 
-Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform()->rotation();
+}
 
-void Rigidbody::SetRotation(Quaternion rotation) { transform()->SetRotation(rotation); }
+void Rigidbody::SetRotation(Quaternion rotation) {
+    transform()->SetRotation(rotation);
+}
 
 void Rigidbody::MovePosition(Vector3 position) {
     m_MovePosition = position;
@@ -91,26 +107,46 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (m_IsKinematic) return;
     switch (mode) {
-        case ForceMode::Force: m_Force += force; break;
-        case ForceMode::Acceleration: m_Force += force * m_Mass; break;
-        case ForceMode::Impulse: m_LinearImpulse += force; break;
-        case ForceMode::VelocityChange: m_LinearImpulse += force * m_Mass; break;
+        case ForceMode::Force:
+            m_Force += force;
+            break;
+        case ForceMode::Acceleration:
+            m_Force += force * m_Mass;
+            break;
+        case ForceMode::Impulse:
+            m_LinearImpulse += force;
+            break;
+        case ForceMode::VelocityChange:
+            m_LinearImpulse += force * m_Mass;
+            break;
     }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (m_IsKinematic) return;
     switch (mode) {
-        case ForceMode::Force: m_Torque += torque; break;
-        case ForceMode::Acceleration: m_AngularAcceleration += torque; break;
-        case ForceMode::Impulse: m_AngularImpulse += torque; break;
-        case ForceMode::VelocityChange: m_AngularVelocityChange += torque; break;
+        case ForceMode::Force:
+            m_Torque += torque;
+            break;
+        case ForceMode::Acceleration:
+            m_AngularAcceleration += torque;
+            break;
+        case ForceMode::Impulse:
+            m_AngularImpulse += torque;
+            break;
+        case ForceMode::VelocityChange:
+            m_AngularVelocityChange += torque;
+            break;
     }
 }
 
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    AddTorque(rotation() * torque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
     AddForce(force, mode);
@@ -132,6 +168,8 @@ void Rigidbody::WakeUp() {
     m_SleepRequested = false;
 }
 
-bool Rigidbody::IsSleeping() const { return m_SleepRequested || PhysicsWorld::Instance().IsSleeping(*this); }
+bool Rigidbody::IsSleeping() const {
+    return m_SleepRequested || PhysicsWorld::Instance().IsSleeping(*this);
+}
 
 }  // namespace engine

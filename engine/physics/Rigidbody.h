@@ -39,7 +39,12 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 }
 
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+enum class CollisionDetectionMode {
+    Discrete = 0,
+    Continuous = 1,
+    ContinuousDynamic = 2,
+    ContinuousSpeculative = 3
+};
 
 // A body moved by the physics engine; its colliders are those on its object and children that have no
 // nearer rigid body. Kinematic bodies follow their transform and MovePosition/MoveRotation.
@@ -104,32 +109,32 @@ private:
     void BodyChanged();
     void ApplyConstraints(Vector3& linear, Vector3& angular) const;
 
-    PhysicsBody* m_Body = nullptr;          // the body in the physics world while enabled
-    Vector3 m_Velocity;                     // world linear velocity
-    Vector3 m_AngularVelocity;              // world angular velocity, radians per second
-    float m_Drag = 0.0f;                    // linear damping per second
-    float m_AngularDrag = 0.05f;            // angular damping per second
-    float m_Mass = 1.0f;                    // kilograms
-    Vector3 m_CenterOfMass;                 // set centre of mass (local)
-    bool m_CenterOfMassSet = false;         // m_CenterOfMass was set, else automatic
-    Vector3 m_AutoCenterOfMass;             // colliders' centre (local), kept by the world
-    bool m_UseGravity = true;               // world gravity applies
-    bool m_IsKinematic = false;             // moved by its transform only
-    RigidbodyConstraints m_Constraints = RigidbodyConstraints::None;      // frozen axes
-    RigidbodyInterpolation m_Interpolation = RigidbodyInterpolation::None;  // stored only
+    PhysicsBody* m_Body = nullptr;   // the body in the physics world while enabled
+    Vector3 m_Velocity;              // world linear velocity
+    Vector3 m_AngularVelocity;       // world angular velocity, radians per second
+    float m_Drag = 0.0f;             // linear damping per second
+    float m_AngularDrag = 0.05f;     // angular damping per second
+    float m_Mass = 1.0f;             // kilograms
+    Vector3 m_CenterOfMass;          // set centre of mass (local)
+    bool m_CenterOfMassSet = false;  // m_CenterOfMass was set, else automatic
+    Vector3 m_AutoCenterOfMass;      // colliders' centre (local), kept by the world
+    bool m_UseGravity = true;        // world gravity applies
+    bool m_IsKinematic = false;      // moved by its transform only
+    RigidbodyConstraints m_Constraints = RigidbodyConstraints::None;                 // frozen axes
+    RigidbodyInterpolation m_Interpolation = RigidbodyInterpolation::None;           // stored only
     CollisionDetectionMode m_CollisionDetection = CollisionDetectionMode::Discrete;  // stored only
-    Vector3 m_Force;                        // forces of this step (N)
-    Vector3 m_Torque;                       // torques of this step (N m)
-    Vector3 m_LinearImpulse;                // impulses to apply at the next step (N s)
-    Vector3 m_AngularImpulse;               // torque impulses to apply at the next step (N m s)
-    Vector3 m_AngularAcceleration;          // mass-free angular acceleration of this step (rad/s^2)
-    Vector3 m_AngularVelocityChange;        // mass-free angular velocity change for the next step
-    bool m_HasMovePosition = false;         // MovePosition pending
-    Vector3 m_MovePosition;                 // its target
-    bool m_HasMoveRotation = false;         // MoveRotation pending
-    Quaternion m_MoveRotation;              // its target
-    bool m_SleepRequested = false;          // Sleep called since the last step
-    bool m_WakeRequested = false;           // woken or pushed since the last step
+    Vector3 m_Force;                  // forces of this step (N)
+    Vector3 m_Torque;                 // torques of this step (N m)
+    Vector3 m_LinearImpulse;          // impulses to apply at the next step (N s)
+    Vector3 m_AngularImpulse;         // torque impulses to apply at the next step (N m s)
+    Vector3 m_AngularAcceleration;    // mass-free angular acceleration of this step (rad/s^2)
+    Vector3 m_AngularVelocityChange;  // mass-free angular velocity change for the next step
+    bool m_HasMovePosition = false;   // MovePosition pending
+    Vector3 m_MovePosition;           // its target
+    bool m_HasMoveRotation = false;   // MoveRotation pending
+    Quaternion m_MoveRotation;        // its target
+    bool m_SleepRequested = false;    // Sleep called since the last step
+    bool m_WakeRequested = false;     // woken or pushed since the last step
 };
 
 }  // namespace engine

@@ -7,14 +7,18 @@
 
 namespace engine {
 
-void WheelCollider::OnEnable() { PhysicsWorld::Instance().AddWheel(*this); }
+void WheelCollider::OnEnable() {
+    PhysicsWorld::Instance().AddWheel(*this);
+}
 
 void WheelCollider::OnDisable() {
     PhysicsWorld::Instance().RemoveWheel(*this);
     m_Grounded = false;
 }
 
-void WheelCollider::SetRadius(float radius) { m_Radius = radius < 0.0f ? 0.0f : radius; }
+void WheelCollider::SetRadius(float radius) {
+    m_Radius = radius < 0.0f ? 0.0f : radius;
+}
 
 void WheelCollider::SetSuspensionDistance(float distance) {
     m_SuspensionDistance = distance < 0.0f ? 0.0f : distance;

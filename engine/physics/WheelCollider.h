@@ -73,22 +73,22 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    Vector3 m_Center;                          // local attachment point at full compression
-    float m_Radius = 0.5f;                     // wheel radius (m)
-    float m_SuspensionDistance = 0.3f;         // suspension travel (m)
-    JointSpring m_Spring;                      // suspension spring
-    float m_Mass = 20.0f;                      // wheel mass, stored
-    WheelFrictionCurve m_ForwardFriction;      // grip along the rolling direction
-    WheelFrictionCurve m_SidewaysFriction;     // grip across it
-    float m_MotorTorque = 0.0f;                // N m, positive drives forward
-    float m_BrakeTorque = 0.0f;                // N m
-    float m_SteerAngle = 0.0f;                 // degrees
-    bool m_Grounded = false;                   // the ray hit ground this step
-    WheelHit m_Hit;                            // the last ground hit
-    float m_Extension = 0.3f;                  // travel from the attachment point to the wheel centre (m)
-    float m_Rpm = 0.0f;                        // spin rate
-    float m_SpinDegrees = 0.0f;                // spin angle for the pose
-    bool m_InWorld = false;                    // registered with the physics world
+    Vector3 m_Center;                       // local attachment point at full compression
+    float m_Radius = 0.5f;                  // wheel radius (m)
+    float m_SuspensionDistance = 0.3f;      // suspension travel (m)
+    JointSpring m_Spring;                   // suspension spring
+    float m_Mass = 20.0f;                   // wheel mass, stored
+    WheelFrictionCurve m_ForwardFriction;   // grip along the rolling direction
+    WheelFrictionCurve m_SidewaysFriction;  // grip across it
+    float m_MotorTorque = 0.0f;             // N m, positive drives forward
+    float m_BrakeTorque = 0.0f;             // N m
+    float m_SteerAngle = 0.0f;              // degrees
+    bool m_Grounded = false;                // the ray hit ground this step
+    WheelHit m_Hit;                         // the last ground hit
+    float m_Extension = 0.3f;               // travel from the attachment point to the wheel centre (m)
+    float m_Rpm = 0.0f;                     // spin rate
+    float m_SpinDegrees = 0.0f;             // spin angle for the pose
+    bool m_InWorld = false;                 // registered with the physics world
 };
 
 }  // namespace engine

@@ -151,7 +151,8 @@ TEST_F(ShapeQueryTest, MeshColliderIsHitOnItsTriangles) {
 
     ScopedLogCapture log;
     mesh->SetMesh({{0, 0, 0}}, {0, 1, 2});
-    EXPECT_TRUE(log->Contains(LogType::Error, "MeshCollider: the triangle list is malformed; the mesh is not changed."));
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "MeshCollider: the triangle list is malformed; the mesh is not changed."));
     EXPECT_TRUE(Physics::Raycast({1.0f, 3.0f, 1.0f}, Vector3::down()));
 }
 

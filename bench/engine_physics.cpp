@@ -1,0 +1,115 @@
+// One physics step (at the race step of 0.018 s) of 8 cars on wheel colliders driving on a road, among
+// 40 kinematic obstacles that move every step, plus the ground rays the race logic casts per car.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kStep = 0.018f;
+
+// Slides its kinematic body from side to side across the road.
+class Mover final : public Component {
+public:
+    void FixedUpdate() override {
+        m_Time += kStep;
+        Rigidbody* body = GetComponent<Rigidbody>();
+        body->MovePosition(m_Start + Vector3::right() * (4.0f * std::cos(m_Time + m_Start.z)));
+        body->MoveRotation(Quaternion::AngleAxis(m_Time * 90.0f, Vector3::up()));
+    }
+    void Start() override { m_Start = transform()->position(); }
+
+private:
+    Vector3 m_Start;      // pose at start
+    float m_Time = 0.0f;  // seconds of motion
+};
+
+// Drives its car up to 20 m/s, asks for the road below it as the race logic does each step, and sends
+// the car back to the start line at the end of the road.
+class Driver final : public Component {
+public:
+    void Start() override { m_Start = transform()->position(); }
+    void FixedUpdate() override {
+        Rigidbody* body = GetComponent<Rigidbody>();
+        const float torque = body->velocity().z < 20.0f ? 300.0f : 0.0f;
+        for (WheelCollider* wheel : gameObject()->GetComponentsInChildren<WheelCollider>())
+            wheel->SetMotorTorque(torque);
+        RaycastHit hit;
+        benchmark::DoNotOptimize(
+            Physics::Raycast(transform()->position() + Vector3::up() * 2.0f, Vector3::down(), hit, 20.0f));
+        if (transform()->position().z > 600.0f || transform()->position().y < -5.0f) {
+            transform()->SetPositionAndRotation(m_Start, Quaternion::identity());
+            body->SetVelocity({0.0f, 0.0f, 10.0f});
+            body->SetAngularVelocity(Vector3::zero());
+        }
+    }
+
+private:
+    Vector3 m_Start;  // grid position
+};
+
+void BuildCar(Vector3 position) {
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition(position);
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetMass(1000.0f);
+    GameObject* shell = GameObject::Create("Collider_Road", car->transform());
+    auto* box = shell->AddComponent<BoxCollider>();
+    box->SetSize({1.8f, 0.5f, 4.0f});
+    box->SetCenter({0.0f, 0.3f, 0.0f});
+    const std::array<Vector3, 4> anchors{Vector3{0.8f, 0.0f, 1.4f}, Vector3{-0.8f, 0.0f, 1.4f},
+                                         Vector3{0.8f, 0.0f, -1.4f}, Vector3{-0.8f, 0.0f, -1.4f}};
+    for (const Vector3& anchor : anchors) {
+        GameObject* wheel = GameObject::Create("Wheel", car->transform());
+        wheel->transform()->SetLocalPosition(anchor);
+        wheel->AddComponent<WheelCollider>()->SetRadius(0.35f);
+    }
+    body->SetCenterOfMass({0.0f, 0.1f, 0.0f});
+    car->AddComponent<Driver>();
+}
+
+void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    Engine::Reset(std::make_unique<ManualClock>());
+    Time::SetFixedDeltaTime(kStep);
+    GameObject* road = GameObject::Create("Road");
+    road->transform()->SetPosition({0.0f, -0.5f, 500.0f});
+    road->AddComponent<BoxCollider>()->SetSize({40.0f, 1.0f, 1200.0f});
+    for (int i = 0; i < 8; ++i)
+        BuildCar({static_cast<float>(i % 4) * 4.0f - 6.0f, 1.0f, static_cast<float>(i / 4) * 8.0f});
+    for (int i = 0; i < 40; ++i) {
+        GameObject* obstacle = GameObject::Create("Obstacle");
+        obstacle->transform()->SetPosition({0.0f, 1.0f, 30.0f + static_cast<float>(i) * 12.0f});
+        auto* body = obstacle->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        if (i % 2 == 0) {
+            obstacle->AddComponent<BoxCollider>()->SetSize({2.0f, 2.0f, 2.0f});
+        } else {
+            obstacle->AddComponent<SphereCollider>()->SetRadius(1.0f);
+        }
+        obstacle->AddComponent<Mover>();
+    }
+    for (int i = 0; i < 60; ++i) Engine::Step(kStep);  // settle on the suspensions
+    for (auto _ : state) Engine::Step(kStep);
+    Engine::Reset(std::make_unique<ManualClock>());
+}
+BENCHMARK(BM_PhysicsStepCarsAndKinematics)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
