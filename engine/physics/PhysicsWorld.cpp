@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -138,6 +139,14 @@ bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
     const auto* sa = static_cast<const PhysicsShape*>(a->getUserPointer());
     const auto* sb = static_cast<const PhysicsShape*>(b->getUserPointer());
     return !sa || !sb || LayersAllowed(PhysicsWorld::Instance(), *sa, *sb);
+}
+
+// Surfaces meet with the average of their friction and of their bounce.
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
 class OverlapFilter final : public btOverlapFilterCallback {
@@ -384,9 +393,14 @@ private:
 struct PhysicsWorld::Impl {
     explicit Impl(const PhysicsWorld& owner) : dispatcher(&config, owner) {
         world.setGravity(btVector3(0, 0, 0));
+        // Push overlapping bodies apart without giving them speed, so a landing does not bounce by itself.
+        world.getSolverInfo().m_splitImpulse = 1;
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
         world.getPairCache()->setOverlapFilterCallback(&filter);
         gCompoundChildShapePairCallback = &ChildShapesMayTouch;
         gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
     }
 
     // Entries come first so they outlive the Bullet world (Clear empties the world before they go).
@@ -1139,7 +1153,9 @@ bool PhysicsWorld::AcceptsQueryHit(const PhysicsShape* shape, int32_t layerMask,
                                    QueryTriggerInteraction triggers) const {
     if (!shape) return false;
     const Collider& c = *shape->collider;
-    if (((static_cast<uint32_t>(layerMask) >> c.gameObject()->layer()) & 1u) == 0) return false;
+    const int32_t layer = c.gameObject()->layer();
+    if (layer < 0 || layer >= LayerMask::kLayerCount) return false;
+    if (((static_cast<uint32_t>(layerMask) >> layer) & 1u) == 0) return false;
     if (!c.isTrigger()) return true;
     return triggers == QueryTriggerInteraction::Collide ||
            (triggers == QueryTriggerInteraction::UseGlobal && m_QueriesHitTriggers);

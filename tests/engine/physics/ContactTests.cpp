@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "PhysicsTestScene.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineFixture.h"
@@ -84,8 +87,9 @@ TEST_F(TriggerTest, DisabledTriggerLeavesQuietly) {
 
 TEST_F(TriggerTest, CallbackMayDestroyTheOtherObject) {
     gate->AddComponent<Shredder>();
+    const Ref<GameObject> alive(ball);
     Frames(90);
-    EXPECT_TRUE(ballLog->IsDestroyed());
+    EXPECT_FALSE(alive);
     EXPECT_EQ(gateLog->Count("TriggerEnter"), 1) << "the recorder added first still saw it";
     EXPECT_EQ(gateLog->Count("TriggerExit"), 0);
 }
@@ -176,3 +180,31 @@ TEST_F(CollisionTest, KinematicBodyOnStaticGroundReportsNothing) {
     Frames(10);
     EXPECT_TRUE(log->entries.empty());
 }
+
+struct BounceCase {
+    std::optional<PhysicsMaterial> material;  // on the ball
+    float minRebound;                         // fastest upward speed after landing, at least
+    float maxRebound;                         // and at most
+};
+
+class BounceTest : public EngineFixture, public ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(BounceTest, BouncinessIsAveragedWithTheGround) {
+    MakeGround();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+    ball->AddComponent<SphereCollider>()->SetMaterial(GetParam().material);
+    auto* body = ball->AddComponent<Rigidbody>();
+    float rebound = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        rebound = std::max(rebound, body->velocity().y);
+    }
+    EXPECT_GE(rebound, GetParam().minRebound);
+    EXPECT_LE(rebound, GetParam().maxRebound);
+}
+
+// The ball lands at about 5.4 m/s.
+INSTANTIATE_TEST_SUITE_P(Materials, BounceTest,
+                         ::testing::Values(BounceCase{std::nullopt, 0.0f, 0.3f},
+                                           BounceCase{PhysicsMaterial{0.6f, 1.0f}, 2.0f, 3.5f}));
