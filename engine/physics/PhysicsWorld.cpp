@@ -422,6 +422,12 @@ struct PhysicsWorld::Impl {
 
 // ---------------------------------------------------------------------------------------------------
 
+namespace {
+// Hooks in at program start, so a first body made inside another frame hook never adds a hook to the
+// list the engine is walking.
+const bool g_HookedAtStart = (PhysicsWorld::Instance(), true);
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld world;
     static const bool hooked = [] {
@@ -1115,7 +1121,9 @@ void PhysicsWorld::DispatchContacts() {
             emitExit(s.touching[previous++]);
         bool stay = false;
         if (previous < s.touching.size() && key(s.touching[previous].idA, s.touching[previous].idB) == k) {
-            stay = true;
+            // A collider switched between solid and trigger ends one kind of contact and starts the other.
+            stay = s.touching[previous].trigger == r.trigger;
+            if (!stay) emitExit(s.touching[previous]);
             ++previous;
         }
         PendingEvent e;

@@ -208,3 +208,16 @@ TEST_P(BounceTest, BouncinessIsAveragedWithTheGround) {
 INSTANTIATE_TEST_SUITE_P(Materials, BounceTest,
                          ::testing::Values(BounceCase{std::nullopt, 0.0f, 0.3f},
                                            BounceCase{PhysicsMaterial{0.6f, 1.0f}, 2.0f, 3.5f}));
+
+TEST_F(CollisionTest, SwitchingToTriggerEndsTheCollisionAndStartsATriggerContact) {
+    GameObject* ground = MakeGround();
+    auto* groundLog = ground->AddComponent<ContactRecorder>();
+    GameObject* box = MakeBox({0.0f, 1.0f, 0.0f});
+    Frames(50);
+    ASSERT_EQ(groundLog->Count("CollisionEnter"), 1);
+    ground->GetComponent<Collider>()->SetIsTrigger(true);
+    Frames(5);
+    EXPECT_EQ(groundLog->Count("CollisionExit"), 1);
+    EXPECT_EQ(groundLog->Count("TriggerEnter"), 1);
+    EXPECT_LT(box->transform()->position().y, 0.45f) << "the box sinks into the trigger";
+}

@@ -199,3 +199,33 @@ TEST_F(RigidbodyTest, GravityChangeAppliesToBodiesInTheWorld) {
     EXPECT_NEAR(box->GetComponent<Rigidbody>()->velocity().z, 2.0f, 1e-3f);
     EXPECT_EQ(floating->velocity(), Vector3::zero());
 }
+
+TEST_F(RigidbodyTest, ColliderJoinsALaterBodyAndTurnsStaticWhenTheBodyGoes) {
+    GameObject* box = MakeBox({0.0f, 5.0f, 0.0f}, false);
+    Frames(5);
+    EXPECT_EQ(box->transform()->position().y, 5.0f);
+    auto* body = box->AddComponent<Rigidbody>();
+    Frames(10);
+    EXPECT_LT(box->transform()->position().y, 5.0f);
+    EXPECT_EQ(box->GetComponent<Collider>()->attachedRigidbody(), body);
+    Object::DestroyImmediate(body);
+    const float y = box->transform()->position().y;
+    Frames(10);
+    EXPECT_EQ(box->transform()->position().y, y);
+    EXPECT_EQ(box->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(Physics::Raycast({0.0f, 20.0f, 0.0f}, Vector3::down(), 30.0f));
+}
+
+TEST_F(RigidbodyTest, DisabledChildColliderStopsHoldingTheBodyUp) {
+    MakeGround();
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition({0.0f, 0.5f, 0.0f});
+    car->AddComponent<Rigidbody>();
+    GameObject* shell = GameObject::Create("Shell", car->transform());
+    auto* collider = shell->AddComponent<BoxCollider>();
+    Frames(20);
+    ASSERT_NEAR(car->transform()->position().y, 0.5f, 0.03f);
+    collider->SetEnabled(false);
+    Frames(20);
+    EXPECT_LT(car->transform()->position().y, 0.0f);
+}
