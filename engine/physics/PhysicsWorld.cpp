@@ -443,25 +443,20 @@ PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>(*this)) {}
 
 // Components may be gone at exit, so only the Bullet world is emptied here.
 PhysicsWorld::~PhysicsWorld() {
+    RemoveAllFromWorld();
+}
+
+void PhysicsWorld::RemoveAllFromWorld() {
     Impl& s = *m_Impl;
     for (auto& b : s.bodies)
         if (b->inWorld) s.world.removeRigidBody(b->body.get());
-    for (auto& shape : s.shapes)
-        if (shape->objectInWorld) s.world.removeCollisionObject(shape->object.get());
+    for (auto& shape : s.shapes) DetachStandalone(*shape);
 }
 
+// Runs after the engine destroyed every object, so every component has already left.
 void PhysicsWorld::Clear() {
     Impl& s = *m_Impl;
-    for (auto& b : s.bodies) {
-        if (b->inWorld) s.world.removeRigidBody(b->body.get());
-        b->rigidbody->m_Body = nullptr;
-    }
-    for (auto& shape : s.shapes) {
-        DetachStandalone(*shape);
-        shape->collider->m_Shape = nullptr;
-        shape->collider->m_AttachedRigidbody = nullptr;
-    }
-    for (WheelCollider* wheel : s.wheels) wheel->m_InWorld = false;
+    RemoveAllFromWorld();
     s.bodies.clear();
     s.shapes.clear();
     s.wheels.clear();
@@ -525,8 +520,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (!shape) return;
     DetachStandalone(*shape);
     if (shape->owner && shape->isChild) {
+        // Keep the compound's child indices until the body is rebuilt.
         shape->owner->dirty = true;
-        std::erase(shape->owner->children, shape);
+        std::replace(shape->owner->children.begin(), shape->owner->children.end(), shape,
+                     static_cast<PhysicsShape*>(nullptr));
     }
     // A removed collider leaves its pairs quietly: no exit callback.
     std::erase_if(s.touching, [&collider](const PairState& p) {
@@ -893,6 +890,7 @@ void PhysicsWorld::Step(float dt) {
         const Quaternion inverse = Quaternion::Inverse(t->rotation());
         const Vector3 origin = t->position();
         for (const PhysicsShape* shape : b->children) {
+            if (!shape) continue;
             const Transform* ct = shape->collider->transform();
             const Pose relative{inverse * (ct->TransformPoint(shape->center) - origin),
                                 inverse * ct->rotation()};

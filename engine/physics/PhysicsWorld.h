@@ -68,6 +68,7 @@ private:
 
     PhysicsWorld();
     void Clear();
+    void RemoveAllFromWorld();
     void Flush();
     void ResolveShape(PhysicsShape& shape);
     void BuildShape(PhysicsShape& shape);
