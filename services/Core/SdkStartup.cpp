@@ -4,6 +4,7 @@
 #include "services/Core/SdkTypes.h"
 #include "services/Core/Utility/EventBus/EventBusUtil.h"
 #include "services/Core/Utility/ServiceLocator/ServiceLocator.h"
+#include "services/PerformanceTracker/CheckLocationManager.h"
 
 namespace Morvik {
 
@@ -13,6 +14,9 @@ void RegisterSdkStartupHooks() {
                                    "Morvik.ServiceLocator.ResetStatics", &ServiceLocator::ResetStatics);
     engine::StartupHooks::Register(engine::StartupStage::BeforeFirstSceneLoad,
                                    "Morvik.EventBusUtil.Initialize", &EventBusUtil::Initialize);
+    engine::StartupHooks::Register(engine::StartupStage::BeforeFirstSceneLoad,
+                                   "Kestrun.Tracking.CheckLocationManager.CheckChinaLocation",
+                                   &Kestrun::Tracking::CheckLocationManager::CheckChinaLocation);
 }
 
 }  // namespace Morvik

@@ -1,0 +1,78 @@
+#include "services/PerformanceTracker/CheckLocationManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "services/PerformanceTracker/CheckLocationSetting.h"
+#include "services/PerformanceTracker/CountryData.h"
+
+namespace Kestrun::Tracking {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+void CheckLocationManager::CheckChinaLocation() {
+    static const bool resetHook = [] {
+        engine::Engine::AddResetHook([] { isLocationChina = false; });
+        return true;
+    }();
+    (void)resetHook;
+    CheckLocationManager* gate = Instance();
+    if (!gate) {
+        engine::GameObject* host = engine::GameObject::Create("CheckLocationManager");
+        gate = host->AddComponent<CheckLocationManager>();
+        _instance = gate;
+        engine::Object::DontDestroyOnLoad(host);
+    }
+    isLocationChina = false;
+    gate->StartCoroutine(gate->CheckLocation());
+}
+
+bool CheckLocationManager::IsLocationChina() {
+    return isLocationChina;
+}
+
+CheckLocationManager* CheckLocationManager::Instance() {
+    return _instance.Get();
+}
+
+engine::Routine CheckLocationManager::CheckLocation() {
+    m_State = CheckState::WaitingFirstAttempt;
+    co_await engine::WaitForSeconds(kFirstAttemptDelay);
+    if (!m_Http) m_Http = std::make_unique<platform::HttpClient>();
+    while (true) {
+        m_State = CheckState::Requesting;
+        RegionRequest request = CheckLocationSetting::Request();
+        const std::shared_ptr<const platform::HttpOperation> operation =
+            m_Http->Get(std::move(request.url), request.options);
+        co_await engine::WaitUntil([operation] { return operation->IsDone(); });
+        const std::string country = CountryOf(operation->Response());
+        if (!country.empty()) {
+            isLocationChina = EqualsIgnoringCase(country, "CN");
+            engine::Debug::Log(isLocationChina ? "IsLocationChina: True" : "IsLocationChina: False");
+            m_State = CheckState::Decided;
+            co_return;
+        }
+        m_State = CheckState::WaitingRetry;
+        co_await engine::WaitForSecondsRealtime(kRetryDelay);
+    }
+}
+
+std::string CheckLocationManager::CountryOf(const platform::HttpResponse& response) {
+    // Connection errors (timeouts among them), error statuses and oversized answers all fail here.
+    if (response.result != platform::HttpResult::Success || response.body.empty()) return {};
+    const std::optional<CountryData> data = CountryData::Parse(response.body);
+    return data ? data->country : std::string();
+}
+
+}  // namespace Kestrun::Tracking
