@@ -1,6 +1,7 @@
 #include "services/PerformanceTracker/CheckLocationManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -55,7 +56,9 @@ engine::Routine CheckLocationManager::CheckLocation() {
         RegionRequest request = CheckLocationSetting::Request();
         const std::shared_ptr<const platform::HttpOperation> operation =
             m_Http->Get(std::move(request.url), request.options);
-        co_await engine::WaitUntil([operation] { return operation->IsDone(); });
+        // Named, not a temporary in the co_await: g++ 12 mishandles captured temporaries there.
+        const std::function<bool()> answered = [operation] { return operation->IsDone(); };
+        co_await engine::WaitUntil(answered);
         const std::string country = CountryOf(operation->Response());
         if (!country.empty()) {
             isLocationChina = EqualsIgnoringCase(country, "CN");
