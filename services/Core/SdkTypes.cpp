@@ -36,11 +36,16 @@ void RegisterSdkTypes() {
                                                                    false,
                                                                    false,
                                                                    {"Morvik.IValidator"}});
-    TypeRegistry::Register<RemoteConfigValidator, IValidator>(
-        {"Morvik.RemoteConfigValidator", "RemoteConfigValidator", kSdkModule, false, false, {"Morvik.IValidator"}});
+    TypeRegistry::Register<RemoteConfigValidator, IValidator>({"Morvik.RemoteConfigValidator",
+                                                               "RemoteConfigValidator",
+                                                               kSdkModule,
+                                                               false,
+                                                               false,
+                                                               {"Morvik.IValidator"}});
     TypeRegistry::RegisterInterface<IAdjustTracking>(
         {"Morvik.IAdjustTracking", "IAdjustTracking", kSdkModule, true, true, {}});
-    TypeRegistry::Register<AdjustConfig>({"Morvik.AdjustConfig", "AdjustConfig", kSdkModule, false, false, {}});
+    TypeRegistry::Register<AdjustConfig>(
+        {"Morvik.AdjustConfig", "AdjustConfig", kSdkModule, false, false, {}});
 }
 
 }  // namespace Morvik

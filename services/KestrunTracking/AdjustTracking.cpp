@@ -15,12 +15,23 @@ namespace {
 using Milestone = std::pair<int32_t, std::string_view>;  // number, event token
 
 constexpr std::array<Milestone, 10> kLevelMilestones = {{
-    {10, "d2fjsa"}, {15, "b8utqm"}, {20, "q7wlbe"}, {25, "e9bruk"}, {30, "s6ajnh"},
-    {40, "r8ckpu"}, {50, "m3tgyo"}, {60, "f3lyep"}, {70, "p2zmwd"}, {80, "v5hnca"},
+    {10, "d2fjsa"},
+    {15, "b8utqm"},
+    {20, "q7wlbe"},
+    {25, "e9bruk"},
+    {30, "s6ajnh"},
+    {40, "r8ckpu"},
+    {50, "m3tgyo"},
+    {60, "f3lyep"},
+    {70, "p2zmwd"},
+    {80, "v5hnca"},
 }};
 
 constexpr std::array<Milestone, 4> kSessionMilestones = {{
-    {1, "g7rvou"}, {2, "u9pqse"}, {4, "k4dcnb"}, {6, "w5bnly"},
+    {1, "g7rvou"},
+    {2, "u9pqse"},
+    {4, "k4dcnb"},
+    {6, "w5bnly"},
 }};
 
 template <size_t N>

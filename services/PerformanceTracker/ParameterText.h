@@ -9,10 +9,10 @@ namespace Kestrun::Tracking {
 // The text forms analytics values take. Numbers always use "." as the decimal point.
 class ParameterText {
 public:
-    static constexpr std::string_view kTwoDecimals = "0.00";        // level duration, purchase total
+    static constexpr std::string_view kTwoDecimals = "0.00";            // level duration, purchase total
     static constexpr std::string_view kTwoDigitsTwoDecimals = "00.00";  // garage visit duration
-    static constexpr std::string_view kFixed = "F";                 // fall and replay positions
-    static constexpr std::string_view kFiveDecimals = "0.00000";    // screen dpi
+    static constexpr std::string_view kFixed = "F";                     // fall and replay positions
+    static constexpr std::string_view kFiveDecimals = "0.00000";        // screen dpi
 
     // Decimal digits, "-" first when negative.
     static std::string Integer(int64_t value);

@@ -54,8 +54,8 @@ private:
         m_OnFirebaseReady.Add(&SetUserIdToDevice);
     }
 
-    std::mutex m_Lock;                 // guards the ready list
-    engine::Event<> m_OnFirebaseReady;  // one-shot callbacks waiting for readiness
+    std::mutex m_Lock;                   // guards the ready list
+    engine::Event<> m_OnFirebaseReady;   // one-shot callbacks waiting for readiness
     std::atomic<bool> m_IsReady{false};  // the backend has started; never set back but by a reset
 };
 

@@ -25,8 +25,8 @@ public:
     // The one-shot ready list; its first entry sets the backend's user id to the device's id. Any thread.
     static void AddOnFirebaseReady(ReadyCallback callback);
     template <class F>
-        requires(!std::is_convertible_v<F, ReadyCallback> && std::is_invocable_v<F&>)
-    static engine::ListenerToken AddOnFirebaseReady(F&& callable) {
+    requires(!std::is_convertible_v<F, ReadyCallback> && std::is_invocable_v<F&>) static engine::ListenerToken
+        AddOnFirebaseReady(F&& callable) {
         ReadyCallback callback = ReadyCallback::Lambda(std::forward<F>(callable));
         const engine::ListenerToken token = callback.token();
         AddOnFirebaseReady(std::move(callback));

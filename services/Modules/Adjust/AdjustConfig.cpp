@@ -7,17 +7,23 @@ namespace Morvik {
 
 std::string AdjustConfig::AppToken() const {
     switch (platform::Services::Device().Platform()) {
-        case platform::DevicePlatform::Android: return appTokenAndroid;
-        case platform::DevicePlatform::IPhonePlayer: return appTokenIos;
-        default: return {};
+        case platform::DevicePlatform::Android:
+            return appTokenAndroid;
+        case platform::DevicePlatform::IPhonePlayer:
+            return appTokenIos;
+        default:
+            return {};
     }
 }
 
 platform::AttributionEnvironment AdjustConfig::Envinronment() const {
     switch (platform::Services::Device().Platform()) {
-        case platform::DevicePlatform::Android: return androidEnvironment;
-        case platform::DevicePlatform::IPhonePlayer: return iosEnvironment;
-        default: return platform::AttributionEnvironment::Production;
+        case platform::DevicePlatform::Android:
+            return androidEnvironment;
+        case platform::DevicePlatform::IPhonePlayer:
+            return iosEnvironment;
+        default:
+            return platform::AttributionEnvironment::Production;
     }
 }
 

@@ -15,9 +15,9 @@ public:
     // The environment field of the running platform; Production elsewhere.
     platform::AttributionEnvironment Envinronment() const;
 
-    std::string appTokenAndroid;                                                          // Android app token
+    std::string appTokenAndroid;  // Android app token
     platform::AttributionEnvironment androidEnvironment = platform::AttributionEnvironment::Production;
-    std::string appTokenIos;                                                              // iOS app token
+    std::string appTokenIos;  // iOS app token
     platform::AttributionEnvironment iosEnvironment = platform::AttributionEnvironment::Production;
 };
 

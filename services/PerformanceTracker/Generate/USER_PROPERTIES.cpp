@@ -6,10 +6,22 @@ namespace Kestrun::Tracking {
 namespace {
 
 constexpr std::array<std::string_view, 17> kPropertyNames = {
-    "unlock_level",      "time_play",          "status_remove_ads",       "hard_currency_current",
-    "device_ram",        "screen_resolution",  "soft_currency_current",   "monet_iap",
-    "status_internet",   "monet_reward_impression", "monet_inter_impression", "device_chip",
-    "device_capacity",   "device_dpi",         "monet_iap_value",         "is_from_notification",
+    "unlock_level",
+    "time_play",
+    "status_remove_ads",
+    "hard_currency_current",
+    "device_ram",
+    "screen_resolution",
+    "soft_currency_current",
+    "monet_iap",
+    "status_internet",
+    "monet_reward_impression",
+    "monet_inter_impression",
+    "device_chip",
+    "device_capacity",
+    "device_dpi",
+    "monet_iap_value",
+    "is_from_notification",
     "notification_status",
 };
 

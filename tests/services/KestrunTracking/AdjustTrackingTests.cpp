@@ -27,9 +27,9 @@ protected:
 
 TEST_F(AdjustTrackingTest, LevelMilestonesHaveTheirTokensAndOtherLevelsNone) {
     const std::vector<std::pair<int32_t, std::string>> cases = {
-        {10, "d2fjsa"}, {15, "b8utqm"}, {20, "q7wlbe"}, {25, "e9bruk"}, {30, "s6ajnh"}, {40, "r8ckpu"},
-        {50, "m3tgyo"}, {60, "f3lyep"}, {70, "p2zmwd"}, {80, "v5hnca"}, {1, ""},       {35, ""},
-        {90, ""},       {0, ""},        {-10, ""},
+        {10, "d2fjsa"}, {15, "b8utqm"}, {20, "q7wlbe"}, {25, "e9bruk"}, {30, "s6ajnh"},
+        {40, "r8ckpu"}, {50, "m3tgyo"}, {60, "f3lyep"}, {70, "p2zmwd"}, {80, "v5hnca"},
+        {1, ""},        {35, ""},       {90, ""},       {0, ""},        {-10, ""},
     };
     for (const auto& [level, token] : cases) {
         fakes.attribution->ClearCalls();
@@ -66,7 +66,8 @@ TEST_F(AdjustTrackingTest, NothingIsSentWhileTheRegionGateIsClosed) {
 
 TEST(GameConfigOldTest, RankSuffixesReadThOutsideOneToEight) {
     const std::vector<std::pair<int32_t, std::string_view>> cases = {
-        {1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {8, "th"}, {9, "th"}, {0, "th"}, {-1, "th"}, {INT_MIN, "th"},
+        {1, "st"}, {2, "nd"}, {3, "rd"},  {4, "th"},       {8, "th"},
+        {9, "th"}, {0, "th"}, {-1, "th"}, {INT_MIN, "th"},
     };
     for (const auto& [rank, suffix] : cases) EXPECT_EQ(GameConfigOld::RankSuffix(rank), suffix) << rank;
 }

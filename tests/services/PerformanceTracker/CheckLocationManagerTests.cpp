@@ -115,8 +115,8 @@ TEST_F(CheckLocationManagerTest, FailedAttemptsKeepTheGateOpenAndRetryEveryThirt
     setting->maxResponseBytes = 128;
 
     std::vector<std::string> endpoints;
-    for (const char* path : {"/error", "/empty", "/malformed", "/array", "/nocountry", "/blank", "/number",
-                             "/oversized"})
+    for (const char* path :
+         {"/error", "/empty", "/malformed", "/array", "/nocountry", "/blank", "/number", "/oversized"})
         endpoints.push_back(server.Url(path));
     endpoints.push_back(silent.Url());
     endpoints.push_back(refusing.Url());
@@ -172,9 +172,11 @@ TEST(CheckLocationSettingTest, TheEndpointComesFromTheEnvironmentTheAssetOrTheDe
     };
     engine::Debug::SetConsoleEnabled(false);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.asset ? c.asset : "<no asset>") + " / " + (c.environment ? c.environment : ""));
+        SCOPED_TRACE(std::string(c.asset ? c.asset : "<no asset>") + " / " +
+                     (c.environment ? c.environment : ""));
         engine::AssetDatabase::Clear();
-        if (c.asset) engine::AssetDatabase::Create<CheckLocationSetting>("CheckLocationSetting")->endpoint = c.asset;
+        if (c.asset)
+            engine::AssetDatabase::Create<CheckLocationSetting>("CheckLocationSetting")->endpoint = c.asset;
         if (c.environment) {
             setenv(CheckLocationSetting::kEndpointVariable, c.environment, 1);
         } else {
@@ -197,8 +199,9 @@ TEST(CheckLocationSettingTest, EveryRequestHasATimeoutOfAtMostTenSecondsAndASize
         size_t cap;
     };
     const std::vector<Case> cases = {
-        {10.0f, 16384, 10000, 16384}, {0.25f, 64, 250, 64},     {0.0f, 0, 10000, 16384},
-        {-1.0f, -5, 10000, 16384},    {1e30f, 1, 10000, 1},     {std::numeric_limits<float>::quiet_NaN(), 1 << 20, 10000, 1u << 20},
+        {10.0f, 16384, 10000, 16384}, {0.25f, 64, 250, 64},
+        {0.0f, 0, 10000, 16384},      {-1.0f, -5, 10000, 16384},
+        {1e30f, 1, 10000, 1},         {std::numeric_limits<float>::quiet_NaN(), 1 << 20, 10000, 1u << 20},
     };
     unsetenv(CheckLocationSetting::kEndpointVariable);
     for (const Case& c : cases) {

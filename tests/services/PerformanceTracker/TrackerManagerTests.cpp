@@ -60,8 +60,9 @@ TEST_F(TrackerManagerTest, WhatComesBeforeTheBackendIsReadyIsDroppedNotQueued) {
     TrackerManager::LogEvent(Start());
     TrackerManager::LogEventFirebase("get_reward_remarketing");
     SetLevel("4");
-    EXPECT_EQ(Events(), (std::vector<Strings>{{"loading_screen", "action_name=_start", "screen_name=_open_game"},
-                                              {"get_reward_remarketing"}}));
+    EXPECT_EQ(Events(),
+              (std::vector<Strings>{{"loading_screen", "action_name=_start", "screen_name=_open_game"},
+                                    {"get_reward_remarketing"}}));
     EXPECT_EQ(Properties(), (std::vector<Strings>{{"unlock_level", "4"}}));
 }
 
@@ -93,7 +94,8 @@ TEST_F(TrackerManagerTest, TheReadyListRunsOnceInOrderAndLaterSubscriptionsWaitF
         ran.push_back("first");
         TrackerManager::AddOnFirebaseReady([&] { ran.push_back("added while running"); });
     });
-    const engine::ListenerToken removed = TrackerManager::AddOnFirebaseReady([&] { ran.push_back("removed"); });
+    const engine::ListenerToken removed =
+        TrackerManager::AddOnFirebaseReady([&] { ran.push_back("removed"); });
     TrackerManager::AddOnFirebaseReady([&] { ran.push_back("second"); });
     EXPECT_TRUE(TrackerManager::RemoveOnFirebaseReady(removed));
     TrackerManager::NotifyFirebaseReadyEvent();
@@ -153,7 +155,8 @@ TEST_F(TrackerManagerTest, AClosedRegionGateStopsEventsButNotUserProperties) {
     TrackerManager::LogEvent(Start());
     TrackerManager::LogEventFirebase("get_reward_remarketing");
     SetLevel("9");
-    EXPECT_EQ(Events(), (std::vector<Strings>{{"loading_screen", "action_name=_start", "screen_name=_open_game"}}));
+    EXPECT_EQ(Events(),
+              (std::vector<Strings>{{"loading_screen", "action_name=_start", "screen_name=_open_game"}}));
     EXPECT_EQ(Properties(), (std::vector<Strings>{{"unlock_level", "9"}}));
 }
 

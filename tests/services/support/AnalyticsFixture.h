@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         unsetenv(Kestrun::Tracking::CheckLocationSetting::kEndpointVariable);
-        setting = engine::AssetDatabase::Create<Kestrun::Tracking::CheckLocationSetting>("CheckLocationSetting");
+        setting =
+            engine::AssetDatabase::Create<Kestrun::Tracking::CheckLocationSetting>("CheckLocationSetting");
     }
 
     static std::string CountryAnswer(const std::string& country) {

@@ -32,7 +32,7 @@ public:
         std::string name;
         std::vector<AnalyticsParameter> parameters;
     };
-    std::vector<Sent> events;                   // events in arrival order
+    std::vector<Sent> events;                    // events in arrival order
     std::vector<AnalyticsParameter> properties;  // properties in arrival order
 };
 

@@ -15,7 +15,8 @@ using Morvik::RemoteConfigUtility;
 
 namespace {
 
-constexpr const char* kMissing = "RemoteConfig is not exist, please check if you have implemented IRemoteConfig.";
+constexpr const char* kMissing =
+    "RemoteConfig is not exist, please check if you have implemented IRemoteConfig.";
 constexpr const char* kTimeout = "RemoteConfig data fetch timeout.";
 
 // A source whose fetched flag the test sets; counts how often it is asked.

@@ -91,8 +91,13 @@ TEST_F(TypeDiscoveryTest, GameModuleSearchListsAbstractTypesMainModuleFirst) {
 
 TEST_F(TypeDiscoveryTest, InheritorSearchListsOnlyConcreteTypesOfEveryModule) {
     // The SDK's own bridge validators were registered first, with the SDK's types.
-    const std::vector<std::string> expected{"FirebaseTrackingValidator", "RemoteConfigValidator", "LastCheck",
-                                            "SdkCheck", "FirstCheck", "FailingCheck", "NeedsArgument"};
+    const std::vector<std::string> expected{"FirebaseTrackingValidator",
+                                            "RemoteConfigValidator",
+                                            "LastCheck",
+                                            "SdkCheck",
+                                            "FirstCheck",
+                                            "FailingCheck",
+                                            "NeedsArgument"};
     std::vector<TypeInfo> found = InterfaceInheritorFinder::FindAllInheritorsOf<IValidator>();
     EXPECT_EQ(ShortNames(found), expected);
     found.clear();
@@ -119,7 +124,8 @@ TEST_F(TypeDiscoveryTest, InstancesAreMadeOfEveryTypeThatCanBeCreated) {
     std::vector<std::string> names;
     for (const auto& validator : InterfaceInheritorFinder::CreateInstancesOfAllInheritors<IValidator>())
         names.push_back(validator->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"IFirebaseTracking", "IRemoteConfig", "last", "sdk", "first"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"IFirebaseTracking", "IRemoteConfig", "last", "sdk", "first"}));
     EXPECT_TRUE(log->Contains(LogType::Warning, "Could not create instance of FailingCheck: no config"));
     EXPECT_EQ(log->Entries().size(), 1u);
 }
