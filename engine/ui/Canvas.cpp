@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+std::vector<Canvas*>& Active() {
+    static std::vector<Canvas*> canvases;
+    static const bool hooked = [] {
+        Engine::AddResetHook([] { Active().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return canvases;
+}
+
+Canvas* ParentCanvas(const Canvas& canvas) {
+    Transform* p = canvas.transform()->parent();
+    for (; p; p = p->parent())
+        for (Canvas* c : p->gameObject()->GetComponents<Canvas>())
+            if (c->enabled()) return c;
+    return nullptr;
+}
+}  // namespace
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    m_RenderMode = mode;
+    FitToScreen();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0.0f) || factor == m_ScaleFactor) return;
+    m_ScaleFactor = factor;
+    FitToScreen();
+}
+
+bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* c = this;
+    while (Canvas* p = ParentCanvas(*c)) c = p;
+    return c;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    const Canvas* c = this;
+    while (!c->m_OverrideSorting) {
+        const Canvas* p = ParentCanvas(*c);
+        if (!p) break;
+        c = p;
+    }
+    return c->m_SortingOrder;
+}
+
+Component* Canvas::eventCamera() const {
+    const Canvas* c = this;
+    while (const Canvas* p = ParentCanvas(*c)) c = p;
+    return c->m_RenderMode == RenderMode::WorldSpace ? c->worldCamera() : nullptr;
+}
+
+const std::vector<Canvas*>& Canvas::activeCanvases() { return Active(); }
+
+void Canvas::OnEnable() {
+    CanvasUpdateRegistry::EnsureHooked();
+    Active().push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() { std::erase(Active(), this); }
+
+void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+
+void Canvas::UpdateRootCanvases() {
+    const std::vector<Canvas*> canvases = Active();
+    for (Canvas* c : canvases) {
+        if (!c->isRootCanvas()) continue;
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
+        c->FitToScreen();
+    }
+}
+
+void Canvas::FitToScreen() {
+    if (m_RenderMode == RenderMode::WorldSpace || !gameObject() || !isRootCanvas()) return;
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    if (!rt) return;
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    const Vector2 size{w / m_ScaleFactor, h / m_ScaleFactor};
+    if (!(rt->anchorMin() == Vector2::zero())) rt->SetAnchorMin(Vector2::zero());
+    if (!(rt->anchorMax() == Vector2::zero())) rt->SetAnchorMax(Vector2::zero());
+    if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    const Vector3 scale{m_ScaleFactor, m_ScaleFactor, 1.0f};
+    if (!(rt->localScale() == scale)) rt->SetLocalScale(scale);
+    const Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
+    if (!(rt->position() == position)) rt->SetPosition(position);
+    if (!(rt->rotation() == Quaternion::identity())) rt->SetRotation(Quaternion::identity());
+}
+
+}  // namespace engine

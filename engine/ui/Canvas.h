@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of a UI tree. A root canvas in a screen-space mode covers the screen: its rect is the
+// screen size divided by the scale factor, and its world space is screen pixels. Screen-space camera
+// canvases are laid out the same way; the camera is kept for the renderer.
+class Canvas : public Component {
+public:
+    RenderMode renderMode() const { return m_RenderMode; }
+    void SetRenderMode(RenderMode mode);
+    int sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    // A nested canvas with override sorting uses its own order instead of its root's.
+    bool overrideSorting() const { return m_OverrideSorting; }
+    void SetOverrideSorting(bool value) { m_OverrideSorting = value; }
+    // The camera component (owned elsewhere); null reads as none.
+    Component* worldCamera() const { return m_WorldCamera.Get(); }
+    void SetWorldCamera(Component* camera) { m_WorldCamera = camera; }
+    float planeDistance() const { return m_PlaneDistance; }
+    void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
+    float scaleFactor() const { return m_ScaleFactor; }
+    // A factor that is not positive is ignored.
+    void SetScaleFactor(float factor);
+    float referencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float value) { m_ReferencePixelsPerUnit = value; }
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The order raycasts and drawing use: the own order for a root or an overriding canvas, else the parent's.
+    int effectiveSortingOrder() const;
+    // The camera that screen points of this canvas are seen through (null for overlay placement).
+    Component* eventCamera() const;
+
+    // Enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& activeCanvases();
+    // Brings root canvases, layouts and graphics up to date now.
+    static void ForceUpdateCanvases();
+    // Root canvases follow the screen and their scalers.
+    static void UpdateRootCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FitToScreen();
+
+    RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;  // placement
+    int m_SortingOrder = 0;                                    // higher draws on top
+    bool m_OverrideSorting = false;                            // a nested canvas sorts by itself
+    Ref<Component> m_WorldCamera;                              // camera for camera and world modes
+    float m_PlaneDistance = 100.0f;                            // camera-mode distance
+    float m_ScaleFactor = 1.0f;                                // canvas units to pixels
+    float m_ReferencePixelsPerUnit = 100.0f;                   // sprite pixels per canvas unit at scale 1
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->enabled()) return c;
+    return nullptr;
+}
+
+float Graphic::inheritedAlpha() const { return m_Color.a * CanvasGroup::GroupAlpha(gameObject()); }
+
+void Graphic::SetColor(Color color) {
+    if (color.r == m_Color.r && color.g == m_Color.g && color.b == m_Color.b && color.a == m_Color.a) return;
+    m_Color = color;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(Material* material) {
+    if (material == m_Material) return;
+    m_Material = material;
+    SetMaterialDirty();
+}
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void Graphic::SetVerticesDirty() {
+    m_VerticesDirty = true;
+    QueueRebuild();
+}
+
+void Graphic::SetMaterialDirty() {
+    m_MaterialDirty = true;
+    QueueRebuild();
+}
+
+void Graphic::QueueRebuild() {
+    if (m_Queued || !isActiveAndEnabled()) return;
+    m_Queued = true;
+    CanvasUpdateRegistry::RegisterGraphicForRebuild(this);
+}
+
+void Graphic::Rebuild() {
+    m_Queued = false;
+    if (m_VerticesDirty) {
+        m_VerticesDirty = false;
+        UpdateGeometry();
+        ++m_VerticesVersion;
+    }
+    m_MaterialDirty = false;
+}
+
+void Graphic::OnEnable() {
+    m_Queued = false;
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+bool Graphic::Raycast(Vector2 screenPoint, const Component* eventCamera) const {
+    if (!isActiveAndEnabled()) return false;
+    bool ignoreParentGroups = false;
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        bool continueTraversal = true;
+        for (Component* c : t->gameObject()->Components()) {
+            if (auto* nested = dynamic_cast<Canvas*>(c); nested && nested->enabled() && nested->overrideSorting())
+                continueTraversal = false;
+            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            if (!filter || !c->isActiveAndEnabled()) continue;
+            bool valid = true;
+            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+                if (ignoreParentGroups) continue;
+                ignoreParentGroups = group->ignoreParentGroups();
+                valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
+            } else {
+                valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
+            }
+            if (!valid) return false;
+        }
+        if (!continueTraversal) break;
+    }
+    return true;
+}
+
+}  // namespace engine

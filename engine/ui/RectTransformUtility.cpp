@@ -1,0 +1,65 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+RectTransformUtility::CameraProjection& Projection() {
+    static RectTransformUtility::CameraProjection projection;
+    return projection;
+}
+}  // namespace
+
+void RectTransformUtility::SetCameraProjection(CameraProjection projection) { Projection() = std::move(projection); }
+
+WorldRay RectTransformUtility::ScreenPointToRay(const Component* camera, Vector2 screenPoint) {
+    if (camera && Projection().screenPointToRay) return Projection().screenPointToRay(*camera, screenPoint);
+    return {{screenPoint.x, screenPoint.y, -100000.0f}, {0.0f, 0.0f, 1.0f}};
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Component* camera, Vector3 worldPoint) {
+    if (camera && Projection().worldToScreen) {
+        const Vector3 p = Projection().worldToScreen(*camera, worldPoint);
+        return {p.x, p.y};
+    }
+    return {worldPoint.x, worldPoint.y};
+}
+
+std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                                                Vector2 screenPoint,
+                                                                                const Component* camera) {
+    const WorldRay ray = ScreenPointToRay(camera, screenPoint);
+    const Vector3 normal = rect.rotation() * Vector3::back();
+    const float facing = Vector3::Dot(ray.direction, normal);
+    if (std::fabs(facing) < 1e-6f) return std::nullopt;
+    const float t = Vector3::Dot(rect.position() - ray.origin, normal) / facing;
+    return ray.origin + ray.direction * t;
+}
+
+std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                                Vector2 screenPoint,
+                                                                                const Component* camera) {
+    const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
+    if (!world) return std::nullopt;
+    const Vector3 local = rect.InverseTransformPoint(*world);
+    return Vector2{local.x, local.y};
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              const Component* camera, Vector2& localPoint) {
+    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
+    if (!local) return false;
+    localPoint = *local;
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                                        const Component* camera) {
+    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
+    return local && rect.rect().Contains(*local);
+}
+
+}  // namespace engine
