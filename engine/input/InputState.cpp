@@ -42,6 +42,7 @@ PointerState& InputState::FindOrAdd(int32_t id) {
 void InputState::PointerMove(int32_t id, Vector2 position) {
     if (id < 0) {
         if (!IsMouse(id)) return;
+        m_MouseUsed[0] = true;
         const Vector2 delta = position - m_MousePosition;
         m_MousePosition = position;
         for (PointerState& p : m_Mouse) {
