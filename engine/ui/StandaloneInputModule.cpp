@@ -89,7 +89,6 @@ void StandaloneInputModule::ProcessPointer(EventSystem& eventSystem, const Point
     if (pointer.released) ProcessRelease(data, isTouch);
     if (data.scrollDelta.sqrMagnitude() > 0.0f)
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, [&](IScrollHandler& h) { h.OnScroll(data); });
-    if (isTouch && pointer.released) m_Pointers.erase(pointer.id);
 }
 
 void StandaloneInputModule::ProcessPress(EventSystem& eventSystem, PointerEventData& data) {
