@@ -9,29 +9,51 @@
 namespace engine {
 
 namespace {
+// Keeps the value of the highest-priority element that sets it; among equals the largest.
+struct Pick {
+    float value = 0.0f;
+    int priority = -1000000;
+    void Offer(float v, int p) {
+        if (v < 0.0f) return;
+        if (p > priority) {
+            value = v;
+            priority = p;
+        } else if (p == priority && v > value) {
+            value = v;
+        }
+    }
+};
+
 using Getter = float (ILayoutElement::*)() const;
 
 // The value of the highest-priority element that sets it (>= 0); among equals the largest.
 float Read(const RectTransform& rect, Getter getter, float fallback) {
-    float result = fallback;
-    int bestPriority = -1000000;
+    Pick pick;
+    pick.value = fallback;
+    for (Component* c : rect.gameObject()->Components()) {
+        auto* e = dynamic_cast<ILayoutElement*>(c);
+        if (!e || !c->isActiveAndEnabled()) continue;
+        if (e->layoutPriority() >= 0) pick.Offer((e->*getter)(), e->layoutPriority());
+    }
+    return pick.value;
+}
+}  // namespace
+
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Pick min;
+    Pick preferred;
+    Pick flexible;
     for (Component* c : rect.gameObject()->Components()) {
         auto* e = dynamic_cast<ILayoutElement*>(c);
         if (!e || !c->isActiveAndEnabled()) continue;
         const int priority = e->layoutPriority();
         if (priority < 0) continue;
-        const float value = (e->*getter)();
-        if (value < 0.0f) continue;
-        if (priority > bestPriority) {
-            result = value;
-            bestPriority = priority;
-        } else if (priority == bestPriority && value > result) {
-            result = value;
-        }
+        min.Offer(axis == 0 ? e->minWidth() : e->minHeight(), priority);
+        preferred.Offer(axis == 0 ? e->preferredWidth() : e->preferredHeight(), priority);
+        flexible.Offer(axis == 0 ? e->flexibleWidth() : e->flexibleHeight(), priority);
     }
-    return result;
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
-}  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     return Read(rect, axis == 0 ? &ILayoutElement::minWidth : &ILayoutElement::minHeight, 0.0f);

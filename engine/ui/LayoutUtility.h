@@ -4,9 +4,18 @@ namespace engine {
 
 class RectTransform;
 
+// The three sizes an object asks for along one axis.
+struct LayoutSizes {
+    float min = 0.0f;        // smallest it can be
+    float preferred = 0.0f;  // what it wants, at least min
+    float flexible = 0.0f;   // its share of spare room
+};
+
 // Reads the sizes that an object's layout elements ask for.
 class LayoutUtility {
 public:
+    // All three sizes in one pass over the object's elements.
+    static LayoutSizes GetSizes(const RectTransform& rect, int axis);
     static float GetMinSize(const RectTransform& rect, int axis);
     // At least the minimum size.
     static float GetPreferredSize(const RectTransform& rect, int axis);

@@ -77,8 +77,8 @@ void RectTransform::RectChanged() {
         if (!(rt->m_AnchorMin == rt->m_AnchorMax)) rt->RectChanged();
     }
     if (GameObject* go = gameObject()) {
-        for (Component* c : go->Components())
-            if (auto* listener = dynamic_cast<IRectTransformListener*>(c)) listener->OnRectTransformDimensionsChange();
+        for (IRectTransformListener* listener : go->GetComponents<IRectTransformListener>())
+            listener->OnRectTransformDimensionsChange();
     }
     LayoutRebuilder::MarkLayoutForRebuild(this);
 }
