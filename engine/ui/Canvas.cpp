@@ -60,7 +60,7 @@ int Canvas::effectiveSortingOrder() const {
     return c->m_SortingOrder;
 }
 
-Component* Canvas::eventCamera() const {
+Camera* Canvas::eventCamera() const {
     const Canvas* c = this;
     while (const Canvas* p = ParentCanvas(*c)) c = p;
     return c->m_RenderMode == RenderMode::WorldSpace ? c->worldCamera() : nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -22,9 +23,9 @@ public:
     // A nested canvas with override sorting uses its own order instead of its root's.
     bool overrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool value) { m_OverrideSorting = value; }
-    // The camera component (owned elsewhere); null reads as none.
-    Component* worldCamera() const { return m_WorldCamera.Get(); }
-    void SetWorldCamera(Component* camera) { m_WorldCamera = camera; }
+    // The camera (owned by the scene); null reads as none.
+    Camera* worldCamera() const { return m_WorldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { m_WorldCamera = camera; }
     float planeDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
     float scaleFactor() const { return m_ScaleFactor; }
@@ -38,7 +39,7 @@ public:
     // The order raycasts and drawing use: the own order for a root or an overriding canvas, else the parent's.
     int effectiveSortingOrder() const;
     // The camera that screen points of this canvas are seen through (null for overlay placement).
-    Component* eventCamera() const;
+    Camera* eventCamera() const;
 
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& activeCanvases();
@@ -56,7 +57,7 @@ private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;  // placement
     int m_SortingOrder = 0;                                    // higher draws on top
     bool m_OverrideSorting = false;                            // a nested canvas sorts by itself
-    Ref<Component> m_WorldCamera;                              // camera for camera and world modes
+    Ref<Camera> m_WorldCamera;                                 // camera for camera and world modes
     float m_PlaneDistance = 100.0f;                            // camera-mode distance
     float m_ScaleFactor = 1.0f;                                // canvas units to pixels
     float m_ReferencePixelsPerUnit = 100.0f;                   // sprite pixels per canvas unit at scale 1

@@ -54,7 +54,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
     Notify();
 }
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2, const Component*) const { return m_BlocksRaycasts; }
+bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const { return m_BlocksRaycasts; }
 
 void CanvasGroup::Notify() {
     if (gameObject() && gameObject()->activeInHierarchy()) NotifyTree(transform());

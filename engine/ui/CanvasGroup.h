@@ -22,7 +22,7 @@ public:
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
     void SetIgnoreParentGroups(bool value);
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const override;
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
     // Whether the groups on and above an object let it be interacted with.
     static bool AllowsInteraction(const GameObject* object);

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Component;
+class Camera;
 class EventSystem;
 class GameObject;
 class Graphic;
@@ -54,7 +54,7 @@ struct PointerEventData : BaseEventData {
     RaycastResult pointerCurrentRaycast;  // the hit under the pointer now
     RaycastResult pointerPressRaycast;    // the hit when the press began
     std::vector<Ref<GameObject>> hovered; // objects that got enter and no exit yet
-    const Component* enterEventCamera = nullptr;  // camera of the hit canvas; null for overlay
+    const Camera* enterEventCamera = nullptr;    // camera of the hit canvas; null for overlay
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ std::vector<EventSystem*>& Systems() {
 }
 
 // Walks a canvas tree in drawing order, collecting graphics under the point.
-void CollectHits(Transform* t, int sortingOrder, const Component* camera, Vector2 point, int& depth,
+void CollectHits(Transform* t, int sortingOrder, const Camera* camera, Vector2 point, int& depth,
                  std::vector<RaycastResult>& results) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
@@ -84,7 +84,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     int depth = 0;
     for (Canvas* canvas : Canvas::activeCanvases()) {
         if (!canvas->isRootCanvas() || !canvas->gameObject()->activeInHierarchy()) continue;
-        Component* camera = canvas->eventCamera();
+        Camera* camera = canvas->eventCamera();
         if (canvas->renderMode() == RenderMode::WorldSpace && !camera) continue;
         CollectHits(canvas->transform(), canvas->sortingOrder(), camera, screenPoint, depth, results);
     }

@@ -28,7 +28,7 @@ void Graphic::SetColor(Color color) {
 }
 
 void Graphic::SetMaterial(Material* material) {
-    if (material == m_Material) return;
+    if (material == m_Material.Get()) return;
     m_Material = material;
     SetMaterialDirty();
 }
@@ -76,7 +76,7 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
-bool Graphic::Raycast(Vector2 screenPoint, const Component* eventCamera) const {
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
     bool ignoreParentGroups = false;
     for (const Transform* t = transform(); t; t = t->parent()) {

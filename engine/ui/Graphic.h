@@ -5,12 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
-class Material;
 class RectTransform;
 
 // Base of everything drawn on a canvas: a colour, a material, whether it takes raycasts, and dirty
@@ -21,8 +22,8 @@ public:
     void SetColor(Color color);
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
-    // The material (owned elsewhere); null draws with the default.
-    Material* material() const { return m_Material; }
+    // The material (an asset); null draws with the default.
+    Material* material() const { return m_Material.Get(); }
     void SetMaterial(Material* material);
 
     RectTransform* rectTransform() const;
@@ -42,7 +43,7 @@ public:
 
     // Whether a pointer at the screen point may hit this graphic: raycast filters on the way up
     // (canvas groups, masks) are asked; the walk stops at a canvas with override sorting.
-    virtual bool Raycast(Vector2 screenPoint, const Component* eventCamera) const;
+    virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
     // Rebuilds what is dirty; called by the canvas update.
     virtual void Rebuild();
 
@@ -59,7 +60,7 @@ private:
 
     Color m_Color = Color::white();     // tint
     bool m_RaycastTarget = true;        // takes pointer hits
-    Material* m_Material = nullptr;     // owned elsewhere
+    Ref<Material> m_Material;           // an asset
     bool m_VerticesDirty = true;        // vertices to rebuild
     bool m_MaterialDirty = true;        // material to apply
     bool m_Queued = false;              // waiting in the canvas update

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const {
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     const auto* rt = dynamic_cast<const RectTransform*>(transform());
     return !rt || RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }

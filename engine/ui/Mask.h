@@ -12,7 +12,7 @@ public:
     bool showMaskGraphic() const { return m_ShowMaskGraphic; }
     void SetShowMaskGraphic(bool value) { m_ShowMaskGraphic = value; }
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const override;
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 private:
     bool m_ShowMaskGraphic = true;  // draw the mask's own graphic

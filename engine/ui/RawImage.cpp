@@ -3,7 +3,7 @@
 namespace engine {
 
 void RawImage::SetTexture(Texture* texture) {
-    if (texture == m_Texture) return;
+    if (texture == m_Texture.Get()) return;
     m_Texture = texture;
     SetMaterialDirty();
 }

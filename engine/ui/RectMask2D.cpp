@@ -13,7 +13,7 @@ Rect RectMask2D::clipRect() const {
                             r.yMax() - m_Padding.w);
 }
 
-bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const {
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     const auto* rt = dynamic_cast<const RectTransform*>(transform());
     if (!rt) return true;
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera);

@@ -15,7 +15,7 @@ public:
     // The clip rect in local space.
     Rect clipRect() const;
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const override;
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 private:
     Vector4 m_Padding;  // left, bottom, right, top

@@ -2,27 +2,19 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-namespace {
-RectTransformUtility::CameraProjection& Projection() {
-    static RectTransformUtility::CameraProjection projection;
-    return projection;
-}
-}  // namespace
-
-void RectTransformUtility::SetCameraProjection(CameraProjection projection) { Projection() = std::move(projection); }
-
-WorldRay RectTransformUtility::ScreenPointToRay(const Component* camera, Vector2 screenPoint) {
-    if (camera && Projection().screenPointToRay) return Projection().screenPointToRay(*camera, screenPoint);
+Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 screenPoint) {
+    if (camera) return camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
     return {{screenPoint.x, screenPoint.y, -100000.0f}, {0.0f, 0.0f, 1.0f}};
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Component* camera, Vector3 worldPoint) {
-    if (camera && Projection().worldToScreen) {
-        const Vector3 p = Projection().worldToScreen(*camera, worldPoint);
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
+    if (camera) {
+        const Vector3 p = camera->WorldToScreenPoint(worldPoint);
         return {p.x, p.y};
     }
     return {worldPoint.x, worldPoint.y};
@@ -30,8 +22,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Component* camera, Vector
 
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
                                                                                 Vector2 screenPoint,
-                                                                                const Component* camera) {
-    const WorldRay ray = ScreenPointToRay(camera, screenPoint);
+                                                                                const Camera* camera) {
+    const Ray ray = ScreenPointToRay(camera, screenPoint);
     const Vector3 normal = rect.rotation() * Vector3::back();
     const float facing = Vector3::Dot(ray.direction, normal);
     if (std::fabs(facing) < 1e-6f) return std::nullopt;
@@ -41,7 +33,7 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
 
 std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
                                                                                 Vector2 screenPoint,
-                                                                                const Component* camera) {
+                                                                                const Camera* camera) {
     const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
     if (!world) return std::nullopt;
     const Vector3 local = rect.InverseTransformPoint(*world);
@@ -49,7 +41,7 @@ std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Component* camera, Vector2& localPoint) {
+                                                              const Camera* camera, Vector2& localPoint) {
     const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
     if (!local) return false;
     localPoint = *local;
@@ -57,7 +49,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                                        const Component* camera) {
+                                                        const Camera* camera) {
     const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
     return local && rect.rect().Contains(*local);
 }

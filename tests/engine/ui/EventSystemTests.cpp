@@ -5,11 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "UiFixture.h"
 
@@ -288,4 +290,26 @@ TEST_F(EventSystemTest, DisabledCanvasAndMaskedAreasAreNotHit) {
     canvas->SetEnabled(false);
     EventSystem::RaycastAll({450, 450}, hits);
     EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughItsCamera) {
+    GameObject* camGo = GameObject::Create("UICamera");
+    auto* camera = camGo->AddComponent<Camera>();
+    camGo->transform()->SetPosition({0, 0, -10});
+    Canvas* world = MakeCanvas("World");
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->SetWorldCamera(camera);
+    auto* rt = dynamic_cast<RectTransform*>(world->transform());
+    rt->SetSizeDelta({4, 4});
+    rt->SetPosition({0, 0, 0});
+    RectTransform* sign = MakeFullRect("Sign", rt);
+    sign->gameObject()->AddComponent<Image>();
+    sign->gameObject()->AddComponent<Recorder>(&log);
+
+    const Vector2 centre = RectTransformUtility::WorldToScreenPoint(camera, {0, 0, 0});
+    EXPECT_EQ(centre, Vector2(960, 540));
+    source->Tap(Next(), centre);
+    source->Tap(Next() + 2, {10, 10});
+    Frames(4);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Sign:click"), 1);
 }
