@@ -22,6 +22,7 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();
+    m_Tracker.Clear();
     for (Transform* child : transform()->children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
         if (rt && !LayoutUtility::IsIgnored(*rt)) m_RectChildren.push_back(rt);
@@ -47,6 +48,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    using P = DrivenTransformProperties;
+    m_Tracker.Add(this, &child,
+                  axis == 0 ? P::AnchoredPositionX | P::AnchorMinX | P::AnchorMaxX | P::SizeDeltaX
+                            : P::AnchoredPositionY | P::AnchorMinY | P::AnchorMaxY | P::SizeDeltaY);
     child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
@@ -54,6 +59,9 @@ void LayoutGroup::SetDirty() {
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()->parentRect()); }
+void LayoutGroup::OnDisable() {
+    m_Tracker.Clear();
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform()->parentRect());
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -39,6 +40,8 @@ public:
 
     // The children the group places, as of the last horizontal input pass.
     const std::vector<RectTransform*>& rectChildren() const { return m_RectChildren; }
+    // The child properties the group sets; cleared when it is disabled.
+    const DrivenRectTransformTracker& tracker() const { return m_Tracker; }
 
     void OnEnable() override { SetDirty(); }
     void OnDisable() override;
@@ -53,14 +56,15 @@ protected:
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float GetAlignmentOnAxis(int axis) const { return AlignmentOnAxis(m_ChildAlignment, axis); }
     // Places a child `pos` from the left or top edge, keeping or setting its size.
-    static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
-    static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+    void SetChildAlongAxis(RectTransform& child, int axis, float pos);
+    void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
     void SetDirty();
 
 private:
     RectOffset m_Padding;                                    // kept free inside the rect
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;     // where the children sit
     std::vector<RectTransform*> m_RectChildren;              // laid-out children
+    DrivenRectTransformTracker m_Tracker;                    // what the group sets on them
     float m_TotalMin[2] = {0.0f, 0.0f};                      // per axis
     float m_TotalPreferred[2] = {0.0f, 0.0f};                // per axis
     float m_TotalFlexible[2] = {0.0f, 0.0f};                 // per axis

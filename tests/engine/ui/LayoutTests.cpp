@@ -40,6 +40,11 @@ TEST_F(LayoutTest, GridOfGarageCellsPlacesThreePerRowCentred) {
     }
     // Three rows of 320 with two gaps of 30.
     EXPECT_FLOAT_EQ(grid->preferredHeight(), 1020);
+    EXPECT_EQ(grid->tracker().DrivenProperties(cells[0]) | DrivenTransformProperties::None,
+              DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::AnchorMinX |
+                  DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::SizeDeltaX |
+                  DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::AnchorMinY |
+                  DrivenTransformProperties::AnchorMaxY | DrivenTransformProperties::SizeDeltaY);
 }
 
 TEST_F(LayoutTest, GridWithPaddingStartsAtThePaddingAndFitsFewerColumns) {
