@@ -56,7 +56,8 @@ RectTransform* BuildList(int cells, bool grid) {
         v->SetSpacing(10);
         v->SetChildForceExpandHeight(false);
     }
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < cells; ++i) {
         RectTransform* cell = MakeRect("Cell", content);
         cell->gameObject()->AddComponent<Image>();
@@ -106,8 +107,9 @@ void BM_TextMeasure(benchmark::State& state) {
     const auto font = Font::Default();
     TextGenerator generator;
     std::vector<RichTextElement> elements;
-    RichText::Parse("<b>Daily reward</b> <color=#FFD700>1,250</color> <size=120%>cash</size> and a longer tail", 36,
-                    true, elements);
+    RichText::Parse(
+        "<b>Daily reward</b> <color=#FFD700>1,250</color> <size=120%>cash</size> and a longer tail", 36, true,
+        elements);
     for (auto _ : state) benchmark::DoNotOptimize(generator.Measure(elements, *font, 600, true, 1, nullptr));
 }
 BENCHMARK(BM_TextMeasure);
@@ -116,7 +118,8 @@ void BM_TextLayoutWithQuads(benchmark::State& state) {
     const auto font = Font::Default();
     TextGenerator generator;
     std::vector<RichTextElement> elements;
-    RichText::Parse("Level up! You reached level 12 and earned a new wheel set for the garage", 40, true, elements);
+    RichText::Parse("Level up! You reached level 12 and earned a new wheel set for the garage", 40, true,
+                    elements);
     TextSettings settings;
     settings.rect = Rect(-300, -200, 600, 400);
     TextInfo info;

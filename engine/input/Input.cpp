@@ -6,9 +6,9 @@ namespace engine {
 
 namespace {
 struct InputGlobals {
-    InputState state;                     // the current frame
-    std::shared_ptr<IInputSource> source; // polled every frame
-    bool touchSupported = false;          // the device has a touch screen
+    InputState state;                      // the current frame
+    std::shared_ptr<IInputSource> source;  // polled every frame
+    bool touchSupported = false;           // the device has a touch screen
 };
 
 InputGlobals& Globals() {
@@ -27,11 +27,17 @@ InputGlobals& Globals() {
 }
 }  // namespace
 
-InputState& Input::State() { return Globals().state; }
+InputState& Input::State() {
+    return Globals().state;
+}
 
-void Input::SetSource(std::shared_ptr<IInputSource> source) { Globals().source = std::move(source); }
+void Input::SetSource(std::shared_ptr<IInputSource> source) {
+    Globals().source = std::move(source);
+}
 
-IInputSource* Input::source() { return Globals().source.get(); }
+IInputSource* Input::source() {
+    return Globals().source.get();
+}
 
 void Input::Poll() {
     InputGlobals& g = Globals();
@@ -74,8 +80,12 @@ Touch Input::GetTouch(int index) {
     return {p.id, p.position, p.delta, phase};
 }
 
-bool Input::touchSupported() { return Globals().touchSupported; }
+bool Input::touchSupported() {
+    return Globals().touchSupported;
+}
 
-void Input::SetTouchSupported(bool supported) { Globals().touchSupported = supported; }
+void Input::SetTouchSupported(bool supported) {
+    Globals().touchSupported = supported;
+}
 
 }  // namespace engine

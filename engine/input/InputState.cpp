@@ -5,8 +5,12 @@
 namespace engine {
 
 namespace {
-int MouseIndex(int32_t id) { return -id - 1; }
-bool IsMouse(int32_t id) { return id <= kMouseLeft && id >= kMouseMiddle; }
+int MouseIndex(int32_t id) {
+    return -id - 1;
+}
+bool IsMouse(int32_t id) {
+    return id <= kMouseLeft && id >= kMouseMiddle;
+}
 }  // namespace
 
 void InputState::BeginFrame() {
@@ -24,11 +28,14 @@ void InputState::BeginFrame() {
     m_Scroll = Vector2::zero();
 }
 
-void InputState::Clear() { *this = InputState(); }
+void InputState::Clear() {
+    *this = InputState();
+}
 
 PointerState* InputState::Find(int32_t id) {
     if (IsMouse(id)) return &m_Mouse[MouseIndex(id)];
-    auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [id](const PointerState& t) { return t.id == id; });
+    auto it =
+        std::find_if(m_Touches.begin(), m_Touches.end(), [id](const PointerState& t) { return t.id == id; });
     return it == m_Touches.end() ? nullptr : &*it;
 }
 

@@ -18,13 +18,13 @@ inline constexpr int32_t kMouseMiddle = -3;
 
 // One pointer (a mouse button or a touch) as it stands this frame.
 struct PointerState {
-    int32_t id = kMouseLeft;     // mouse button or finger id
-    Vector2 position;            // pixels, origin bottom-left
-    Vector2 delta;               // movement this frame, pixels
-    Vector2 pressPosition;       // where the current or last press began
-    bool held = false;           // down now
-    bool pressed = false;        // went down this frame
-    bool released = false;       // went up this frame
+    int32_t id = kMouseLeft;  // mouse button or finger id
+    Vector2 position;         // pixels, origin bottom-left
+    Vector2 delta;            // movement this frame, pixels
+    Vector2 pressPosition;    // where the current or last press began
+    bool held = false;        // down now
+    bool pressed = false;     // went down this frame
+    bool released = false;    // went up this frame
 };
 
 // The input of the current frame. Sources write events into it; transitions are kept per frame, so a

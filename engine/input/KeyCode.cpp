@@ -95,7 +95,8 @@ constexpr std::pair<KeyCode, std::string_view> kNames[] = {
 }  // namespace
 
 std::string_view KeyCodeName(KeyCode key) {
-    const auto* it = std::find_if(std::begin(kNames), std::end(kNames), [key](const auto& e) { return e.first == key; });
+    const auto* it =
+        std::find_if(std::begin(kNames), std::end(kNames), [key](const auto& e) { return e.first == key; });
     return it == std::end(kNames) ? std::string_view("None") : it->second;
 }
 

@@ -17,7 +17,7 @@ namespace {
 // Faces are loaded at this pixel size; results are divided down to units of font size.
 constexpr int kReferencePixels = 64;
 constexpr float kUnitsPerSize = 64.0f * kReferencePixels;  // 26.6 fixed point at the reference size
-constexpr float kSyntheticBold = 0.04f;                    // extra advance of a bold glyph without a bold face
+constexpr float kSyntheticBold = 0.04f;  // extra advance of a bold glyph without a bold face
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -33,8 +33,8 @@ FT_Library Library() {
 }  // namespace
 
 struct Font::Face {
-    FT_Face face = nullptr;  // the FreeType face
-    hb_font_t* font = nullptr;  // HarfBuzz font over it
+    FT_Face face = nullptr;         // the FreeType face
+    hb_font_t* font = nullptr;      // HarfBuzz font over it
     hb_buffer_t* buffer = nullptr;  // reused shaping buffer
 
     ~Face() {
@@ -66,8 +66,8 @@ struct Font::Face {
 
     void Shape(std::u32string_view text, float extraAdvance, std::vector<ShapedGlyph>& out) const {
         hb_buffer_clear_contents(buffer);
-        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
-                            static_cast<int>(text.size()));
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()),
+                            static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
         hb_buffer_guess_segment_properties(buffer);
         static const std::array<hb_feature_t, 3> features = {
             hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
@@ -103,8 +103,8 @@ std::string Font::FindFontFile(std::string_view fileName) {
     namespace fs = std::filesystem;
     std::vector<fs::path> roots;
     if (const char* dir = std::getenv("RACER_FONT_DIR")) roots.emplace_back(dir);
-    for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
-                          "/usr/share/fonts", "/usr/local/share/fonts"})
+    for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                          "/usr/share/fonts/TTF", "/usr/share/fonts", "/usr/local/share/fonts"})
         roots.emplace_back(d);
     std::error_code ec;
     for (const fs::path& root : roots) {
@@ -113,7 +113,8 @@ std::string Font::FindFontFile(std::string_view fileName) {
     }
     for (const fs::path& root : roots) {
         if (!fs::is_directory(root, ec)) continue;
-        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec),
+             end;
              !ec && it != end; it.increment(ec)) {
             if (it->path().filename() == fileName && it->is_regular_file(ec)) return it->path().string();
         }
@@ -141,8 +142,12 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
-bool Font::isEstimated() const { return !m_Regular; }
-bool Font::hasBoldFace() const { return m_Bold != nullptr; }
+bool Font::isEstimated() const {
+    return !m_Regular;
+}
+bool Font::hasBoldFace() const {
+    return m_Bold != nullptr;
+}
 
 void Font::Shape(std::u32string_view text, bool bold, std::vector<ShapedGlyph>& out) const {
     if (!m_Regular) {
@@ -159,7 +164,8 @@ void Font::Estimate(std::u32string_view text, bool bold, std::vector<ShapedGlyph
         const char32_t c = text[i];
         ShapedGlyph g;
         g.cluster = static_cast<uint32_t>(i);
-        const bool narrow = c == U'i' || c == U'l' || c == U'j' || c == U'.' || c == U',' || c == U'\'' || c == U'!';
+        const bool narrow =
+            c == U'i' || c == U'l' || c == U'j' || c == U'.' || c == U',' || c == U'\'' || c == U'!';
         const bool space = c == U' ' || c == U'\t';
         g.advance = (space ? 0.318f : narrow ? 0.28f : 0.6f) + (bold ? kSyntheticBold : 0.0f);
         if (!space) {

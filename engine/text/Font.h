@@ -10,20 +10,20 @@ namespace engine {
 
 // Vertical metrics of a font, per unit of font size.
 struct FontMetrics {
-    float ascender = 0.928f;   // above the baseline
-    float descender = -0.236f; // below the baseline (negative)
-    float lineHeight = 1.164f; // baseline to baseline
+    float ascender = 0.928f;    // above the baseline
+    float descender = -0.236f;  // below the baseline (negative)
+    float lineHeight = 1.164f;  // baseline to baseline
 };
 
 // One shaped glyph, per unit of font size (multiply by the size in pixels).
 struct ShapedGlyph {
-    uint32_t cluster = 0;    // index of the code point it came from
-    float advance = 0.0f;    // pen movement
-    float offsetX = 0.0f;    // shift from the pen
+    uint32_t cluster = 0;  // index of the code point it came from
+    float advance = 0.0f;  // pen movement
+    float offsetX = 0.0f;  // shift from the pen
     float offsetY = 0.0f;
-    float bearingX = 0.0f;   // ink box left, from the pen
-    float bearingY = 0.0f;   // ink box top, above the baseline
-    float width = 0.0f;      // ink box size
+    float bearingX = 0.0f;  // ink box left, from the pen
+    float bearingY = 0.0f;  // ink box top, above the baseline
+    float width = 0.0f;     // ink box size
     float height = 0.0f;
 };
 
@@ -55,10 +55,10 @@ private:
     Font();
     void Estimate(std::u32string_view text, bool bold, std::vector<ShapedGlyph>& out) const;
 
-    std::string m_Name;              // file name or "estimate"
-    FontMetrics m_Metrics;           // of the regular face
-    std::unique_ptr<Face> m_Regular; // null when estimating
-    std::unique_ptr<Face> m_Bold;    // null without a bold face
+    std::string m_Name;               // file name or "estimate"
+    FontMetrics m_Metrics;            // of the regular face
+    std::unique_ptr<Face> m_Regular;  // null when estimating
+    std::unique_ptr<Face> m_Bold;     // null without a bold face
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ std::string_view Trim(std::string_view s) {
 
 std::string_view Unquote(std::string_view s) {
     s = Trim(s);
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     return s;
 }
 
@@ -45,7 +46,8 @@ std::optional<int> ParseIndex(std::string_view s) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -60,7 +62,8 @@ std::optional<std::string_view> Attribute(std::string_view body, std::string_vie
             std::string_view rest = Trim(body.substr(eq + 1));
             if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
                 const size_t close = rest.find(rest.front(), 1);
-                return close == std::string_view::npos ? std::nullopt : std::optional(rest.substr(1, close - 1));
+                return close == std::string_view::npos ? std::nullopt
+                                                       : std::optional(rest.substr(1, close - 1));
             }
             return rest.substr(0, rest.find(' '));
         }
@@ -82,13 +85,15 @@ public:
         const size_t eq = body.find('=');
         const size_t space = body.find(' ');
         const std::string_view name = body.substr(0, std::min(eq, space));
-        const std::string_view value = eq == std::string_view::npos ? std::string_view{} : Trim(body.substr(eq + 1));
+        const std::string_view value =
+            eq == std::string_view::npos ? std::string_view{} : Trim(body.substr(eq + 1));
         if (EqualsNoCase(name, "b") || EqualsNoCase(name, "i")) {
             if (eq != std::string_view::npos) return false;
             const bool bold = EqualsNoCase(name, "b");
-            if (closing) return Pop(bold ? m_Bold : m_Italic, [bold](Style& s, const Style& prev) {
-                (bold ? s.bold : s.italic) = bold ? prev.bold : prev.italic;
-            });
+            if (closing)
+                return Pop(bold ? m_Bold : m_Italic, [bold](Style& s, const Style& prev) {
+                    (bold ? s.bold : s.italic) = bold ? prev.bold : prev.italic;
+                });
             Style s = m_Styles.back();
             (bold ? s.bold : s.italic) = true;
             return Push(s, bold ? m_Bold : m_Italic);
@@ -145,7 +150,8 @@ private:
 
     bool Sprite(std::string_view body, size_t eq, std::string_view value) {
         RichTextElement e;
-        if (eq != std::string_view::npos && (eq == 6 || body.substr(6, eq - 6).find_first_not_of(' ') == std::string_view::npos)) {
+        if (eq != std::string_view::npos &&
+            (eq == 6 || body.substr(6, eq - 6).find_first_not_of(' ') == std::string_view::npos)) {
             // <sprite=N>
             const auto index = ParseIndex(value.substr(0, value.find(' ')));
             if (!index) return false;
@@ -190,14 +196,14 @@ private:
         return true;
     }
 
-    float m_Base;                           // the text's font size
-    std::vector<RichTextElement>& m_Out;    // parsed elements
-    std::vector<Style> m_Styles;            // the base style, then one per open tag
-    std::vector<int*> m_Kinds;              // kind of each open tag
-    int m_Bold = 0;                         // open <b>
-    int m_Italic = 0;                       // open <i>
-    int m_Color = 0;                        // open <color>
-    int m_Size = 0;                         // open <size>
+    float m_Base;                         // the text's font size
+    std::vector<RichTextElement>& m_Out;  // parsed elements
+    std::vector<Style> m_Styles;          // the base style, then one per open tag
+    std::vector<int*> m_Kinds;            // kind of each open tag
+    int m_Bold = 0;                       // open <b>
+    int m_Italic = 0;                     // open <i>
+    int m_Color = 0;                      // open <color>
+    int m_Size = 0;                       // open <size>
 };
 }  // namespace
 
@@ -230,7 +236,8 @@ std::u32string RichText::Decode(std::string_view text) {
     return out;
 }
 
-void RichText::Parse(std::string_view text, float baseSize, bool richText, std::vector<RichTextElement>& out) {
+void RichText::Parse(std::string_view text, float baseSize, bool richText,
+                     std::vector<RichTextElement>& out) {
     out.clear();
     const std::u32string chars = Decode(text);
     Parser parser(baseSize, out);

@@ -8,9 +8,15 @@ namespace engine {
 namespace {
 constexpr float kItalicSlant = 0.2f;  // x shift per unit of height above the baseline
 
-bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
-bool IsNewline(char32_t c) { return c == U'\n'; }
-bool IsInvisible(char32_t c) { return IsBreakingSpace(c) || IsNewline(c) || c == U'\r' || c == U'\u00A0'; }
+bool IsBreakingSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
+bool IsNewline(char32_t c) {
+    return c == U'\n';
+}
+bool IsInvisible(char32_t c) {
+    return IsBreakingSpace(c) || IsNewline(c) || c == U'\r' || c == U'\u00A0';
+}
 }  // namespace
 
 void TextGenerator::ShapeAll(const std::vector<RichTextElement>& elements, const Font& font,
@@ -122,7 +128,8 @@ void TextGenerator::BreakLines(const std::vector<RichTextElement>& elements, con
         if (size == 0.0f) {
             // An empty line takes the size of the character before it.
             const int before = std::min(line.first, n) - 1;
-            size = before >= 0 ? elements[static_cast<size_t>(before)].size : (n > 0 ? elements[0].size : 0.0f);
+            size =
+                before >= 0 ? elements[static_cast<size_t>(before)].size : (n > 0 ? elements[0].size : 0.0f);
         }
         for (int k = line.first; k <= lastInk; ++k) line.width += m_Glyphs[static_cast<size_t>(k)].advance;
         line.ascender = size * m.ascender;
@@ -144,8 +151,10 @@ Vector2 TextGenerator::Measure(const std::vector<RichTextElement>& elements, con
 }
 
 void TextGenerator::Generate(const std::vector<RichTextElement>& elements, const Font& font,
-                             const TextSettings& settings, const SpriteAspectLookup& sprites, TextInfo& info) {
-    const Vector2 measured = Measure(elements, font, settings.rect.width, settings.wordWrap, settings.lineSpacing, sprites);
+                             const TextSettings& settings, const SpriteAspectLookup& sprites,
+                             TextInfo& info) {
+    const Vector2 measured =
+        Measure(elements, font, settings.rect.width, settings.wordWrap, settings.lineSpacing, sprites);
     const int n = static_cast<int>(elements.size());
     info.Clear();
     info.characterCount = n;
@@ -209,7 +218,8 @@ void TextGenerator::Generate(const std::vector<RichTextElement>& elements, const
                 v[0] = v[1] = v[2] = v[3] = {pen, baseline, 0.0f};
                 c.bottomLeft = c.topRight = v[0];
             }
-            for (int q = 0; q < 4; ++q) info.meshInfo.colors32[static_cast<size_t>(k) * 4 + static_cast<size_t>(q)] = c.color;
+            for (int q = 0; q < 4; ++q)
+                info.meshInfo.colors32[static_cast<size_t>(k) * 4 + static_cast<size_t>(q)] = c.color;
             if (c.isSprite) ++info.spriteCount;
             pen += g.advance;
         }

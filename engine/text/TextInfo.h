@@ -12,20 +12,20 @@ namespace engine {
 // bottom-left, top-left, top-right, bottom-right; an invisible one (space, line break, truncated)
 // has all four at its pen position.
 struct TextCharacterInfo {
-    char32_t character = 0;   // code point; U+FFFC for an inline sprite
-    int index = 0;            // position among the source characters
-    int vertexIndex = 0;      // first of its four vertices
-    bool isVisible = false;   // draws ink
-    bool isSprite = false;    // an inline sprite
-    int spriteIndex = -1;     // its index in the sprite asset
-    int lineNumber = 0;       // line it sits on
-    float pointSize = 0.0f;   // font size in canvas units
-    float origin = 0.0f;      // pen x before it
-    float xAdvance = 0.0f;    // pen x after it
-    float baseLine = 0.0f;    // y of its line's baseline
-    Vector3 bottomLeft;       // quad corners as laid out
+    char32_t character = 0;  // code point; U+FFFC for an inline sprite
+    int index = 0;           // position among the source characters
+    int vertexIndex = 0;     // first of its four vertices
+    bool isVisible = false;  // draws ink
+    bool isSprite = false;   // an inline sprite
+    int spriteIndex = -1;    // its index in the sprite asset
+    int lineNumber = 0;      // line it sits on
+    float pointSize = 0.0f;  // font size in canvas units
+    float origin = 0.0f;     // pen x before it
+    float xAdvance = 0.0f;   // pen x after it
+    float baseLine = 0.0f;   // y of its line's baseline
+    Vector3 bottomLeft;      // quad corners as laid out
     Vector3 topRight;
-    Color32 color;            // vertex colour
+    Color32 color;  // vertex colour
 };
 
 // One line of laid-out text.

@@ -11,6 +11,8 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button == InputButton::Left) Press();
 }
 
-void Button::OnSubmit(BaseEventData&) { Press(); }
+void Button::OnSubmit(BaseEventData&) {
+    Press();
+}
 
 }  // namespace engine

@@ -42,7 +42,9 @@ void Canvas::SetScaleFactor(float factor) {
     FitToScreen();
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() {
     Canvas* c = this;
@@ -66,7 +68,9 @@ Camera* Canvas::eventCamera() const {
     return c->m_RenderMode == RenderMode::WorldSpace ? c->worldCamera() : nullptr;
 }
 
-const std::vector<Canvas*>& Canvas::activeCanvases() { return Active(); }
+const std::vector<Canvas*>& Canvas::activeCanvases() {
+    return Active();
+}
 
 void Canvas::OnEnable() {
     CanvasUpdateRegistry::EnsureHooked();
@@ -74,15 +78,20 @@ void Canvas::OnEnable() {
     FitToScreen();
 }
 
-void Canvas::OnDisable() { std::erase(Active(), this); }
+void Canvas::OnDisable() {
+    std::erase(Active(), this);
+}
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateRegistry::PerformUpdate();
+}
 
 void Canvas::UpdateRootCanvases() {
     const std::vector<Canvas*> canvases = Active();
     for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
-        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+            scaler->Handle();
         c->FitToScreen();
     }
 }

@@ -36,7 +36,8 @@ public:
 
     bool isRootCanvas() const;
     Canvas* rootCanvas();
-    // The order raycasts and drawing use: the own order for a root or an overriding canvas, else the parent's.
+    // The order raycasts and drawing use: the own order for a root or an overriding canvas, else the
+    // parent's.
     int effectiveSortingOrder() const;
     // The camera that screen points of this canvas are seen through (null for overlay placement).
     Camera* eventCamera() const;

@@ -54,7 +54,9 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
     Notify();
 }
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const { return m_BlocksRaycasts; }
+bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const {
+    return m_BlocksRaycasts;
+}
 
 void CanvasGroup::Notify() {
     if (gameObject() && gameObject()->activeInHierarchy()) NotifyTree(transform());

@@ -13,7 +13,9 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     m_ReferenceResolution = {std::max(resolution.x, kMin), std::max(resolution.y, kMin)};
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { m_Match = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    m_Match = Mathf::Clamp01(match);
+}
 
 float CanvasScaler::ComputeScaleFactor() const {
     switch (m_ScaleMode) {

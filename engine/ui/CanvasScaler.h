@@ -35,12 +35,12 @@ public:
     void OnEnable() override { Handle(); }
 
 private:
-    ScaleMode m_ScaleMode = ScaleMode::ConstantPixelSize;     // how the factor is found
-    Vector2 m_ReferenceResolution{800.0f, 600.0f};            // design resolution
+    ScaleMode m_ScaleMode = ScaleMode::ConstantPixelSize;  // how the factor is found
+    Vector2 m_ReferenceResolution{800.0f, 600.0f};         // design resolution
     ScreenMatchMode m_MatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float m_Match = 0.0f;                                     // width 0 .. height 1
-    float m_ScaleFactor = 1.0f;                               // constant pixel size factor
-    float m_ReferencePixelsPerUnit = 100.0f;                  // sprite pixels per unit
+    float m_Match = 0.0f;                     // width 0 .. height 1
+    float m_ScaleFactor = 1.0f;               // constant pixel size factor
+    float m_ReferencePixelsPerUnit = 100.0f;  // sprite pixels per unit
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+    if (isActiveAndEnabled())
+        LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect, DrivenTransformProperties properties) {
+void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
+                                     DrivenTransformProperties properties) {
     if (!rect) return;
     for (Entry& e : m_Entries) {
         if (e.rect.Get() == rect && e.driver == driver) {

@@ -43,9 +43,9 @@ public:
 
 private:
     struct Entry {
-        const Object* driver;                   // the controller
-        Ref<RectTransform> rect;                // the driven rect
-        DrivenTransformProperties properties;   // what it sets
+        const Object* driver;                  // the controller
+        Ref<RectTransform> rect;               // the driven rect
+        DrivenTransformProperties properties;  // what it sets
     };
     std::vector<Entry> m_Entries;  // in order of addition
 };

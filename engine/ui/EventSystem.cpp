@@ -60,9 +60,13 @@ EventSystem* EventSystem::current() {
     return systems.empty() ? nullptr : systems.front();
 }
 
-void EventSystem::OnEnable() { Systems().push_back(this); }
+void EventSystem::OnEnable() {
+    Systems().push_back(this);
+}
 
-void EventSystem::OnDisable() { std::erase(Systems(), this); }
+void EventSystem::OnDisable() {
+    std::erase(Systems(), this);
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
     if (m_AlreadySelecting) {
@@ -73,7 +77,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     m_AlreadySelecting = true;
     BaseEventData data;
     data.eventSystem = this;
-    ExecuteEvents::Execute<IDeselectHandler>(m_Selected.Get(), [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    ExecuteEvents::Execute<IDeselectHandler>(m_Selected.Get(),
+                                             [&](IDeselectHandler& h) { h.OnDeselect(data); });
     m_Selected = selected;
     ExecuteEvents::Execute<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
     m_AlreadySelecting = false;
@@ -99,7 +104,8 @@ bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
     Vector2 position = state.mousePosition();
     if (pointerId >= 0) {
         const auto& touches = state.touches();
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const PointerState& t) { return t.id == pointerId; });
+        auto it = std::find_if(touches.begin(), touches.end(),
+                               [&](const PointerState& t) { return t.id == pointerId; });
         if (it == touches.end()) return false;
         position = it->position;
     }

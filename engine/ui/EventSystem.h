@@ -35,9 +35,9 @@ public:
     void Update() override;
 
 private:
-    Ref<GameObject> m_Selected;      // the selected object
-    bool m_AlreadySelecting = false; // inside SetSelectedGameObject
-    int m_DragThreshold = 10;        // pixels
+    Ref<GameObject> m_Selected;       // the selected object
+    bool m_AlreadySelecting = false;  // inside SetSelectedGameObject
+    int m_DragThreshold = 10;         // pixels
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
@@ -19,7 +21,9 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-float Graphic::inheritedAlpha() const { return m_Color.a * CanvasGroup::GroupAlpha(gameObject()); }
+float Graphic::inheritedAlpha() const {
+    return m_Color.a * CanvasGroup::GroupAlpha(gameObject());
+}
 
 void Graphic::SetColor(Color color) {
     if (color.r == m_Color.r && color.g == m_Color.g && color.b == m_Color.b && color.a == m_Color.a) return;
@@ -74,7 +78,9 @@ void Graphic::OnEnable() {
     SetAllDirty();
 }
 
-void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+void Graphic::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
@@ -82,7 +88,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     for (const Transform* t = transform(); t; t = t->parent()) {
         bool continueTraversal = true;
         for (Component* c : t->gameObject()->Components()) {
-            if (auto* nested = dynamic_cast<Canvas*>(c); nested && nested->enabled() && nested->overrideSorting())
+            if (auto* nested = dynamic_cast<Canvas*>(c);
+                nested && nested->enabled() && nested->overrideSorting())
                 continueTraversal = false;
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
             if (!filter || !c->isActiveAndEnabled()) continue;

@@ -58,13 +58,13 @@ protected:
 private:
     void QueueRebuild();
 
-    Color m_Color = Color::white();     // tint
-    bool m_RaycastTarget = true;        // takes pointer hits
-    Ref<Material> m_Material;           // an asset
-    bool m_VerticesDirty = true;        // vertices to rebuild
-    bool m_MaterialDirty = true;        // material to apply
-    bool m_Queued = false;              // waiting in the canvas update
-    uint64_t m_VerticesVersion = 0;     // vertex rebuilds so far
+    Color m_Color = Color::white();  // tint
+    bool m_RaycastTarget = true;     // takes pointer hits
+    Ref<Material> m_Material;        // an asset
+    bool m_VerticesDirty = true;     // vertices to rebuild
+    bool m_MaterialDirty = true;     // material to apply
+    bool m_Queued = false;           // waiting in the canvas update
+    uint64_t m_VerticesVersion = 0;  // vertex rebuilds so far
 };
 
 }  // namespace engine

@@ -36,12 +36,12 @@ private:
     int FittingCells(int axis) const;
     void SetCellsAlongAxis(int axis);
 
-    Vector2 m_CellSize{100.0f, 100.0f};          // every cell
-    Vector2 m_Spacing;                           // between cells
-    Corner m_StartCorner = Corner::UpperLeft;    // where the first cell goes
-    Axis m_StartAxis = Axis::Horizontal;         // rows first or columns first
+    Vector2 m_CellSize{100.0f, 100.0f};        // every cell
+    Vector2 m_Spacing;                         // between cells
+    Corner m_StartCorner = Corner::UpperLeft;  // where the first cell goes
+    Axis m_StartAxis = Axis::Horizontal;       // rows first or columns first
     Constraint m_Constraint = Constraint::Flexible;
-    int m_ConstraintCount = 2;                   // columns or rows when fixed
+    int m_ConstraintCount = 2;  // columns or rows when fixed
 };
 
 }  // namespace engine

@@ -33,8 +33,8 @@ void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool value) {
     SetDirty();
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child,
-                                                                                           int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
+    const RectTransform& child, int axis) const {
     ChildSizes s{};
     if (!m_ControlSize[axis]) {
         s.min = ui_axis::Get(child.sizeDelta(), axis);
@@ -91,12 +91,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (size_t i = 0; i < count; ++i) {
             RectTransform* child = childAt(i);
             const ChildSizes s = GetChildSizes(*child, axis);
-            const float required = std::clamp(innerSize, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
+            const float required =
+                std::clamp(innerSize, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
             const float startOffset = GetStartOffset(axis, required);
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, startOffset, required);
             } else {
-                const float offsetInCell = (required - ui_axis::Get(child->sizeDelta(), axis)) * alignmentOnAxis;
+                const float offsetInCell =
+                    (required - ui_axis::Get(child->sizeDelta(), axis)) * alignmentOnAxis;
                 SetChildAlongAxis(*child, axis, startOffset + offsetInCell);
             }
         }

@@ -33,10 +33,10 @@ private:
     };
     ChildSizes GetChildSizes(const RectTransform& child, int axis) const;
 
-    float m_Spacing = 0.0f;                     // between children
-    bool m_ForceExpand[2] = {true, true};       // children take at least a flexible share of 1
-    bool m_ControlSize[2] = {true, true};       // the group sets the children's sizes
-    bool m_Reverse = false;                     // last child first
+    float m_Spacing = 0.0f;                // between children
+    bool m_ForceExpand[2] = {true, true};  // children take at least a flexible share of 1
+    bool m_ControlSize[2] = {true, true};  // the group sets the children's sizes
+    bool m_Reverse = false;                // last child first
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

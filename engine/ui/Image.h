@@ -46,14 +46,14 @@ public:
 private:
     float PixelsPerUnit() const;
 
-    Ref<Sprite> m_Sprite;                               // the assigned sprite
-    Ref<Sprite> m_OverrideSprite;                       // drawn instead when set
-    Type m_Type = Type::Simple;                         // how the sprite fills the rect
-    float m_FillAmount = 1.0f;                          // shown part of a filled image
-    FillMethod m_FillMethod = FillMethod::Radial360;    // how a filled image grows
-    int m_FillOrigin = 0;                               // edge or corner the fill starts from
-    bool m_FillClockwise = true;                        // radial fill direction
-    bool m_PreserveAspect = false;                      // keep the sprite's aspect inside the rect
+    Ref<Sprite> m_Sprite;                             // the assigned sprite
+    Ref<Sprite> m_OverrideSprite;                     // drawn instead when set
+    Type m_Type = Type::Simple;                       // how the sprite fills the rect
+    float m_FillAmount = 1.0f;                        // shown part of a filled image
+    FillMethod m_FillMethod = FillMethod::Radial360;  // how a filled image grows
+    int m_FillOrigin = 0;                             // edge or corner the fill starts from
+    bool m_FillClockwise = true;                      // radial fill direction
+    bool m_PreserveAspect = false;                    // keep the sprite's aspect inside the rect
 };
 
 }  // namespace engine

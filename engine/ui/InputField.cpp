@@ -28,8 +28,12 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
 void PopCodePoint(std::string& s) {
     while (!s.empty()) {
@@ -40,7 +44,9 @@ void PopCodePoint(std::string& s) {
 }
 }  // namespace
 
-Text* InputField::textComponent() const { return m_TextComponent.Get(); }
+Text* InputField::textComponent() const {
+    return m_TextComponent.Get();
+}
 
 void InputField::SetTextComponent(Text* text) {
     m_TextComponent = text;
@@ -82,8 +88,9 @@ bool InputField::Accepts(char32_t c, const std::string& current) const {
             return IsAsciiLetter(c) || c == U' ' || c == U'\'' || c == U'-' || c > 0x7F;
         case ContentType::EmailAddress:
             if (c == U'@') return current.find('@') == std::string::npos;
-            return IsDigit(c) || IsAsciiLetter(c) || std::string_view("!#$%&'*+-/=?^_`{|}~.").find(static_cast<char>(c)) !=
-                                                          std::string_view::npos;
+            return IsDigit(c) || IsAsciiLetter(c) ||
+                   std::string_view("!#$%&'*+-/=?^_`{|}~.").find(static_cast<char>(c)) !=
+                       std::string_view::npos;
     }
     return false;
 }
@@ -103,8 +110,12 @@ void InputField::Set(std::string_view text, bool notify) {
     if (notify) onValueChanged.Raise(m_Text);
 }
 
-void InputField::SetText(std::string_view text) { Set(text, true); }
-void InputField::SetTextWithoutNotify(std::string_view text) { Set(text, false); }
+void InputField::SetText(std::string_view text) {
+    Set(text, true);
+}
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Set(text, false);
+}
 
 void InputField::ShowText() {
     if (Text* t = m_TextComponent.Get()) {
@@ -178,10 +189,12 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
             PopCodePoint(next);
             continue;
         }
-        if (m_CharacterLimit > 0 && static_cast<int>(RichText::Decode(next).size()) >= m_CharacterLimit) continue;
+        if (m_CharacterLimit > 0 && static_cast<int>(RichText::Decode(next).size()) >= m_CharacterLimit)
+            continue;
         if (Accepts(c, next)) AppendUtf8(next, c);
     }
-    if (!submit && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))) submit = true;
+    if (!submit && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)))
+        submit = true;
     Set(next, true);
     if (submit) {
         onSubmit.Raise(m_Text);

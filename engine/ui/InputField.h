@@ -12,10 +12,22 @@ class Text;
 
 // A one-line text entry. Selecting it focuses it; while focused it takes the frame's typed text
 // (filtered by the content type, up to the character limit); Return, deselection or Escape end the edit.
-class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISubmitHandler,
+                   public IUpdateSelectedHandler {
 public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
-                             Password, Pin };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
 
     Event<const std::string&> onValueChanged;  // after every change of the text
     Event<const std::string&> onEndEdit;       // when an edit ends
@@ -57,14 +69,14 @@ private:
     bool Accepts(char32_t c, const std::string& current) const;
     void ShowText();
 
-    std::string m_Text;                              // the value
-    int m_CharacterLimit = 0;                        // 0 = none
+    std::string m_Text;        // the value
+    int m_CharacterLimit = 0;  // 0 = none
     ContentType m_ContentType = ContentType::Standard;
-    bool m_SelectAllOnFocus = false;                 // first typing replaces everything
-    Ref<Text> m_TextComponent;                       // shows the value
-    Ref<Graphic> m_Placeholder;                      // shown while empty
-    bool m_Focused = false;                          // taking typed text
-    bool m_AllSelected = false;                      // the next typing replaces the text
+    bool m_SelectAllOnFocus = false;  // first typing replaces everything
+    Ref<Text> m_TextComponent;        // shows the value
+    Ref<Graphic> m_Placeholder;       // shown while empty
+    bool m_Focused = false;           // taking typed text
+    bool m_AllSelected = false;       // the next typing replaces the text
 };
 
 }  // namespace engine

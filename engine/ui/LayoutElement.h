@@ -32,11 +32,11 @@ private:
     void Set(float& field, float value);
     void SetDirty();
 
-    bool m_IgnoreLayout = false;             // out of the parent's layout
-    float m_Min[2] = {-1.0f, -1.0f};         // per axis
-    float m_Preferred[2] = {-1.0f, -1.0f};   // per axis
-    float m_Flexible[2] = {-1.0f, -1.0f};    // per axis
-    int m_Priority = 1;                      // above the built-in elements
+    bool m_IgnoreLayout = false;            // out of the parent's layout
+    float m_Min[2] = {-1.0f, -1.0f};        // per axis
+    float m_Preferred[2] = {-1.0f, -1.0f};  // per axis
+    float m_Flexible[2] = {-1.0f, -1.0f};   // per axis
+    int m_Priority = 1;                     // above the built-in elements
 };
 
 }  // namespace engine

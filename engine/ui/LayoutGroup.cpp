@@ -8,7 +8,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     m_Padding = padding;
@@ -36,7 +38,8 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
     const RectTransform* rt = rectTransform();
     const float available = rt ? ui_axis::Get(rt->rect().size(), axis) : 0.0f;
     const float surplus = available - required;
@@ -52,7 +55,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     m_Tracker.Add(this, &child,
                   axis == 0 ? P::AnchoredPositionX | P::AnchorMinX | P::AnchorMaxX | P::SizeDeltaX
                             : P::AnchoredPositionY | P::AnchorMinY | P::AnchorMaxY | P::SizeDeltaY);
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
 }
 
 void LayoutGroup::SetDirty() {

@@ -61,13 +61,13 @@ protected:
     void SetDirty();
 
 private:
-    RectOffset m_Padding;                                    // kept free inside the rect
-    TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;     // where the children sit
-    std::vector<RectTransform*> m_RectChildren;              // laid-out children
-    DrivenRectTransformTracker m_Tracker;                    // what the group sets on them
-    float m_TotalMin[2] = {0.0f, 0.0f};                      // per axis
-    float m_TotalPreferred[2] = {0.0f, 0.0f};                // per axis
-    float m_TotalFlexible[2] = {0.0f, 0.0f};                 // per axis
+    RectOffset m_Padding;                                 // kept free inside the rect
+    TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;  // where the children sit
+    std::vector<RectTransform*> m_RectChildren;           // laid-out children
+    DrivenRectTransformTracker m_Tracker;                 // what the group sets on them
+    float m_TotalMin[2] = {0.0f, 0.0f};                   // per axis
+    float m_TotalPreferred[2] = {0.0f, 0.0f};             // per axis
+    float m_TotalFlexible[2] = {0.0f, 0.0f};              // per axis
 };
 
 }  // namespace engine

@@ -51,7 +51,8 @@ void Control(RectTransform* rect, F action) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
     std::vector<ILayoutController*> controllers;
     for (Component* c : rect->gameObject()->Components())
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(c); s && c->isActiveAndEnabled()) controllers.push_back(s);
+        if (auto* s = dynamic_cast<ILayoutSelfController*>(c); s && c->isActiveAndEnabled())
+            controllers.push_back(s);
     for (Component* c : rect->gameObject()->Components())
         if (auto* l = dynamic_cast<ILayoutController*>(c);
             l && !dynamic_cast<ILayoutSelfController*>(c) && c->isActiveAndEnabled())
@@ -68,7 +69,9 @@ int Depth(const Transform* t) {
 }
 }  // namespace
 
-bool LayoutRebuilder::isRebuilding() { return State().rebuilding; }
+bool LayoutRebuilder::isRebuilding() {
+    return State().rebuilding;
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     RebuildState& s = State();
@@ -100,9 +103,10 @@ void LayoutRebuilder::RebuildPending() {
     if (s.pending.empty()) return;
     std::vector<Ref<RectTransform>> roots;
     roots.swap(s.pending);
-    std::stable_sort(roots.begin(), roots.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-        return Depth(a.Get()) < Depth(b.Get());
-    });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                         return Depth(a.Get()) < Depth(b.Get());
+                     });
     for (const Ref<RectTransform>& r : roots)
         if (RectTransform* rt = r.Get()) ForceRebuildLayoutImmediate(rt);
 }

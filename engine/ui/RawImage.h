@@ -16,8 +16,8 @@ public:
     void SetUvRect(Rect rect);
 
 private:
-    Ref<Texture> m_Texture;        // shown texture
-    Rect m_UvRect{0, 0, 1, 1};     // part of the texture shown
+    Ref<Texture> m_Texture;     // shown texture
+    Rect m_UvRect{0, 0, 1, 1};  // part of the texture shown
 };
 
 }  // namespace engine

@@ -16,7 +16,8 @@ Rect RectMask2D::clipRect() const {
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     const auto* rt = dynamic_cast<const RectTransform*>(transform());
     if (!rt) return true;
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera);
+    const auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera);
     return local && clipRect().Contains(*local);
 }
 

@@ -8,11 +8,17 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return Vector2::Scale(a, b); }
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return Vector2::Scale(a, b);
+}
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();
@@ -121,7 +127,9 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     RectChanged();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(m_SizeDelta, m_Pivot); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(m_SizeDelta, m_Pivot);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Mul(m_SizeDelta, Vector2::one() - m_Pivot);
@@ -151,8 +159,9 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int a = static_cast<int>(axis);
     Vector2 delta = m_SizeDelta;
-    ui_axis::Set(delta, a, size - ui_axis::Get(ParentSize(), a) *
-                                      (ui_axis::Get(m_AnchorMax, a) - ui_axis::Get(m_AnchorMin, a)));
+    ui_axis::Set(
+        delta, a,
+        size - ui_axis::Get(ParentSize(), a) * (ui_axis::Get(m_AnchorMax, a) - ui_axis::Get(m_AnchorMin, a)));
     SetSizeDelta(delta);
 }
 
@@ -184,8 +193,12 @@ void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     for (Vector3& c : corners) c = m.MultiplyPoint3x4(c);
 }
 
-void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(parentRect()); }
+void RectTransform::OnEnable() {
+    LayoutRebuilder::MarkLayoutForRebuild(parentRect());
+}
 
-void RectTransform::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(parentRect()); }
+void RectTransform::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(parentRect());
+}
 
 }  // namespace engine

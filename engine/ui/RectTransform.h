@@ -62,15 +62,15 @@ private:
     // The rect or its placement against the parent changed: children follow, layout is marked.
     void RectChanged();
 
-    Vector2 m_AnchorMin{0.5f, 0.5f};        // fraction of the parent rect
-    Vector2 m_AnchorMax{0.5f, 0.5f};        // fraction of the parent rect
-    Vector2 m_Pivot{0.5f, 0.5f};            // fraction of the own rect
-    Vector2 m_SizeDelta{100.0f, 100.0f};    // size beyond the anchors' span
-    mutable Vector2 m_AnchoredPosition;     // pivot relative to the anchor reference point
-    mutable Vector3 m_WrittenLocal;         // local position as last derived or written
-    mutable bool m_Synced = false;          // m_WrittenLocal is meaningful
+    Vector2 m_AnchorMin{0.5f, 0.5f};             // fraction of the parent rect
+    Vector2 m_AnchorMax{0.5f, 0.5f};             // fraction of the parent rect
+    Vector2 m_Pivot{0.5f, 0.5f};                 // fraction of the own rect
+    Vector2 m_SizeDelta{100.0f, 100.0f};         // size beyond the anchors' span
+    mutable Vector2 m_AnchoredPosition;          // pivot relative to the anchor reference point
+    mutable Vector3 m_WrittenLocal;              // local position as last derived or written
+    mutable bool m_Synced = false;               // m_WrittenLocal is meaningful
     mutable Transform* m_KnownParent = nullptr;  // parent at the last sync
-    bool m_Writing = false;                 // inside Push
+    bool m_Writing = false;                      // inside Push
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ScrollRect* RecyclingListView::scrollRect() const { return m_ScrollRect.Get(); }
+ScrollRect* RecyclingListView::scrollRect() const {
+    return m_ScrollRect.Get();
+}
 
 void RecyclingListView::SetScrollRect(ScrollRect* scrollRect) {
     m_ScrollRect = scrollRect;
@@ -50,12 +52,15 @@ void RecyclingListView::SetRowCount(int count) {
         // A shorter list must not stay scrolled past its end.
         const float maxScroll = std::max(height - ViewHeight(), 0.0f);
         const Vector2 at = content->anchoredPosition();
-        if (at.y > maxScroll || at.y < 0.0f) content->SetAnchoredPosition({at.x, std::clamp(at.y, 0.0f, maxScroll)});
+        if (at.y > maxScroll || at.y < 0.0f)
+            content->SetAnchoredPosition({at.x, std::clamp(at.y, 0.0f, maxScroll)});
     }
     Layout(true);
 }
 
-void RecyclingListView::Refresh() { Layout(true); }
+void RecyclingListView::Refresh() {
+    Layout(true);
+}
 
 int RecyclingListView::firstVisibleRow() const {
     const RectTransform* content = Content();
@@ -81,7 +86,9 @@ void RecyclingListView::ForEachRow(const std::function<void(GameObject& row, int
         if (GameObject* go = row.object.Get()) visit(*go, row.index);
 }
 
-void RecyclingListView::LateUpdate() { Layout(false); }
+void RecyclingListView::LateUpdate() {
+    Layout(false);
+}
 
 void RecyclingListView::Layout(bool force) {
     RectTransform* content = Content();

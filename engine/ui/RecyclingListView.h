@@ -48,18 +48,18 @@ private:
     float ViewHeight() const;
     void Layout(bool force);
 
-    Ref<ScrollRect> m_ScrollRect;           // scrolls the content
-    Prefab m_RowTemplate;                   // builds one row
-    float m_RowHeight = 100.0f;             // canvas units
-    float m_Spacing = 0.0f;                 // between rows
-    RowCallback m_Callback;                 // fills a row
-    int m_RowCount = 0;                     // items in the list
+    Ref<ScrollRect> m_ScrollRect;  // scrolls the content
+    Prefab m_RowTemplate;          // builds one row
+    float m_RowHeight = 100.0f;    // canvas units
+    float m_Spacing = 0.0f;        // between rows
+    RowCallback m_Callback;        // fills a row
+    int m_RowCount = 0;            // items in the list
     struct Row {
-        Ref<GameObject> object;             // pooled row
-        int index = -1;                     // item shown, -1 when unused
+        Ref<GameObject> object;  // pooled row
+        int index = -1;          // item shown, -1 when unused
     };
-    std::vector<Row> m_Rows;                // the pool
-    int m_First = -1;                       // first index laid out
+    std::vector<Row> m_Rows;  // the pool
+    int m_First = -1;         // first index laid out
 };
 
 }  // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 
 namespace {
 struct ScreenState {
-    int width = 1080;                                      // pixels
-    int height = 1920;                                     // pixels
-    float dpi = Screen::kDefaultDpi;                       // dots per inch
-    std::optional<Rect> safeArea;                          // none = the whole screen
+    int width = 1080;                 // pixels
+    int height = 1920;                // pixels
+    float dpi = Screen::kDefaultDpi;  // dots per inch
+    std::optional<Rect> safeArea;     // none = the whole screen
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
@@ -27,10 +27,18 @@ ScreenState& State() {
 }
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
-ScreenOrientation Screen::orientation() { return State().orientation; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
+float Screen::dpi() {
+    return State().dpi;
+}
+ScreenOrientation Screen::orientation() {
+    return State().orientation;
+}
 
 Rect Screen::safeArea() {
     const ScreenState& s = State();
@@ -43,10 +51,20 @@ void Screen::SetResolution(int width, int height) {
     s.height = std::max(height, 1);
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : kDefaultDpi; }
-void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
-void Screen::ClearSafeArea() { State().safeArea.reset(); }
-void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
-void Screen::Reset() { State() = ScreenState(); }
+void Screen::SetDpi(float dpi) {
+    State().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : kDefaultDpi;
+}
+void Screen::SetSafeArea(Rect area) {
+    State().safeArea = area;
+}
+void Screen::ClearSafeArea() {
+    State().safeArea.reset();
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    State().orientation = orientation;
+}
+void Screen::Reset() {
+    State() = ScreenState();
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 float RubberDelta(float overStretching, float viewSize) {
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 }  // namespace
 
@@ -141,7 +142,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* view = viewport();
-    if (!m_Dragging || eventData.button != InputButton::Left || !isActiveAndEnabled() || !m_Content || !view) return;
+    if (!m_Dragging || eventData.button != InputButton::Left || !isActiveAndEnabled() || !m_Content || !view)
+        return;
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
                                                                                 eventData.enterEventCamera);
     if (!local) return;
@@ -173,7 +175,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0.0f;
     }
     Vector2 position = m_Content->anchoredPosition() + delta * m_ScrollSensitivity;
-    if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - m_Content->anchoredPosition());
+    if (m_MovementType == MovementType::Clamped)
+        position += CalculateOffset(position - m_Content->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -201,7 +204,8 @@ void ScrollRect::LateUpdate() {
             ui_axis::Set(m_Velocity, axis, speed);
             ui_axis::Set(position, axis, p);
         }
-        if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+        if (m_MovementType == MovementType::Clamped)
+            position += CalculateOffset(position - content->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (m_Dragging && m_Inertia && dt > 0.0f && m_HasPrev) {

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 // Moves a content rect inside a viewport by dragging and scrolling, with inertia and an elastic or
 // clamped edge. Normalised positions run from 0 (left, bottom) to 1 (right, top).
 class ScrollRect : public Component,
@@ -47,7 +46,9 @@ public:
     void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
     void StopMovement() { m_Velocity = Vector2::zero(); }
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 value);
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
@@ -78,21 +79,21 @@ private:
     void SetContentAnchoredPosition(Vector2 position);
     void NotifyIfMoved();
 
-    Ref<RectTransform> m_Content;                        // what moves
-    Ref<RectTransform> m_Viewport;                       // what shows it
-    bool m_Horizontal = true;                            // moves sideways
-    bool m_Vertical = true;                              // moves up and down
-    MovementType m_MovementType = MovementType::Elastic; // what happens at the edges
-    float m_Elasticity = 0.1f;                           // seconds to spring back
-    bool m_Inertia = true;                               // keeps moving after a drag
-    float m_DecelerationRate = 0.135f;                   // velocity kept per second
-    float m_ScrollSensitivity = 1.0f;                    // content units per wheel step
-    Vector2 m_Velocity;                                  // current speed
-    bool m_Dragging = false;                             // a drag is running
-    Vector2 m_PointerStartLocal;                         // cursor at drag start, viewport space
-    Vector2 m_ContentStartPosition;                      // content at drag start
-    Vector2 m_PrevPosition;                              // content at the last update
-    bool m_HasPrev = false;                              // m_PrevPosition is set
+    Ref<RectTransform> m_Content;                         // what moves
+    Ref<RectTransform> m_Viewport;                        // what shows it
+    bool m_Horizontal = true;                             // moves sideways
+    bool m_Vertical = true;                               // moves up and down
+    MovementType m_MovementType = MovementType::Elastic;  // what happens at the edges
+    float m_Elasticity = 0.1f;                            // seconds to spring back
+    bool m_Inertia = true;                                // keeps moving after a drag
+    float m_DecelerationRate = 0.135f;                    // velocity kept per second
+    float m_ScrollSensitivity = 1.0f;                     // content units per wheel step
+    Vector2 m_Velocity;                                   // current speed
+    bool m_Dragging = false;                              // a drag is running
+    Vector2 m_PointerStartLocal;                          // cursor at drag start, viewport space
+    Vector2 m_ContentStartPosition;                       // content at drag start
+    Vector2 m_PrevPosition;                               // content at the last update
+    bool m_HasPrev = false;                               // m_PrevPosition is set
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return m_Interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -31,10 +33,18 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     if (eventData.button == InputButton::Left) m_PointerDown = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { m_PointerInside = true; }
-void Selectable::OnPointerExit(PointerEventData&) { m_PointerInside = false; }
-void Selectable::OnSelect(BaseEventData&) { m_HasSelection = true; }
-void Selectable::OnDeselect(BaseEventData&) { m_HasSelection = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    m_PointerInside = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    m_PointerInside = false;
+}
+void Selectable::OnSelect(BaseEventData&) {
+    m_HasSelection = true;
+}
+void Selectable::OnDeselect(BaseEventData&) {
+    m_HasSelection = false;
+}
 
 void Selectable::OnDisable() {
     m_PointerInside = false;

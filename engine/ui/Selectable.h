@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // Base of the interactive controls: an interactable switch (also governed by canvas groups above),
 // pointer-over and pressed state, and selection through the event system.
 class Selectable : public Component,

@@ -61,7 +61,9 @@ float Slider::normalizedValue() const {
     return Mathf::Clamp01((m_Value - m_MinValue) / (m_MaxValue - m_MinValue));
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(m_MinValue + (m_MaxValue - m_MinValue) * value); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(m_MinValue + (m_MaxValue - m_MinValue) * value);
+}
 
 void Slider::UpdateVisuals() {
     const int a = axis();
@@ -104,11 +106,13 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button == InputButton::Left && isActiveAndEnabled() && IsInteractable()) UpdateDrag(eventData);
+    if (eventData.button == InputButton::Left && isActiveAndEnabled() && IsInteractable())
+        UpdateDrag(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button == InputButton::Left && isActiveAndEnabled() && IsInteractable()) UpdateDrag(eventData);
+    if (eventData.button == InputButton::Left && isActiveAndEnabled() && IsInteractable())
+        UpdateDrag(eventData);
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // A value between a minimum and a maximum, set by code or by pressing and dragging along its rect;
 // the fill and handle rects follow the value.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
@@ -36,23 +35,29 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
+    void OnInitializePotentialDrag(PointerEventData& eventData) override {
+        eventData.useDragThreshold = false;
+    }
 
 private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
-    int axis() const { return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom; }
+    int axis() const {
+        return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom;
+    }
 
-    float m_MinValue = 0.0f;                     // lower end
-    float m_MaxValue = 1.0f;                     // upper end
-    bool m_WholeNumbers = false;                 // values are rounded
-    float m_Value = 0.0f;                        // current value
+    float m_MinValue = 0.0f;      // lower end
+    float m_MaxValue = 1.0f;      // upper end
+    bool m_WholeNumbers = false;  // values are rounded
+    float m_Value = 0.0f;         // current value
     Direction m_Direction = Direction::LeftToRight;
-    Ref<RectTransform> m_FillRect;               // stretched to the value
-    Ref<RectTransform> m_HandleRect;             // placed at the value
+    Ref<RectTransform> m_FillRect;    // stretched to the value
+    Ref<RectTransform> m_HandleRect;  // placed at the value
 };
 
 }  // namespace engine

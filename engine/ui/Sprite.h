@@ -13,8 +13,11 @@ namespace engine {
 class Sprite : public DataAsset {
 public:
     Sprite() = default;
-    explicit Sprite(Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f, Vector4 border = {})
-        : m_Rect(rect), m_Pivot(pivot), m_PixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f),
+    explicit Sprite(Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                    Vector4 border = {})
+        : m_Rect(rect),
+          m_Pivot(pivot),
+          m_PixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f),
           m_Border(border) {}
 
     Rect rect() const { return m_Rect; }
@@ -26,11 +29,11 @@ public:
     void SetTextureName(std::string name) { m_TextureName = std::move(name); }
 
 private:
-    Rect m_Rect;                    // texture pixels
-    Vector2 m_Pivot{0.5f, 0.5f};    // fraction of the rect
-    float m_PixelsPerUnit = 100.0f; // texture pixels per world unit
-    Vector4 m_Border;               // nine-slice borders in pixels
-    std::string m_TextureName;      // source texture
+    Rect m_Rect;                     // texture pixels
+    Vector2 m_Pivot{0.5f, 0.5f};     // fraction of the rect
+    float m_PixelsPerUnit = 100.0f;  // texture pixels per world unit
+    Vector4 m_Border;                // nine-slice borders in pixels
+    std::string m_TextureName;       // source texture
 };
 
 }  // namespace engine

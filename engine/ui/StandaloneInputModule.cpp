@@ -59,10 +59,12 @@ void StandaloneInputModule::ProcessKeys(EventSystem& eventSystem) {
     if (!selected) return;
     BaseEventData data;
     data.eventSystem = &eventSystem;
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     selected = eventSystem.currentSelectedGameObject();
     if (!selected || data.used) return;
-    if (Input::GetKeyDown(m_SubmitKey) || (m_SubmitKey == KeyCode::Return && Input::GetKeyDown(KeyCode::KeypadEnter)))
+    if (Input::GetKeyDown(m_SubmitKey) ||
+        (m_SubmitKey == KeyCode::Return && Input::GetKeyDown(KeyCode::KeypadEnter)))
         ExecuteEvents::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(data); });
     selected = eventSystem.currentSelectedGameObject();
     if (selected && Input::GetKeyDown(m_CancelKey))
@@ -88,7 +90,8 @@ void StandaloneInputModule::ProcessPointer(EventSystem& eventSystem, const Point
     ProcessDrag(eventSystem, data);
     if (pointer.released) ProcessRelease(data, isTouch);
     if (data.scrollDelta.sqrMagnitude() > 0.0f)
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, [&](IScrollHandler& h) { h.OnScroll(data); });
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current,
+                                                        [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void StandaloneInputModule::ProcessPress(EventSystem& eventSystem, PointerEventData& data) {
@@ -104,8 +107,8 @@ void StandaloneInputModule::ProcessPress(EventSystem& eventSystem, PointerEventD
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != eventSystem.currentSelectedGameObject())
         eventSystem.SetSelectedGameObject(nullptr);
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
 
     const float now = Time::unscaledTime();
@@ -119,7 +122,8 @@ void StandaloneInputModule::ProcessPress(EventSystem& eventSystem, PointerEventD
     data.rawPointerPress = current;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        data.pointerDrag.Get(),
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void StandaloneInputModule::ProcessRelease(PointerEventData& data, bool isTouch) {
@@ -128,7 +132,8 @@ void StandaloneInputModule::ProcessRelease(PointerEventData& data, bool isTouch)
     ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (pressed && pressed == clickHandler && data.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     } else if (data.pointerDrag && data.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(data); });
     }
@@ -137,7 +142,8 @@ void StandaloneInputModule::ProcessRelease(PointerEventData& data, bool isTouch)
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.pointerDrag && data.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.pointerDrag = nullptr;
     if (isTouch) HandlePointerExitAndEnter(data, nullptr);
@@ -148,13 +154,16 @@ void StandaloneInputModule::ProcessDrag(EventSystem& eventSystem, PointerEventDa
     if (!drag || data.delta.sqrMagnitude() <= 0.0f) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(eventSystem.pixelDragThreshold());
-        if (data.useDragThreshold && (data.position - data.pressPosition).sqrMagnitude() < threshold * threshold) return;
+        if (data.useDragThreshold &&
+            (data.position - data.pressPosition).sqrMagnitude() < threshold * threshold)
+            return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     // Once a drag runs, the press no longer clicks.
     if (data.pointerPress.Get() != data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -166,7 +175,8 @@ void StandaloneInputModule::HandlePointerExitAndEnter(PointerEventData& data, Ga
     if (!newEnter || !data.pointerEnter) {
         const auto hovered = data.hovered;
         for (const Ref<GameObject>& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                h.Get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         data.hovered.clear();
         if (!newEnter) {
             data.pointerEnter = nullptr;
@@ -178,7 +188,8 @@ void StandaloneInputModule::HandlePointerExitAndEnter(PointerEventData& data, Ga
     if (GameObject* old = data.pointerEnter.Get()) {
         for (Transform* t = old->transform(); t && t->gameObject() != root; t = t->parent()) {
             GameObject* go = t->gameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
             std::erase_if(data.hovered, [go](const Ref<GameObject>& r) { return r.Get() == go || !r; });
         }
     }
@@ -186,7 +197,8 @@ void StandaloneInputModule::HandlePointerExitAndEnter(PointerEventData& data, Ga
     for (Transform* t = newEnter->transform(); t && t->gameObject() != root; t = t->parent()) {
         GameObject* go = t->gameObject();
         data.hovered.emplace_back(go);
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            go, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
     }
 }
 

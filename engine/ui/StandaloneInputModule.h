@@ -36,10 +36,10 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
     void ProcessKeys(EventSystem& eventSystem);
 
-    KeyCode m_SubmitKey = KeyCode::Return;                                // submits the selection
-    KeyCode m_CancelKey = KeyCode::Escape;                                // cancels on the selection
+    KeyCode m_SubmitKey = KeyCode::Return;                                      // submits the selection
+    KeyCode m_CancelKey = KeyCode::Escape;                                      // cancels on the selection
     std::unordered_map<int32_t, std::unique_ptr<PointerEventData>> m_Pointers;  // by pointer id
-    std::vector<RaycastResult> m_Hits;                                    // reused raycast buffer
+    std::vector<RaycastResult> m_Hits;                                          // reused raycast buffer
 };
 
 }  // namespace engine

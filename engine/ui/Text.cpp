@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 }  // namespace
 
 const std::shared_ptr<Font>& Text::font() const {
@@ -96,7 +98,9 @@ void Text::SetFontSizeMax(float size) {
     Changed();
 }
 
-SpriteAsset* Text::spriteAsset() const { return m_SpriteAsset.Get(); }
+SpriteAsset* Text::spriteAsset() const {
+    return m_SpriteAsset.Get();
+}
 
 void Text::SetSpriteAsset(SpriteAsset* asset) {
     m_SpriteAsset = asset;

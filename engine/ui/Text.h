@@ -24,7 +24,6 @@ public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
     enum class OverflowMode { Overflow, Truncate };
 
-
     const std::string& text() const { return m_Text; }
     void SetText(std::string_view text);
     // Sets the text from `length` characters of a buffer starting at `start`; a range reaching outside
@@ -104,17 +103,17 @@ private:
     bool m_AutoSize = false;                           // fit the size to the rect
     float m_FontSizeMin = 18.0f;                       // auto size range
     float m_FontSizeMax = 72.0f;
-    Ref<SpriteAsset> m_SpriteAsset;                    // inline sprites
+    Ref<SpriteAsset> m_SpriteAsset;  // inline sprites
 
-    mutable TextGenerator m_Generator;                       // layout engine, buffers kept
-    mutable std::vector<RichTextElement> m_Elements;         // parsed at the current size
-    mutable TextInfo m_Info;                                 // current layout
-    mutable bool m_LayoutDirty = true;                       // m_Info is stale
-    mutable float m_UsedSize = 36.0f;                        // size of the current layout
-    mutable Color m_LayoutColor;                             // colour of the current layout
-    mutable std::optional<float> m_PreferredWidth;           // cached
-    mutable std::optional<Vector2> m_PreferredHeightAt;      // (width, height) cached
-    TextMeshInfo m_Mesh;                                     // what is drawn
+    mutable TextGenerator m_Generator;                   // layout engine, buffers kept
+    mutable std::vector<RichTextElement> m_Elements;     // parsed at the current size
+    mutable TextInfo m_Info;                             // current layout
+    mutable bool m_LayoutDirty = true;                   // m_Info is stale
+    mutable float m_UsedSize = 36.0f;                    // size of the current layout
+    mutable Color m_LayoutColor;                         // colour of the current layout
+    mutable std::optional<float> m_PreferredWidth;       // cached
+    mutable std::optional<Vector2> m_PreferredHeightAt;  // (width, height) cached
+    TextMeshInfo m_Mesh;                                 // what is drawn
 };
 
 }  // namespace engine

@@ -29,10 +29,8 @@ TEST_F(InputTest, PointerIsPressedHeldAndReleasedOnTheScriptedFrames) {
     };
     const Expect frames[] = {
         {true, true, false, {100, 200}, {100, 200}},  // first mouse use moves from the origin
-        {false, true, false, {130, 260}, {30, 60}},
-        {false, true, false, {130, 260}, {0, 0}},
-        {false, false, true, {140, 260}, {10, 0}},
-        {false, false, false, {140, 260}, {0, 0}},
+        {false, true, false, {130, 260}, {30, 60}},  {false, true, false, {130, 260}, {0, 0}},
+        {false, false, true, {140, 260}, {10, 0}},   {false, false, false, {140, 260}, {0, 0}},
     };
     for (const Expect& e : frames) {
         Frame();

@@ -74,7 +74,9 @@ TEST(RichTextTest, SpritesByIndexAndNameAndNamedColours) {
 }
 
 TEST(RichTextTest, InvalidUtf8ReadsAsReplacementCharacters) {
-    EXPECT_EQ(RichText::Decode("a\xC3\xA9\xFF" "b\xE2\x82"), U"a\u00E9\uFFFDb\uFFFD\uFFFD");
+    EXPECT_EQ(RichText::Decode("a\xC3\xA9\xFF"
+                               "b\xE2\x82"),
+              U"a\u00E9\uFFFDb\uFFFD\uFFFD");
 }
 
 TEST(TextGeneratorTest, WidthGrowsWithTheStringAndWithSize) {

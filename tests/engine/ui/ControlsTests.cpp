@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 
+#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "UiFixture.h"
 
 using namespace engine;
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "UiFixture.h"
 
 using namespace engine;
 
@@ -57,7 +57,9 @@ public:
     Vector2 dragDelta;
 
 private:
-    void Add(const char* what, const PointerEventData&) { m_Log->push_back(gameObject()->name() + ":" + what); }
+    void Add(const char* what, const PointerEventData&) {
+        m_Log->push_back(gameObject()->name() + ":" + what);
+    }
     std::vector<std::string>* m_Log;
 };
 
@@ -186,7 +188,10 @@ TEST_F(EventSystemTest, ReleaseOutsideThePressedObjectDoesNotClick) {
 
 namespace {
 // Takes presses and clicks only, like a button inside a scroll view.
-class Clicker : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Clicker : public Component,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler {
 public:
     explicit Clicker(std::vector<std::string>* log) : m_Log(log) {}
     void OnPointerDown(PointerEventData&) override { m_Log->push_back("Cell:down"); }
@@ -206,8 +211,8 @@ TEST_F(EventSystemTest, DragPastTheThresholdGoesToTheDragHandlerAndCancelsTheCli
     cell->gameObject()->AddComponent<Clicker>(&log);
     source->Drag(Next(), {400, 500}, {460, 500}, 3);
     Frames(4);
-    const Log expected{"List:enter", "Cell:down", "List:begin-drag", "Cell:up", "List:drag", "List:drag",
-                       "List:drag", "List:end-drag"};
+    const Log expected{"List:enter", "Cell:down", "List:begin-drag", "Cell:up",
+                       "List:drag",  "List:drag", "List:drag",       "List:end-drag"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(list->dragDelta, Vector2(60, 0));
 

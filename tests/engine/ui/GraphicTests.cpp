@@ -1,9 +1,9 @@
+#include "UiFixture.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
-#include "UiFixture.h"
 
 using namespace engine;
 
@@ -14,7 +14,8 @@ TEST_F(GraphicTest, NativeSizeAndPreferredSizeFollowTheActiveSprite) {
     RectTransform* rt = MakeRect("Icon", canvas->transform(), {10, 10});
     auto* image = rt->gameObject()->AddComponent<Image>();
     auto* wheel = AssetDatabase::Create<Sprite>("icon_wheel", Rect(0, 0, 256, 128));
-    auto* paint = AssetDatabase::Create<Sprite>("icon_paint", Rect(0, 0, 64, 64), Vector2{0.5f, 0.5f}, 200.0f);
+    auto* paint =
+        AssetDatabase::Create<Sprite>("icon_paint", Rect(0, 0, 64, 64), Vector2{0.5f, 0.5f}, 200.0f);
     image->SetSprite(wheel);
     image->SetNativeSize();
     EXPECT_EQ(rt->rect().size(), Vector2(256, 128));

@@ -1,10 +1,10 @@
-#include "engine/ui/ContentSizeFitter.h"
+#include "UiFixture.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "UiFixture.h"
 
 using namespace engine;
 
@@ -94,7 +94,8 @@ TEST_F(LayoutTest, VerticalGroupWithFitterStacksPreferredHeights) {
     std::vector<RectTransform*> rows;
     for (int i = 0; i < 3; ++i) {
         RectTransform* row = MakeRect("Row", content);
-        row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(100.0f + 10.0f * static_cast<float>(i));
+        row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(100.0f +
+                                                                             10.0f * static_cast<float>(i));
         rows.push_back(row);
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(content);

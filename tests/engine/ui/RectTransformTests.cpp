@@ -1,9 +1,9 @@
 #include <array>
 
+#include "UiFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "UiFixture.h"
 
 using namespace engine;
 
@@ -12,27 +12,75 @@ namespace {
 struct RectCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot;
-    bool useOffsets;            // set offsetMin/offsetMax instead of anchoredPosition/sizeDelta
-    Vector2 a, b;               // anchoredPosition + sizeDelta, or offsetMin + offsetMax
-    Rect expectedRect;          // local rect
-    Vector2 expectedWorldMin;   // bottom-left world corner
-    Vector2 expectedWorldMax;   // top-right world corner
+    bool useOffsets;           // set offsetMin/offsetMax instead of anchoredPosition/sizeDelta
+    Vector2 a, b;              // anchoredPosition + sizeDelta, or offsetMin + offsetMax
+    Rect expectedRect;         // local rect
+    Vector2 expectedWorldMin;  // bottom-left world corner
+    Vector2 expectedWorldMax;  // top-right world corner
 };
 
 // Parent: a root rect of 1000 x 500 centred on the origin.
 const RectCase kCases[] = {
-    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, {0, 0}, {100, 50},
-     {-50, -25, 100, 50}, {-50, -25}, {50, 25}},
-    {"stretch with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, false, {0, 0}, {-20, -40},
-     {-490, -230, 980, 460}, {-490, -230}, {490, 230}},
-    {"top-left corner", {0, 1}, {0, 1}, {0, 1}, false, {10, -20}, {100, 50},
-     {0, -50, 100, 50}, {-490, 180}, {-390, 230}},
-    {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, false, {-5, 5}, {200, 100},
-     {-200, 0, 200, 100}, {295, -245}, {495, -145}},
-    {"bottom half by offsets", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, true, {10, 20}, {-30, -40},
-     {-480, -95, 960, 190}, {-490, -230}, {470, -40}},
-    {"pivot off centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, false, {100, 0}, {200, 100},
-     {-50, -75, 200, 100}, {50, -75}, {250, 25}},
+    {"centred",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     false,
+     {0, 0},
+     {100, 50},
+     {-50, -25, 100, 50},
+     {-50, -25},
+     {50, 25}},
+    {"stretch with inset",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     false,
+     {0, 0},
+     {-20, -40},
+     {-490, -230, 980, 460},
+     {-490, -230},
+     {490, 230}},
+    {"top-left corner",
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     false,
+     {10, -20},
+     {100, 50},
+     {0, -50, 100, 50},
+     {-490, 180},
+     {-390, 230}},
+    {"bottom-right corner",
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     false,
+     {-5, 5},
+     {200, 100},
+     {-200, 0, 200, 100},
+     {295, -245},
+     {495, -145}},
+    {"bottom half by offsets",
+     {0, 0},
+     {1, 0.5f},
+     {0.5f, 0.5f},
+     true,
+     {10, 20},
+     {-30, -40},
+     {-480, -95, 960, 190},
+     {-490, -230},
+     {470, -40}},
+    {"pivot off centre",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.25f, 0.75f},
+     false,
+     {100, 0},
+     {200, 100},
+     {-50, -75, 200, 100},
+     {50, -75},
+     {250, 25}},
 };
 
 }  // namespace
@@ -71,13 +119,12 @@ TEST_P(RectLayoutNumbers, GiveTheHandComputedRects) {
     EXPECT_NEAR(corners[3].x, c.expectedWorldMax.x, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectLayoutNumbers, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == ' ' || ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RectLayoutNumbers, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (ch == ' ' || ch == '-') ch = '_';
+    return n;
+});
 
 using RectTransformTest = UiFixture;
 
@@ -165,7 +212,8 @@ TEST_F(RectTransformTest, OverlayCanvasCoversTheScreenInPixelsWithItsScaler) {
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*panel, {540, 151}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*panel, {540, 149}));
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, {540, 1275}, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, {540, 1275}, nullptr, local));
     EXPECT_NEAR(local.x, 0, 1e-3f);
     EXPECT_NEAR(local.y, 0, 1e-3f);  // the panel's centre: (150 + 2400) / 2 pixels
     EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, panel->position()), Vector2(540, 1275));

@@ -1,10 +1,10 @@
 #include <array>
 
+#include "UiFixture.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAsset.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 using namespace engine;
 
@@ -44,7 +44,7 @@ TEST_F(TextTest, InlineSpriteTakesRoomAndHasItsOwnQuad) {
     text->SetText("100 <sprite=0>");
     const float withSprite = text->preferredWidth();
     text->SetText("100 ");
-    EXPECT_GT(withSprite, plain + 36);  // a space and a 2:1 sprite at 36 are wider than 36
+    EXPECT_GT(withSprite, plain + 36);               // a space and a 2:1 sprite at 36 are wider than 36
     EXPECT_FLOAT_EQ(text->preferredWidth(), plain);  // trailing spaces take no room
 
     text->SetText("<sprite name=\"coin\"> 5");
