@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,7 +66,7 @@ int Canvas::effectiveSortingOrder() const {
 Camera* Canvas::eventCamera() const {
     const Canvas* c = this;
     while (const Canvas* p = ParentCanvas(*c)) c = p;
-    return c->m_RenderMode == RenderMode::WorldSpace ? c->worldCamera() : nullptr;
+    return c->m_RenderMode == RenderMode::ScreenSpaceOverlay ? nullptr : c->worldCamera();
 }
 
 const std::vector<Canvas*>& Canvas::activeCanvases() {
@@ -100,18 +101,33 @@ void Canvas::FitToScreen() {
     if (m_RenderMode == RenderMode::WorldSpace || !gameObject() || !isRootCanvas()) return;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (!rt) return;
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    const Vector2 size{w / m_ScaleFactor, h / m_ScaleFactor};
+    const Camera* camera = m_RenderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
+    const Rect pixels =
+        camera ? camera->pixelRect()
+               : Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vector2 size = pixels.size() / m_ScaleFactor;
     if (!(rt->anchorMin() == Vector2::zero())) rt->SetAnchorMin(Vector2::zero());
     if (!(rt->anchorMax() == Vector2::zero())) rt->SetAnchorMax(Vector2::zero());
     if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
-    const Vector3 scale{m_ScaleFactor, m_ScaleFactor, 1.0f};
+    // Overlay: world space is screen pixels. Camera: the canvas fills the camera's view at the plane
+    // distance, so the camera projects it back onto the same pixels.
+    Vector3 scale{m_ScaleFactor, m_ScaleFactor, 1.0f};
+    Vector3 position{pixels.center().x, pixels.center().y, 0.0f};
+    Quaternion rotation = Quaternion::identity();
+    if (camera && pixels.height > 0.0f) {
+        const float halfHeight =
+            camera->orthographic()
+                ? camera->orthographicSize()
+                : std::tan(camera->fieldOfView() * Mathf::Deg2Rad * 0.5f) * m_PlaneDistance;
+        const float s = 2.0f * halfHeight / pixels.height * m_ScaleFactor;
+        scale = {s, s, s};
+        position = camera->ViewportToWorldPoint({0.5f, 0.5f, m_PlaneDistance});
+        rotation = camera->transform()->rotation();
+    }
     if (!(rt->localScale() == scale)) rt->SetLocalScale(scale);
-    const Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
+    if (!(rt->rotation() == rotation)) rt->SetRotation(rotation);
     if (!(rt->position() == position)) rt->SetPosition(position);
-    if (!(rt->rotation() == Quaternion::identity())) rt->SetRotation(Quaternion::identity());
 }
 
 }  // namespace engine

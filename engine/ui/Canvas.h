@@ -11,9 +11,10 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// The root of a UI tree. A root canvas in a screen-space mode covers the screen: its rect is the
-// screen size divided by the scale factor, and its world space is screen pixels. Screen-space camera
-// canvases are laid out the same way; the camera is kept for the renderer.
+// The root of a UI tree. A root overlay canvas covers the screen: its rect is the screen size divided
+// by the scale factor, and its world space is screen pixels. A screen-space camera canvas covers its
+// camera's viewport instead, placed at the plane distance in front of the camera (without a camera it
+// acts as an overlay). A world-space canvas is placed by hand and hit through its camera.
 class Canvas : public Component {
 public:
     RenderMode renderMode() const { return m_RenderMode; }
@@ -39,7 +40,7 @@ public:
     // The order raycasts and drawing use: the own order for a root or an overriding canvas, else the
     // parent's.
     int effectiveSortingOrder() const;
-    // The camera that screen points of this canvas are seen through (null for overlay placement).
+    // The camera that screen points of this canvas are seen through (null for an overlay).
     Camera* eventCamera() const;
 
     // Enabled canvases, in the order they were enabled.

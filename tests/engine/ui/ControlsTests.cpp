@@ -185,6 +185,12 @@ TEST_F(ControlsTest, RecyclingListBuildsOnlyVisibleRowsAndFillsThemByIndex) {
         EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(row.transform())->anchoredPosition().y, -110.0f * index);
     });
 
+    // Scrolling by other means is picked up after the frame's updates.
+    content->SetAnchoredPosition({0, 1100});
+    Frame();
+    EXPECT_EQ(list->firstVisibleRow(), 10);
+    list->ForEachRow([&](GameObject& row, int index) { EXPECT_EQ(shown[&row], index); });
+
     list->ScrollToRow(250);
     EXPECT_EQ(list->firstVisibleRow(), 250);
     std::set<int> indices;

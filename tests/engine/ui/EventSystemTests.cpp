@@ -318,3 +318,29 @@ TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     Frames(4);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Sign:click"), 1);
 }
+
+TEST_F(EventSystemTest, CameraCanvasFillsTheCameraViewAndIsHitThroughIt) {
+    GameObject* camGo = GameObject::Create("UICamera");
+    auto* camera = camGo->AddComponent<Camera>();
+    camGo->transform()->SetPosition({5, 0, -10});
+    Canvas* canvas = MakeCanvas("Screen");
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    Canvas::ForceUpdateCanvases();
+    auto* rt = dynamic_cast<RectTransform*>(canvas->transform());
+    EXPECT_EQ(rt->rect().size(), Vector2(1920, 1080));  // the camera's pixels
+
+    Recorder* corner = Target("Corner", rt, {100, 100}, {50, 50});
+    const Vector2 pixel = RectTransformUtility::WorldToScreenPoint(camera, corner->transform()->position());
+    EXPECT_NEAR(pixel.x, 100, 1e-2f);
+    EXPECT_NEAR(pixel.y, 100, 1e-2f);
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *dynamic_cast<RectTransform*>(corner->transform()), {110, 90}, camera, local));
+    EXPECT_NEAR(local.x, 10, 1e-2f);
+    EXPECT_NEAR(local.y, -10, 1e-2f);
+
+    source->Tap(Next(), {110, 90});
+    Frames(2);
+    EXPECT_EQ(log.back(), "Corner:click");
+}
