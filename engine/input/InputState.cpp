@@ -126,12 +126,11 @@ PointerState InputState::primary() const {
     return mouse;
 }
 
-std::vector<PointerState> InputState::ActivePointers() const {
-    std::vector<PointerState> pointers;
+void InputState::ActivePointers(std::vector<PointerState>& out) const {
+    out.clear();
     for (int i = 0; i < 3; ++i)
-        if (m_MouseUsed[i]) pointers.push_back(m_Mouse[i]);
-    pointers.insert(pointers.end(), m_Touches.begin(), m_Touches.end());
-    return pointers;
+        if (m_MouseUsed[i]) out.push_back(m_Mouse[i]);
+    out.insert(out.end(), m_Touches.begin(), m_Touches.end());
 }
 
 }  // namespace engine

@@ -57,8 +57,8 @@ public:
     const std::vector<PointerState>& touches() const { return m_Touches; }
     // The first touch when there is one, otherwise the left mouse button.
     PointerState primary() const;
-    // Every pointer that is held or changed this frame: mouse buttons first, then touches.
-    std::vector<PointerState> ActivePointers() const;
+    // Every pointer in use: mouse buttons first, then touches (fills `out`, reusing its storage).
+    void ActivePointers(std::vector<PointerState>& out) const;
 
 private:
     struct KeyFlags {

@@ -26,8 +26,7 @@ std::vector<Canvas*>& Active() {
 Canvas* ParentCanvas(const Canvas& canvas) {
     Transform* p = canvas.transform()->parent();
     for (; p; p = p->parent())
-        for (Canvas* c : p->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;
 }
 }  // namespace
@@ -88,8 +87,9 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::UpdateRootCanvases() {
-    const std::vector<Canvas*> canvases = Active();
-    for (Canvas* c : canvases) {
+    const std::vector<Canvas*>& canvases = Active();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* c = canvases[i];
         if (!c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
             scaler->Handle();

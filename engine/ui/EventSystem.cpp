@@ -33,23 +33,25 @@ void CollectHits(Transform* t, int sortingOrder, const Camera* camera, Vector2 p
                  std::vector<RaycastResult>& results) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    for (Canvas* c : go->GetComponents<Canvas>()) {
+    if (const Canvas* c = go->GetComponent<Canvas>()) {
         if (!c->enabled()) return;  // a disabled canvas draws nothing below it
         if (c->overrideSorting()) sortingOrder = c->sortingOrder();
     }
-    for (Graphic* g : go->GetComponents<Graphic>()) {
+    // One graphic per object draws (and is hit).
+    if (Graphic* g = go->GetComponent<Graphic>()) {
         ++depth;
         RectTransform* rt = g->rectTransform();
-        if (!g->raycastTarget() || !g->isActiveAndEnabled() || !rt) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, point, camera)) continue;
-        if (!g->Raycast(point, camera)) continue;
-        RaycastResult hit;
-        hit.gameObject = go;
-        hit.graphic = g;
-        hit.sortingOrder = sortingOrder;
-        hit.depth = depth;
-        hit.screenPosition = point;
-        results.push_back(hit);
+        if (g->raycastTarget() && g->isActiveAndEnabled() && rt &&
+            RectTransformUtility::RectangleContainsScreenPoint(*rt, point, camera) &&
+            g->Raycast(point, camera)) {
+            RaycastResult hit;
+            hit.gameObject = go;
+            hit.graphic = g;
+            hit.sortingOrder = sortingOrder;
+            hit.depth = depth;
+            hit.screenPosition = point;
+            results.push_back(hit);
+        }
     }
     for (Transform* child : t->children()) CollectHits(child, sortingOrder, camera, point, depth, results);
 }

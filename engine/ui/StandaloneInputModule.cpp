@@ -48,7 +48,8 @@ void StandaloneInputModule::OnDisable() {
 
 void StandaloneInputModule::Process(EventSystem& eventSystem) {
     ProcessKeys(eventSystem);
-    for (const PointerState& pointer : Input::state().ActivePointers()) {
+    Input::state().ActivePointers(m_PointerStates);
+    for (const PointerState& pointer : m_PointerStates) {
         if (!isActiveAndEnabled()) return;
         ProcessPointer(eventSystem, pointer);
     }

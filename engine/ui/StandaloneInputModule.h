@@ -4,13 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/EventData.h"
 
 namespace engine {
-
-struct PointerState;
 
 // The stock module: mouse buttons and touches become pointer events (enter, exit, down, up, click,
 // drag, drop, scroll); Return submits and Escape cancels on the selected object.
@@ -40,6 +38,7 @@ private:
     KeyCode m_CancelKey = KeyCode::Escape;                                      // cancels on the selection
     std::unordered_map<int32_t, std::unique_ptr<PointerEventData>> m_Pointers;  // by pointer id
     std::vector<RaycastResult> m_Hits;                                          // reused raycast buffer
+    std::vector<PointerState> m_PointerStates;                                  // reused pointer list
 };
 
 }  // namespace engine
