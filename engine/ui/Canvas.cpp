@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +75,8 @@ const std::vector<Canvas*>& Canvas::activeCanvases() {
 
 void Canvas::OnEnable() {
     CanvasUpdateRegistry::EnsureHooked();
+    if (!dynamic_cast<RectTransform*>(transform()))
+        Debug::LogWarning("Canvas: its object has no RectTransform; add one before the canvas.", this);
     Active().push_back(this);
     FitToScreen();
 }

@@ -237,3 +237,13 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOrHeightInLogSpace) {
     scaler->SetMatchWidthOrHeight(1);
     EXPECT_FLOAT_EQ(scaler->ComputeScaleFactor(), 1.0f);
 }
+
+TEST_F(RectTransformTest, CanvasWithoutRectTransformWarnsAndStaysPut) {
+    ScopedLogCapture log;
+    GameObject* go = GameObject::Create("Plain");
+    go->AddComponent<Canvas>();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(log->Contains(LogType::Warning,
+                              "Canvas: its object has no RectTransform; add one before the canvas."));
+    EXPECT_EQ(go->transform()->position(), Vector3(0, 0, 0));
+}
