@@ -40,10 +40,17 @@ class Delegate<void(Args...)> {
 public:
     Delegate() = default;
 
+    // A listener bound to an engine object does nothing once that object is destroyed.
     template <class T>
     static Delegate Bind(T* target, void (T::*method)(Args...)) {
         Delegate d;
-        d.m_Call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        if constexpr (std::is_base_of_v<Object, T>) {
+            d.m_Call = [target, method, life = target->Life()](Args... args) {
+                if (life->alive.load(std::memory_order_acquire)) (target->*method)(std::forward<Args>(args)...);
+            };
+        } else {
+            d.m_Call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        }
         d.SetIdentity(target, method);
         d.SetTargetInfo(target);
         return d;
@@ -51,7 +58,13 @@ public:
     template <class T>
     static Delegate Bind(const T* target, void (T::*method)(Args...) const) {
         Delegate d;
-        d.m_Call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        if constexpr (std::is_base_of_v<Object, T>) {
+            d.m_Call = [target, method, life = target->Life()](Args... args) {
+                if (life->alive.load(std::memory_order_acquire)) (target->*method)(std::forward<Args>(args)...);
+            };
+        } else {
+            d.m_Call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        }
         d.SetIdentity(target, method);
         d.SetTargetInfo(target);
         return d;

@@ -7,22 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
-constexpr Vector2Int kDefaultScreenSize{1920, 1080};
-
-// Output size of cameras without a target; back to the default on engine reset.
-Vector2Int& ScreenSize() {
-    static Vector2Int* size = [] {
-        static Vector2Int s = kDefaultScreenSize;
-        Engine::AddResetHook([] { s = kDefaultScreenSize; });
-        return &s;
-    }();
-    return *size;
-}
-
 // Keeps divisions by a depth of 0 finite.
 float SafeDepth(float depth) {
     constexpr float kTiny = 1e-7f;
@@ -40,13 +29,6 @@ const std::vector<Camera*>& Camera::allCameras() {
     return RenderSystem::cameras();
 }
 
-void Camera::SetScreenSize(int32_t width, int32_t height) {
-    ScreenSize() = {std::max(width, 1), std::max(height, 1)};
-}
-Vector2Int Camera::screenSize() {
-    return ScreenSize();
-}
-
 void Camera::SetFieldOfView(float degrees) {
     m_FieldOfView = Mathf::Clamp(degrees, 0.00001f, 179.0f);
 }
@@ -54,8 +36,7 @@ void Camera::SetFieldOfView(float degrees) {
 Vector2 Camera::OutputSize() const {
     if (const RenderTexture* target = m_Target.Get())
         return {static_cast<float>(target->width()), static_cast<float>(target->height())};
-    const Vector2Int screen = ScreenSize();
-    return {static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};
 }
 
 Rect Camera::pixelRect() const {

@@ -23,9 +23,6 @@ public:
     static Camera* main();
     // Enabled cameras, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();
-    // Pixel size of the screen that cameras without a target render to (default 1920 × 1080).
-    static void SetScreenSize(int32_t width, int32_t height);
-    static Vector2Int screenSize();
 
     float fieldOfView() const { return m_FieldOfView; }
     // Vertical, in degrees, clamped to [0.00001, 179].

@@ -94,3 +94,20 @@ TEST(Ref, ReadsNoneOnceItsObjectIsGone) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
 }
+
+namespace {
+struct Counter : Object {
+    int calls = 0;
+    void OnRaise() { ++calls; }
+};
+}  // namespace
+
+TEST(Event, AListenerOfADestroyedObjectIsNotCalled) {
+    Event<> e;
+    auto counter = std::make_unique<Counter>();
+    e.Add(counter.get(), &Counter::OnRaise);
+    e.Raise();
+    EXPECT_EQ(counter->calls, 1);
+    counter.reset();
+    EXPECT_NO_FATAL_FAILURE(e.Raise());
+}

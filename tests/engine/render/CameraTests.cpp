@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
@@ -44,7 +45,7 @@ TEST_F(CameraTest, WorldScreenRoundTripForBothProjections) {
 TEST_F(CameraTest, ViewportMapsTheViewVolume) {
     Camera* camera = MakeCamera();
     camera->SetFieldOfView(90.0f);
-    Camera::SetScreenSize(200, 100);
+    Screen::SetResolution(200, 100);
     EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
     // Looking along +z from the origin: the centre, and the top-right corner at distance 10.
     ExpectNear(camera->WorldToViewportPoint({0, 0, 10}), {0.5f, 0.5f, 10});

@@ -94,9 +94,7 @@ TEST_F(RenderDataTest, GlobalSettingsResetWithTheEngine) {
     QualitySettings::SetQualityLevel(99);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     QualitySettings::SetVSyncCount(0);
-    Camera::SetScreenSize(100, 200);
     Engine::Reset(std::make_unique<ManualClock>());
-    EXPECT_EQ(Camera::screenSize(), (Vector2Int{1920, 1080}));
     EXPECT_FALSE(RenderSettings::fog());
     EXPECT_EQ(QualitySettings::vSyncCount(), 1);
     EXPECT_EQ(QualitySettings::antiAliasing(), 0);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -312,7 +313,7 @@ TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     sign->gameObject()->AddComponent<Recorder>(&log);
 
     const Vector2 centre = RectTransformUtility::WorldToScreenPoint(camera, {0, 0, 0});
-    EXPECT_EQ(centre, Vector2(960, 540));
+    EXPECT_EQ(centre, Vector2(Screen::width() / 2.0f, Screen::height() / 2.0f));
     source->Tap(Next(), centre);
     source->Tap(Next() + 2, {10, 10});
     Frames(4);
@@ -328,7 +329,7 @@ TEST_F(EventSystemTest, CameraCanvasFillsTheCameraViewAndIsHitThroughIt) {
     canvas->SetWorldCamera(camera);
     Canvas::ForceUpdateCanvases();
     auto* rt = dynamic_cast<RectTransform*>(canvas->transform());
-    EXPECT_EQ(rt->rect().size(), Vector2(1920, 1080));  // the camera's pixels
+    EXPECT_EQ(rt->rect().size(), Vector2(Screen::width(), Screen::height()));  // the camera's pixels
 
     Recorder* corner = Target("Corner", rt, {100, 100}, {50, 50});
     const Vector2 pixel = RectTransformUtility::WorldToScreenPoint(camera, corner->transform()->position());
