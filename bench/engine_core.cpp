@@ -1,29 +1,13 @@
 // Event raise cost (with allocation count) and one frame of 1,000 components.
-// The counting allocator pairs malloc with free, which the mismatch warning cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/support/CountingAllocator.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
-
-namespace {
-std::atomic<long> g_Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -36,13 +20,13 @@ void BM_EventRaise(benchmark::State& state) {
     engine::Event<int> event;
     Sink sinks[8];
     for (auto& s : sinks) event.Add(&s, &Sink::OnValue);
-    const long before = g_Allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         event.Raise(1);
         benchmark::DoNotOptimize(sinks[0].total);
     }
     state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EventRaise);
 

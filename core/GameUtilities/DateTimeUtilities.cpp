@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/math/Mathf.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Text.h"
 
 namespace core {
 namespace {
@@ -82,6 +86,52 @@ std::string DateTimeUtilities::FormatLongTime(double s) {
     const int32_t sec = Trunc(r - m * 60.0);
     if (t >= 3600) return fmt::format("{}h {:02}m {:02}s", t / 3600, m, sec);
     return fmt::format("{}m {:02}s", m, sec);
+}
+
+void DateTimeUtilities::SetTimeText(engine::Text* text, double seconds) {
+    if (text) text->SetText(TimeText(seconds));
+}
+
+engine::Routine DateTimeUtilities::CountDownRealtime(engine::Text* text, double seconds, ToStringType type,
+                                                     std::string formatCenter, float interval,
+                                                     std::function<void()> onCompleted) {
+    engine::Ref<engine::Text> target(text);
+    return CountDown([target](const std::string& value) { if (target) target->SetText(value); },
+                     CustomDateTimeFormat(seconds, type, std::move(formatCenter)), interval, std::move(onCompleted));
+}
+
+engine::Routine DateTimeUtilities::CountDownRealtime(engine::Text* text, double seconds, HandleOutput handleOutput,
+                                                     float interval, std::function<void()> onCompleted) {
+    engine::Ref<engine::Text> target(text);
+    return CountDown([target](const std::string& value) { if (target) target->SetText(value); },
+                     CustomDateTimeFormat(seconds, std::move(handleOutput)), interval, std::move(onCompleted));
+}
+
+engine::Routine DateTimeUtilities::CountDownRealtime(engine::LocalizeStringEvent* text, std::string key,
+                                                     double seconds, HandleOutput handleOutput, float interval,
+                                                     std::function<void()> onCompleted) {
+    engine::Ref<engine::LocalizeStringEvent> target(text);
+    return CountDown(
+        [target, key = std::move(key)](const std::string& value) {
+            if (!target) return;
+            target->SetVariable(key, value);
+            target->RefreshString();
+        },
+        CustomDateTimeFormat(seconds, std::move(handleOutput)), interval, std::move(onCompleted));
+}
+
+engine::Routine DateTimeUtilities::CountDown(std::function<void(const std::string&)> write,
+                                             CustomDateTimeFormat format, float interval,
+                                             std::function<void()> onCompleted) {
+    float last = engine::Time::realtimeSinceStartup();
+    while (format.IsAlive()) {
+        const float now = engine::Time::realtimeSinceStartup();
+        format.Subtract(now - last);
+        last = now;
+        write(format.ToString());
+        co_await engine::WaitForSecondsRealtime(interval);
+    }
+    if (onCompleted) onCompleted();
 }
 
 CustomDateTimeFormat::CustomDateTimeFormat(double seconds, HandleOutput handleOutput)

@@ -6,6 +6,12 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class LocalizeStringEvent;
+class Text;
+}  // namespace engine
 
 namespace core {
 
@@ -13,6 +19,8 @@ enum class ToStringType { h2m2s2 = 0, LongTime = 1 };
 
 // Turns remaining seconds into text.
 using HandleOutput = std::function<std::string(double)>;
+
+class CustomDateTimeFormat;
 
 // Date helpers and the saved time stamp: the digits yyyyMMddHHmmss in a signed 64-bit integer.
 class DateTimeUtilities {
@@ -31,6 +39,24 @@ public:
     static std::string FormatH2M2S2(double seconds, const std::string& separator);
     // "1d 0h", "1h 02m 05s" or "4m 07s".
     static std::string FormatLongTime(double seconds);
+    // Writes TimeText(seconds) into the text.
+    static void SetTimeText(engine::Text* text, double seconds);
+
+    // Real-time countdowns for the caller to start on one of its components: each tick writes the time
+    // left, waits `interval` real seconds, and the tick after the time runs out calls onCompleted.
+    static engine::Routine CountDownRealtime(engine::Text* text, double seconds, ToStringType type,
+                                             std::string formatCenter, float interval,
+                                             std::function<void()> onCompleted);
+    static engine::Routine CountDownRealtime(engine::Text* text, double seconds, HandleOutput handleOutput,
+                                             float interval, std::function<void()> onCompleted);
+    // Writes into the named variable of a localised string instead.
+    static engine::Routine CountDownRealtime(engine::LocalizeStringEvent* text, std::string key, double seconds,
+                                             HandleOutput handleOutput, float interval,
+                                             std::function<void()> onCompleted);
+
+private:
+    static engine::Routine CountDown(std::function<void(const std::string&)> write, CustomDateTimeFormat format,
+                                     float interval, std::function<void()> onCompleted);
 };
 
 // A countdown's remaining seconds with the formatter that shows them.

@@ -87,6 +87,13 @@ public:
     }
     // Every component in order, the transform first.
     std::vector<Component*> Components() const;
+    // True when a component satisfies the predicate; allocates nothing.
+    template <class P>
+    bool AnyComponent(P&& predicate) const {
+        for (const auto& c : m_Components)
+            if (!IsRemoved(c.get()) && predicate(*c)) return true;
+        return false;
+    }
 
     // The first active object with this name, searched across loaded scenes.
     static GameObject* Find(const std::string& name);

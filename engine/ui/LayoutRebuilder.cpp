@@ -30,9 +30,8 @@ RebuildState& State() {
 
 template <class I>
 bool HasLive(const RectTransform& rect) {
-    for (Component* c : rect.gameObject()->Components())
-        if (dynamic_cast<I*>(c) && c->isActiveAndEnabled()) return true;
-    return false;
+    return rect.gameObject()->AnyComponent(
+        [](Component& c) { return dynamic_cast<I*>(&c) && c.isActiveAndEnabled(); });
 }
 
 template <class F>

@@ -32,7 +32,7 @@ void Text::Changed() {
 
 void Text::SetText(std::string_view text) {
     if (text == m_Text) return;
-    m_Text = std::string(text);
+    m_Text.assign(text.data(), text.size());  // reuses the buffer, so a read-out changing each frame allocates nothing
     Changed();
 }
 
