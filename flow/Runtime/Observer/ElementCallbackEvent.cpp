@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
 #include "flow/Runtime/Internal/ErrorHandle.h"
 
@@ -52,8 +54,10 @@ std::string ElementCallbackEvent::DescribeCallback(const char* label, const engi
 std::string ElementCallbackEvent::DescribeListeners() const {
     std::string text;
     for (IFlowListener* listener : m_Listeners) {
-        const auto* object = dynamic_cast<const engine::Object*>(listener);
-        text += fmt::format("Listener: {0}", object ? object->name() : engine::ShortTypeName(typeid(*listener)));
+        const auto* component = dynamic_cast<const engine::Component*>(listener);
+        const std::string name = component && component->gameObject() ? component->gameObject()->name()
+                                                                       : engine::ShortTypeName(typeid(*listener));
+        text += fmt::format("Listener: {0}", name);
     }
     return text;
 }
