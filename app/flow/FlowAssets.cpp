@@ -89,7 +89,8 @@ void BuildManagerScene(Scene) {
 }
 
 Travion::ElementReleaseMode ReleaseModeOf(const std::string& name) {
-    if (name == "RELEASE_ON_CLOSE_INCLUDE_CALLBACK") return Travion::ElementReleaseMode::RELEASE_ON_CLOSE_INCLUDE_CALLBACK;
+    if (name == "RELEASE_ON_CLOSE_INCLUDE_CALLBACK")
+        return Travion::ElementReleaseMode::RELEASE_ON_CLOSE_INCLUDE_CALLBACK;
     if (name == "NONE_RELEASE") return Travion::ElementReleaseMode::NONE_RELEASE;
     return Travion::ElementReleaseMode::RELEASE_ON_CLOSE;
 }
@@ -104,7 +105,8 @@ std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& 
         return manager;
     }
     manager->sortingOrderOffset = data.value("sortingOrderOffset", manager->sortingOrderOffset);
-    manager->loadingShieldSortingOrder = data.value("loadingShieldSortingOrder", manager->loadingShieldSortingOrder);
+    manager->loadingShieldSortingOrder =
+        data.value("loadingShieldSortingOrder", manager->loadingShieldSortingOrder);
     for (const auto& entry : data.value("elements", nlohmann::json::array())) {
         const std::string className = entry.value("class", std::string());
         const Travion::ElementType* type = Travion::ElementType::FindByName(className);
@@ -117,7 +119,8 @@ std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& 
         element->includeInBuild = entry.value("includeInBuild", true);
         element->canReActive = entry.value("canReActive", true);
         element->releaseMode = ReleaseModeOf(entry.value("releaseMode", std::string()));
-        element->reference = Travion::AssetReferenceElement(entry.value("asset", std::string()), entry.value("isScene", false));
+        element->reference = Travion::AssetReferenceElement(entry.value("asset", std::string()),
+                                                            entry.value("isScene", false));
         Travion::TravionElement* raw = element.get();
         AssetDatabase::Add(std::move(element));
         manager->elementCollection.elements.emplace_back(raw);

@@ -108,8 +108,9 @@ TEST_F(AddCommandTest, ReActivationRefusedLogsTheWarningAndCompletesWithNone) {
     again->SetOnCompleted(Completion("A"));
     again->Build();
     Frames(3);
-    EXPECT_TRUE(capture->Contains(engine::LogType::Warning,
-                                  "Travion: Element already exists, to re active please adjust in manager editor"));
+    EXPECT_TRUE(
+        capture->Contains(engine::LogType::Warning,
+                          "Travion: Element already exists, to re active please adjust in manager editor"));
     EXPECT_EQ(log, (std::vector<std::string>{"A.completed(none)"}));
 }
 
@@ -132,7 +133,8 @@ TEST_F(AddCommandTest, MissingOrExcludedClassLogsAndCompletesWithNoneThenTheQueu
 }
 
 TEST_F(AddCommandTest, LoadingScreenIsShownFirstAndTheLoadWaitsForItsFadeIn) {
-    auto* fade = static_cast<Travion::FadeLoading*>(Travion::LoadingController::instance()->controllers[2].Get());
+    auto* fade =
+        static_cast<Travion::FadeLoading*>(Travion::LoadingController::instance()->controllers[2].Get());
     auto add = Add<ScreenA>();
     add->SetLoadingId(2);
     add->SetOnCompleted(Completion("A"));
@@ -212,7 +214,8 @@ TEST_F(AddCommandTest, SceneWithAnActiveHandleWaitsForActivationThenCompletesWit
     EXPECT_TRUE(handle->ActiveScene());
     Frames(4);
     EXPECT_EQ(completedScene, kTestScene);
-    EXPECT_EQ(log, (std::vector<std::string>{"handle.completed", "S.completed(SceneElementHandle)", "S.OnActive"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"handle.completed", "S.completed(SceneElementHandle)", "S.OnActive"}));
     EXPECT_TRUE(engine::GameObject::Find("RootA"));
     EXPECT_FALSE(ShieldOn());
     EXPECT_FALSE(handle->ActiveScene()) << "a scene activates once";

@@ -16,9 +16,12 @@ public:
     explicit RecordingListener(std::vector<std::string>* log) : m_Log(log) {}
     void OnActive() override { m_Log->push_back("listener.OnActive"); }
     void OnActiveWithData(const std::any& data) override {
-        m_Log->push_back("listener.OnActiveWithData(" + std::to_string(Convert<int>(data).value_or(-1)) + ")");
+        m_Log->push_back("listener.OnActiveWithData(" + std::to_string(Convert<int>(data).value_or(-1)) +
+                         ")");
     }
-    void OnRelease(bool now) override { m_Log->push_back(std::string("listener.OnRelease(") + (now ? "true" : "false") + ")"); }
+    void OnRelease(bool now) override {
+        m_Log->push_back(std::string("listener.OnRelease(") + (now ? "true" : "false") + ")");
+    }
 
 private:
     std::vector<std::string>* m_Log;
@@ -62,11 +65,13 @@ TEST_F(ElementEventTest, AFailingHandlerEndsThatRaiseIsLoggedOnceAndTheAddComple
     add->SetOnCompleted(Completion("W"));
     add->Build();
     Frames(6);
-    EXPECT_EQ(log, (std::vector<std::string>{"W.completed(WorldObject)", "first", "listener.OnActiveWithData(1)"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"W.completed(WorldObject)", "first", "listener.OnActiveWithData(1)"}));
     EXPECT_EQ(capture->Count(engine::LogType::Error), 1u);
-    EXPECT_TRUE(capture->Contains(engine::LogType::Error,
-                                  "OnActive:\nDelegates: lambda/null\nDelegates: lambda/null\nDelegates: lambda/null\n"
-                                  "Listener: Listener"));
+    EXPECT_TRUE(capture->Contains(
+        engine::LogType::Error,
+        "OnActive:\nDelegates: lambda/null\nDelegates: lambda/null\nDelegates: lambda/null\n"
+        "Listener: Listener"));
     EXPECT_EQ(capture->Count(engine::LogType::Exception), 1u);
 }
 
@@ -95,10 +100,13 @@ TEST_F(ElementEventTest, EventListenerFiresItsEntriesWhileEnabled) {
     engine::GameObject* object = engine::GameObject::Create("FlowEvents");
     auto* listener = object->AddComponent<Travion::FlowEventListener>();
     listener->element = a;
-    listener->AddEntry<Travion::FlowEventListener::OnActiveEntry>()->callback.Add([this] { log.push_back("entry.OnActive"); });
-    listener->AddEntry<Travion::FlowEventListener::OnReFocusEntry>()->callback.Add([this] { log.push_back("entry.OnReFocus"); });
-    listener->AddEntry<Travion::FlowEventListener::OnReleaseEntry>()->callback.Add(
-        [this](bool now) { log.push_back(std::string("entry.OnRelease(") + (now ? "true" : "false") + ")"); });
+    listener->AddEntry<Travion::FlowEventListener::OnActiveEntry>()->callback.Add(
+        [this] { log.push_back("entry.OnActive"); });
+    listener->AddEntry<Travion::FlowEventListener::OnReFocusEntry>()->callback.Add(
+        [this] { log.push_back("entry.OnReFocus"); });
+    listener->AddEntry<Travion::FlowEventListener::OnReleaseEntry>()->callback.Add([this](bool now) {
+        log.push_back(std::string("entry.OnRelease(") + (now ? "true" : "false") + ")");
+    });
     engine::Engine::EndBuild();
     Add<ScreenA>()->Build();
     Add<ScreenB>()->Build();

@@ -64,17 +64,25 @@ protected:
     static void LoadManagerScene() {
         engine::SceneManager::LoadScene(app::flow::kManagerScene, engine::LoadSceneMode::Additive);
     }
-    static Travion::TravionRuntimeController* runtime() { return Travion::TravionRuntimeController::instance(); }
+    static Travion::TravionRuntimeController* runtime() {
+        return Travion::TravionRuntimeController::instance();
+    }
     static std::string ManagerKey() {
         return Travion::PackagePath::ManagerPath(Travion::PackagePath::PathType::AssetsPath);
     }
 
     template <class T>
-    static const Travion::ElementType& Type() { return Travion::ElementType::Of<T>(); }
+    static const Travion::ElementType& Type() {
+        return Travion::ElementType::Of<T>();
+    }
     template <class T>
-    static std::shared_ptr<Travion::AddCommand> Add() { return Travion::AddCommand::For(Type<T>()); }
+    static std::shared_ptr<Travion::AddCommand> Add() {
+        return Travion::AddCommand::For(Type<T>());
+    }
     template <class T>
-    static std::shared_ptr<Travion::ReleaseCommand> Release() { return Travion::ReleaseCommand::For(Type<T>()); }
+    static std::shared_ptr<Travion::ReleaseCommand> Release() {
+        return Travion::ReleaseCommand::For(Type<T>());
+    }
 
     // Records the element events of a class as "label.Event".
     template <class T>
@@ -159,7 +167,8 @@ private:
                                   root.AddComponent<engine::Canvas>();
                                   auto* scaler = root.AddComponent<engine::CanvasScaler>();
                                   scaler->SetReferenceResolution({1080, 1920});
-                                  engine::GameObject* view = engine::GameObject::Create("SafeView", root.transform());
+                                  engine::GameObject* view =
+                                      engine::GameObject::Create("SafeView", root.transform());
                                   auto* safe = view->AddComponent<engine::RectTransform>();
                                   safe->SetAnchorMin({0, 0});
                                   safe->SetAnchorMax({1, 1});

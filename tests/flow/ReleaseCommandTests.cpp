@@ -18,7 +18,9 @@ protected:
         log.clear();
     }
     Travion::OnReleaseCommandCompleted Released(const std::string& label) {
-        return [this, label](bool released) { log.push_back(label + ".released(" + (released ? "true" : "false") + ")"); };
+        return [this, label](bool released) {
+            log.push_back(label + ".released(" + (released ? "true" : "false") + ")");
+        };
     }
 };
 
@@ -44,7 +46,8 @@ TEST_F(ReleaseCommandTest, HideHandshakeHoldsTheReleaseUntilNextThenRefocusesThe
     EXPECT_TRUE(ShieldOn());
 
     handles[0]->Next();
-    EXPECT_EQ(log, (std::vector<std::string>{"B.OnHide", "B.OnHide", "B.OnRelease(false)", "B.released(true)"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"B.OnHide", "B.OnHide", "B.OnRelease(false)", "B.released(true)"}));
     EXPECT_EQ(StackSize(), 1u);
     handles[1]->Next();  // changes nothing
     Frame();
@@ -92,7 +95,8 @@ TEST_F(ReleaseCommandTest, ReleaseModes) {
         Add<ScreenA>()->Build();
         Frames(6);
         EXPECT_EQ(heard, c.subscriberHearsTheNextAdd ? 1 : 0);
-        EXPECT_EQ(a->runtimeInstance.Get() == first.Get(), c.instanceKept) << "NONE_RELEASE shows the kept instance";
+        EXPECT_EQ(a->runtimeInstance.Get() == first.Get(), c.instanceKept)
+            << "NONE_RELEASE shows the kept instance";
         Release<ScreenA>()->Build();
         Frames(4);
         Travion::FlowObservable::ReleaseEvent<ScreenA>();
@@ -121,7 +125,8 @@ TEST_F(ReleaseCommandTest, ReleasingAClassThatIsNotShownWarnsAndReportsFalse) {
     release->SetOnCompleted(Released("A"));
     release->Build();
     Frames(2);
-    EXPECT_TRUE(capture->Contains(engine::LogType::Warning, "Travion: Element type ScreenA is not exits in pool"));
+    EXPECT_TRUE(
+        capture->Contains(engine::LogType::Warning, "Travion: Element type ScreenA is not exits in pool"));
     EXPECT_EQ(log, (std::vector<std::string>{"A.released(false)"}));
     EXPECT_FALSE(ShieldOn());
 }
@@ -178,7 +183,8 @@ TEST_F(ReleaseCommandTest, ReleaseAllRaisesReleaseTopDownAndCompletesOnceAfterTh
     Listen<ScreenB>("B");
     Listen<ScreenC>("C");
     Travion::UIElementsRuntimeManager::ReleaseAllElement([this] { log.push_back("all"); });
-    EXPECT_EQ(log, (std::vector<std::string>{"C.OnRelease(true)", "B.OnRelease(true)", "A.OnRelease(true)", "all"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"C.OnRelease(true)", "B.OnRelease(true)", "A.OnRelease(true)",
+                                             "all"}));
     EXPECT_EQ(StackSize(), 0u);
     Frame();
     EXPECT_FALSE(a->runtimeInstance);

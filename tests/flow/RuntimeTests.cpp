@@ -14,7 +14,10 @@ namespace {
 class StepCommand final : public Travion::Command {
 public:
     StepCommand(std::string name, int updates, std::vector<std::string>* log)
-        : Command(Travion::ElementType::Of<ScreenA>()), m_Name(std::move(name)), m_Updates(updates), m_Log(log) {}
+        : Command(Travion::ElementType::Of<ScreenA>()),
+          m_Name(std::move(name)),
+          m_Updates(updates),
+          m_Log(log) {}
     void PreUpdate() override { Record("pre"); }
     void Update() override {
         Record("update");
@@ -27,7 +30,9 @@ public:
     std::function<void()> onRetire;  // runs while retiring
 
 private:
-    void Record(const char* step) { m_Log->push_back(m_Name + "." + step + "@" + std::to_string(engine::Time::frameCount())); }
+    void Record(const char* step) {
+        m_Log->push_back(m_Name + "." + step + "@" + std::to_string(engine::Time::frameCount()));
+    }
     std::string m_Name;
     int m_Updates;
     std::vector<std::string>* m_Log;
@@ -40,7 +45,9 @@ protected:
     std::shared_ptr<StepCommand> Step(const std::string& name, int updates) {
         return std::make_shared<StepCommand>(name, updates, &log);
     }
-    static std::string At(const std::string& step, int64_t frame) { return step + "@" + std::to_string(frame); }
+    static std::string At(const std::string& step, int64_t frame) {
+        return step + "@" + std::to_string(frame);
+    }
 };
 
 TEST_F(RuntimeTest, CommandsRunOneAtATimeOneStepPerFrameInBuildOrderUnderTheShield) {
@@ -156,9 +163,12 @@ TEST_F(RuntimeTest, ManagerLoadTriesThreeTimesOneScaledSecondApart) {
     for (int i = 0; i < 400; ++i) {
         Frame(0.02);
         for (int tries = 3; tries >= 1; --tries) {
-            const std::string text = "Travion: [" + std::to_string(tries) + "] Load Travion Manager fail at path " + ManagerKey();
-            if (capture->Count(engine::LogType::Error) > seen && capture->Contains(engine::LogType::Error, text) &&
-                (errors.empty() || errors.back().first != tries) && errors.size() == static_cast<size_t>(3 - tries))
+            const std::string text =
+                "Travion: [" + std::to_string(tries) + "] Load Travion Manager fail at path " + ManagerKey();
+            if (capture->Count(engine::LogType::Error) > seen &&
+                capture->Contains(engine::LogType::Error, text) &&
+                (errors.empty() || errors.back().first != tries) &&
+                errors.size() == static_cast<size_t>(3 - tries))
                 errors.emplace_back(tries, engine::Time::time());
         }
         seen = capture->Count(engine::LogType::Error);

@@ -118,7 +118,8 @@ TEST_F(ScreenCanvasTest, BannerOffsetOfTheDesignExample) {
     engine::GameObject* root = engine::GameObject::Create("Screen");
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Canvas>()->SetScaleFactor(1.25f);
-    auto* view = engine::GameObject::Create("SafeView", root->transform())->AddComponent<engine::RectTransform>();
+    auto* view =
+        engine::GameObject::Create("SafeView", root->transform())->AddComponent<engine::RectTransform>();
     view->SetAnchorMin({0, 0});
     view->SetAnchorMax({1, 1});
     view->SetSizeDelta({0, 0});

@@ -16,8 +16,8 @@ std::shared_ptr<AddCommand> AddCommand::For(const ElementType& elementType) {
 
 std::shared_ptr<ReferenceActiveHandle> AddCommand::GetActiveHandle() {
     if (!m_ActiveHandle)
-        m_ActiveHandle = std::make_shared<ReferenceActiveHandle>(
-            std::static_pointer_cast<AddCommand>(shared_from_this()));
+        m_ActiveHandle =
+            std::make_shared<ReferenceActiveHandle>(std::static_pointer_cast<AddCommand>(shared_from_this()));
     return m_ActiveHandle;
 }
 
@@ -55,7 +55,8 @@ bool AddCommand::Execute() {
             if (element->canReActive) {
                 ReActiveElement();
             } else {
-                ErrorHandle::LogWarning("Element already exists, to re active please adjust in manager editor");
+                ErrorHandle::LogWarning(
+                    "Element already exists, to re active please adjust in manager editor");
                 OnLoadResult(nullptr);
             }
         } else {

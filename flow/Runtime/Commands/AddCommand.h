@@ -55,14 +55,14 @@ protected:
     virtual void ActiveElement() = 0;
     void MarkActivated();
 
-    int m_LoadingId = -1;                                 // loading screen shown while loading; -1 none
-    bool m_IsPreload = false;                             // load and keep hidden
-    std::any m_ActiveData;                                // payload of OnActiveWithData
-    OnAddCommandCompleted m_OnCompleted;                  // one-shot completion
+    int m_LoadingId = -1;                                   // loading screen shown while loading; -1 none
+    bool m_IsPreload = false;                               // load and keep hidden
+    std::any m_ActiveData;                                  // payload of OnActiveWithData
+    OnAddCommandCompleted m_OnCompleted;                    // one-shot completion
     std::shared_ptr<ReferenceActiveHandle> m_ActiveHandle;  // for scene elements, on request
-    bool m_CallbackOnRelease = false;                     // activated: retiring reports and raises events
-    bool m_IsExecute = false;                             // the loading decision was taken
-    bool m_IsLoadingOn = false;                           // this command showed a loading screen
+    bool m_CallbackOnRelease = false;                       // activated: retiring reports and raises events
+    bool m_IsExecute = false;                               // the loading decision was taken
+    bool m_IsLoadingOn = false;                             // this command showed a loading screen
 
 private:
     bool Execute();

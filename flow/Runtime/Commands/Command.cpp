@@ -16,8 +16,8 @@ std::string Command::ToString() const {
 }
 
 std::string Command::GetInfo() const {
-    return engine::ShortTypeName(typeid(*this)) + ":  " + m_ElementType->nameSpace + ".<b>" + m_ElementType->name +
-           "</b>";
+    return engine::ShortTypeName(typeid(*this)) + ":  " + m_ElementType->nameSpace + ".<b>" +
+           m_ElementType->name + "</b>";
 }
 
 }  // namespace Travion

@@ -31,8 +31,8 @@ public:
     virtual void OnRelease() {}
 
 protected:
-    bool m_IsRelease = false;            // finished, waits to be retired
-    const ElementType* m_ElementType;    // the element class worked on
+    bool m_IsRelease = false;          // finished, waits to be retired
+    const ElementType* m_ElementType;  // the element class worked on
 };
 
 }  // namespace Travion

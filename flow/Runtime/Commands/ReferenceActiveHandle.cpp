@@ -11,9 +11,12 @@ namespace {
 
 const char* StatusName(ActiveHandleStatus status) {
     switch (status) {
-        case ActiveHandleStatus::Succeeded: return "Succeeded";
-        case ActiveHandleStatus::Failed: return "Failed";
-        default: return "None";
+        case ActiveHandleStatus::Succeeded:
+            return "Succeeded";
+        case ActiveHandleStatus::Failed:
+            return "Failed";
+        default:
+            return "None";
     }
 }
 
@@ -43,7 +46,8 @@ float ReferenceActiveHandle::Progress() const {
     return operation.IsDone() ? 1.0f : operation.PercentComplete();
 }
 
-void ReferenceActiveHandle::OnHandleLoadCompleted(const engine::SceneInstance& scene, engine::GameObject* handle) {
+void ReferenceActiveHandle::OnHandleLoadCompleted(const engine::SceneInstance& scene,
+                                                  engine::GameObject* handle) {
     m_ResultInstance = scene;
     m_ElementHandle = handle;
     m_Status = ActiveHandleStatus::Succeeded;

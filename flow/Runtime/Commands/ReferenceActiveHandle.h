@@ -42,9 +42,9 @@ protected:
     const AssetReferenceElement* m_Reference = nullptr;  // the element's keyed asset (lives in the element)
     std::weak_ptr<AddCommand> m_Command;                 // the owning add
     ActiveHandleStatus m_Status = ActiveHandleStatus::None;
-    engine::SceneInstance m_ResultInstance;              // the loaded, not yet activated scene
-    engine::Ref<engine::GameObject> m_ElementHandle;     // the scene's handle object
-    bool m_Activating = false;                           // the activation was started
+    engine::SceneInstance m_ResultInstance;           // the loaded, not yet activated scene
+    engine::Ref<engine::GameObject> m_ElementHandle;  // the scene's handle object
+    bool m_Activating = false;                        // the activation was started
 };
 
 // The handle of a load-command: every UI screen is released before the scene is activated.

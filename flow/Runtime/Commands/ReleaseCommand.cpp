@@ -147,7 +147,8 @@ void ReleaseUIElementCommand::OnLoadResult(bool canRelease) {
 void ReleaseUIElementCommand::OnRelease() {
     if (!m_CallbackOnRelease) return;
     ReleaseCommand::OnRelease();
-    if (const ElementType* top = UIElementsRuntimeManager::GetTopElement()) FlowObservable::UIEvent(*top)->RaiseOnReFocus();
+    if (const ElementType* top = UIElementsRuntimeManager::GetTopElement())
+        FlowObservable::UIEvent(*top)->RaiseOnReFocus();
 }
 
 }  // namespace Travion

@@ -48,9 +48,9 @@ protected:
     void ReportResult(bool canRelease, const std::function<void()>& unregister);
     void ReleaseInstance();
 
-    bool m_IsExecute = false;                  // the release was started or ended early
-    bool m_CallbackOnRelease = false;          // released: retiring finishes it
-    OnReleaseCommandCompleted m_OnCompleted;   // one-shot completion
+    bool m_IsExecute = false;                 // the release was started or ended early
+    bool m_CallbackOnRelease = false;         // released: retiring finishes it
+    OnReleaseCommandCompleted m_OnCompleted;  // one-shot completion
 
 private:
     bool Execute();

@@ -22,8 +22,12 @@ BannerState& State() {
 
 }  // namespace
 
-int FlowBannerController::CurrentBannerHeight() { return State().currentBannerHeight; }
-void FlowBannerController::SetCurrentBannerHeight(int height) { State().currentBannerHeight = height; }
+int FlowBannerController::CurrentBannerHeight() {
+    return State().currentBannerHeight;
+}
+void FlowBannerController::SetCurrentBannerHeight(int height) {
+    State().currentBannerHeight = height;
+}
 
 void FlowBannerController::UpdateBannerStatus(bool isShow) {
     State().isShowBanner = isShow;
@@ -39,8 +43,12 @@ engine::Event<float>& FlowBannerController::OnBannerUpdateEvent() {
     return TravionRuntimeController::onBannerUpdate();
 }
 
-float FlowBannerController::Dp2Px(float dp) { return engine::Screen::dpi() / 160.0f * dp; }
-float FlowBannerController::Px2Dp(float px) { return 160.0f / engine::Screen::dpi() * px; }
+float FlowBannerController::Dp2Px(float dp) {
+    return engine::Screen::dpi() / 160.0f * dp;
+}
+float FlowBannerController::Px2Dp(float px) {
+    return 160.0f / engine::Screen::dpi() * px;
+}
 
 void FlowBannerController::UpdateBanner() {
     BannerState& state = State();

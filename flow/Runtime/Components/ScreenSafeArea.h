@@ -9,7 +9,16 @@ class RectTransform;
 namespace Travion {
 
 // Sides of the safe area a panel ignores.
-enum class SafeAreaIgnore { NONE = 0, HEIGHT = 1, WIDTH = 2, TOP = 3, BOTTOM = 4, LEFT = 5, RIGHT = 6, ALL = 7 };
+enum class SafeAreaIgnore {
+    NONE = 0,
+    HEIGHT = 1,
+    WIDTH = 2,
+    TOP = 3,
+    BOTTOM = 4,
+    LEFT = 5,
+    RIGHT = 6,
+    ALL = 7
+};
 
 class ScreenSafeArea {
 public:

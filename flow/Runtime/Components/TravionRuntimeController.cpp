@@ -17,12 +17,12 @@ namespace {
 
 // Process-wide state: it exists before the runtime component, so commands can be built early.
 struct RuntimeState {
-    std::deque<std::shared_ptr<Command>> commands;  // the single queue
-    engine::Ref<TravionRuntimeController> instance; // the one runtime component
-    bool isLock = false;                            // no further command starts
-    bool disableKeyBack = false;                    // the back key is ignored
-    engine::Event<float> onBannerUpdate;            // banner subscribers
-    bool updateBanner = false;                      // a banner change waits to be announced
+    std::deque<std::shared_ptr<Command>> commands;   // the single queue
+    engine::Ref<TravionRuntimeController> instance;  // the one runtime component
+    bool isLock = false;                             // no further command starts
+    bool disableKeyBack = false;                     // the back key is ignored
+    engine::Event<float> onBannerUpdate;             // banner subscribers
+    bool updateBanner = false;                       // a banner change waits to be announced
 };
 
 RuntimeState& State() {
@@ -54,12 +54,21 @@ engine::Transform* TravionRuntimeController::TemplateElementContainer(bool isUI)
     return isUI ? runtime->uiElementContainer.Get() : runtime->elementContainer.Get();
 }
 
-void TravionRuntimeController::SetLock(bool isLock) { State().isLock = isLock; }
-void TravionRuntimeController::SetDisableKeyBack(bool disable) { State().disableKeyBack = disable; }
-bool TravionRuntimeController::isLock() { return State().isLock; }
-bool TravionRuntimeController::disableKeyBack() { return State().disableKeyBack; }
+void TravionRuntimeController::SetLock(bool isLock) {
+    State().isLock = isLock;
+}
+void TravionRuntimeController::SetDisableKeyBack(bool disable) {
+    State().disableKeyBack = disable;
+}
+bool TravionRuntimeController::isLock() {
+    return State().isLock;
+}
+bool TravionRuntimeController::disableKeyBack() {
+    return State().disableKeyBack;
+}
 
-const std::deque<std::shared_ptr<Command>>& TravionRuntimeController::GetInfo(std::shared_ptr<Command>& current) {
+const std::deque<std::shared_ptr<Command>>& TravionRuntimeController::GetInfo(
+    std::shared_ptr<Command>& current) {
     TravionRuntimeController* runtime = instance();
     current = runtime ? runtime->m_Current : nullptr;
     return State().commands;
@@ -152,7 +161,8 @@ void TravionRuntimeController::LateUpdate() {
     if (!state.updateBanner) return;
     state.updateBanner = false;
     const engine::Event<float>& subscribers = state.onBannerUpdate;
-    if (!subscribers.Empty()) subscribers.Raise(static_cast<float>(FlowBannerController::CurrentBannerHeight()));
+    if (!subscribers.Empty())
+        subscribers.Raise(static_cast<float>(FlowBannerController::CurrentBannerHeight()));
 }
 
 void TravionRuntimeController::OnDestroy() {

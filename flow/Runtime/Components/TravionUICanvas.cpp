@@ -30,7 +30,8 @@ void TravionUICanvas::HandleCanvasScaler() {
     engine::CanvasScaler* scaler = canvasScale.Get();
     if (!scaler) return;
     const engine::Vector2 reference = scaler->referenceResolution();
-    const float screenAspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float screenAspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     scaler->SetMatchWidthOrHeight(screenAspect < reference.x / reference.y ? 0.0f : 1.0f);
 }
 
@@ -52,8 +53,10 @@ void TravionUICanvas::OnActive() {
 }
 
 void TravionUICanvas::SetUpCanvas() {
-    if (engine::Canvas* own = canvas.Get(); own && element) own->SetSortingOrder(offsetCanvasGroup + element->currentSortingOrder);
-    if (hasSafeView) ScreenSafeArea::ApplySafeArea(safeView.Get(), engine::Screen::safeArea(), safeAreaIgnore);
+    if (engine::Canvas* own = canvas.Get(); own && element)
+        own->SetSortingOrder(offsetCanvasGroup + element->currentSortingOrder);
+    if (hasSafeView)
+        ScreenSafeArea::ApplySafeArea(safeView.Get(), engine::Screen::safeArea(), safeAreaIgnore);
     OnBannerUpdate(static_cast<float>(FlowBannerController::CurrentBannerHeight()));
 }
 

@@ -16,11 +16,11 @@ namespace Travion {
 // safe view fitted to the safe area and lifted above the banner. The back key releases its element.
 class TravionUICanvas : public FlowListenerComponent {
 public:
-    engine::Ref<UIFlowElement> element;            // the screen's element asset
-    engine::Ref<engine::Canvas> canvas;            // used when autoGetComponent is off
-    bool autoGetComponent = true;                  // take the canvas of the own object
-    int offsetCanvasGroup = 0;                     // added to the stacked sorting order
-    engine::Ref<engine::RectTransform> safeView;   // fitted to the safe area; optional
+    engine::Ref<UIFlowElement> element;           // the screen's element asset
+    engine::Ref<engine::Canvas> canvas;           // used when autoGetComponent is off
+    bool autoGetComponent = true;                 // take the canvas of the own object
+    int offsetCanvasGroup = 0;                    // added to the stacked sorting order
+    engine::Ref<engine::RectTransform> safeView;  // fitted to the safe area; optional
     SafeAreaIgnore safeAreaIgnore = SafeAreaIgnore::NONE;
 
     void OnActive() override;

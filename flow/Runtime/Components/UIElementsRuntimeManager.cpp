@@ -49,7 +49,8 @@ int UIElementsRuntimeManager::GetSortingOrder() {
     const auto& stack = Stack();
     if (stack.empty()) return 0;
     const TravionManager* manager = TravionRuntimeController::Manager();
-    return stack.back()->currentSortingOrder + (manager ? manager->sortingOrderOffset : TravionManager().sortingOrderOffset);
+    return stack.back()->currentSortingOrder +
+           (manager ? manager->sortingOrderOffset : TravionManager().sortingOrderOffset);
 }
 
 const ElementType* UIElementsRuntimeManager::GetTopElement() {
@@ -82,7 +83,8 @@ void UIElementsRuntimeManager::ReleaseAllElement(std::function<void()> onRelease
         if (onReleaseCompleted) onReleaseCompleted();
         return;
     }
-    auto counter = std::make_shared<ReleaseCount>(std::move(onReleaseCompleted), static_cast<int>(entries.size()));
+    auto counter =
+        std::make_shared<ReleaseCount>(std::move(onReleaseCompleted), static_cast<int>(entries.size()));
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         UIFlowElement* element = *it;
         FlowObservable::UIEvent(*element->elementType)->RaiseOnRelease(true);

@@ -46,72 +46,79 @@ void AssetReferenceElement::ReleaseInstanceHandle(engine::GameObject* instance,
     }
 }
 
-SceneElementHandle* AssetReferenceElement::MoveHandleToScene(const SceneInstance& load, ElementReleaseMode mode) {
+SceneElementHandle* AssetReferenceElement::MoveHandleToScene(const SceneInstance& load,
+                                                             ElementReleaseMode mode) {
     return SceneElementHandle::Create(mode, load.scene());
 }
 
 void AssetReferenceElement::HandleReferenceTemplate(const std::shared_ptr<AddCommand>& command) {
     const bool isUI = dynamic_cast<AddUICommand*>(command.get()) != nullptr;
-    auto load = Addressables::InstantiateAsync(m_AssetId, TravionRuntimeController::TemplateElementContainer(isUI));
+    auto load =
+        Addressables::InstantiateAsync(m_AssetId, TravionRuntimeController::TemplateElementContainer(isUI));
     m_State->operation = load;
-    load.Completed([weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<engine::GameObject*>& done) {
-        const auto owner = weak.lock();
-        if (done.Status() == AsyncOperationStatus::Succeeded) {
-            if (owner) owner->HandleLoadedInstance(done.Result());
-            return;
-        }
-        Addressables::Release(done);
-        if (owner) owner->OnLoadResult(nullptr);
-    });
+    load.Completed(
+        [weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<engine::GameObject*>& done) {
+            const auto owner = weak.lock();
+            if (done.Status() == AsyncOperationStatus::Succeeded) {
+                if (owner) owner->HandleLoadedInstance(done.Result());
+                return;
+            }
+            Addressables::Release(done);
+            if (owner) owner->OnLoadResult(nullptr);
+        });
 }
 
 void AssetReferenceElement::HandleReferenceScene(const std::shared_ptr<AddCommand>& command) {
     auto load = Addressables::LoadSceneAsync(m_AssetId, engine::LoadSceneMode::Additive, true, 100);
     m_State->operation = load;
-    load.Completed([weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<SceneInstance>& done) {
-        const auto owner = weak.lock();
-        if (done.Status() != AsyncOperationStatus::Succeeded) {
-            Addressables::Release(done);
-            if (owner) owner->OnLoadResult(nullptr);
-            return;
-        }
-        if (!owner) return;
-        SceneElementHandle* handle = MoveHandleToScene(done.Result(), owner->baseElement()->releaseMode);
-        owner->HandleLoadedInstance(handle->gameObject());
-    });
+    load.Completed(
+        [weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<SceneInstance>& done) {
+            const auto owner = weak.lock();
+            if (done.Status() != AsyncOperationStatus::Succeeded) {
+                Addressables::Release(done);
+                if (owner) owner->OnLoadResult(nullptr);
+                return;
+            }
+            if (!owner) return;
+            SceneElementHandle* handle = MoveHandleToScene(done.Result(), owner->baseElement()->releaseMode);
+            owner->HandleLoadedInstance(handle->gameObject());
+        });
 }
 
 void AssetReferenceElement::HandleReferenceSceneWithActiveHandle(const std::shared_ptr<AddCommand>& command) {
     auto load = Addressables::LoadSceneAsync(m_AssetId, engine::LoadSceneMode::Additive, false, 100);
     m_State->operation = load;
-    load.Completed([weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<SceneInstance>& done) {
-        const auto owner = weak.lock();
-        if (done.Status() != AsyncOperationStatus::Succeeded) {
-            Addressables::Release(done);
+    load.Completed(
+        [weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<SceneInstance>& done) {
+            const auto owner = weak.lock();
+            if (done.Status() != AsyncOperationStatus::Succeeded) {
+                Addressables::Release(done);
+                if (!owner) return;
+                owner->OnLoadResult(nullptr);
+                owner->activeHandle()->OnHandleLoadFailed();
+                return;
+            }
             if (!owner) return;
-            owner->OnLoadResult(nullptr);
-            owner->activeHandle()->OnHandleLoadFailed();
-            return;
-        }
-        if (!owner) return;
-        SceneElementHandle* handle = MoveHandleToScene(done.Result(), owner->baseElement()->releaseMode);
-        owner->activeHandle()->OnHandleLoadCompleted(done.Result(), handle->gameObject());
-    });
+            SceneElementHandle* handle = MoveHandleToScene(done.Result(), owner->baseElement()->releaseMode);
+            owner->activeHandle()->OnHandleLoadCompleted(done.Result(), handle->gameObject());
+        });
 }
 
 void AssetReferenceElement::HandleReleaseScene(const std::shared_ptr<IReleaseCompleted>& completed) {
     m_State->isReleasing = true;
-    auto unload = Addressables::UnloadSceneAsync(AsyncOperationHandle<SceneInstance>(m_State->operation.State()));
-    unload.Completed([weak = std::weak_ptr<State>(m_State), completed](const AsyncOperationHandle<SceneInstance>& done) {
-        const auto state = weak.lock();
-        if (done.Status() == AsyncOperationStatus::Succeeded) {
-            if (completed) completed->UnloadCompleted(true);
+    auto unload =
+        Addressables::UnloadSceneAsync(AsyncOperationHandle<SceneInstance>(m_State->operation.State()));
+    unload.Completed(
+        [weak = std::weak_ptr<State>(m_State), completed](const AsyncOperationHandle<SceneInstance>& done) {
+            const auto state = weak.lock();
+            if (done.Status() == AsyncOperationStatus::Succeeded) {
+                if (completed) completed->UnloadCompleted(true);
+                if (state) state->isReleasing = false;
+                return;
+            }
             if (state) state->isReleasing = false;
-            return;
-        }
-        if (state) state->isReleasing = false;
-        if (completed) completed->UnloadCompleted(false);
-    });
+            if (completed) completed->UnloadCompleted(false);
+        });
 }
 
 void AssetReferenceElement::HandleReleaseTemplate(engine::GameObject* instance,

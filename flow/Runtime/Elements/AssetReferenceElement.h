@@ -37,7 +37,8 @@ public:
     // handle); the result goes back to the command.
     void LoadInstanceHandle(const std::shared_ptr<AddCommand>& command);
     // Unloads the scene (reported when done) or releases the instance (reported at once).
-    void ReleaseInstanceHandle(engine::GameObject* instance, const std::shared_ptr<IReleaseCompleted>& completed);
+    void ReleaseInstanceHandle(engine::GameObject* instance,
+                               const std::shared_ptr<IReleaseCompleted>& completed);
     // Places a handle object for the element in the loaded scene.
     static SceneElementHandle* MoveHandleToScene(const engine::SceneInstance& load, ElementReleaseMode mode);
 
@@ -51,10 +52,11 @@ private:
     void HandleReferenceScene(const std::shared_ptr<AddCommand>& command);
     void HandleReferenceSceneWithActiveHandle(const std::shared_ptr<AddCommand>& command);
     void HandleReleaseScene(const std::shared_ptr<IReleaseCompleted>& completed);
-    static void HandleReleaseTemplate(engine::GameObject* instance, const std::shared_ptr<IReleaseCompleted>& completed);
+    static void HandleReleaseTemplate(engine::GameObject* instance,
+                                      const std::shared_ptr<IReleaseCompleted>& completed);
 
-    std::string m_AssetId;                                      // the catalogue key
-    bool m_IsScene = false;                                     // the asset is a scene
+    std::string m_AssetId;                                       // the catalogue key
+    bool m_IsScene = false;                                      // the asset is a scene
     std::shared_ptr<State> m_State = std::make_shared<State>();  // operation and release flag
 };
 

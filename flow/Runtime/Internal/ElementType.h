@@ -18,11 +18,11 @@ class UIFlowElement;
 // so a pointer to one identifies the class.
 struct ElementType {
     std::type_index cppType = std::type_index(typeid(void));  // the C++ class
-    std::string fullName;                                      // "Travion.MainMenuElement"
-    std::string name;                                          // "MainMenuElement"
-    std::string nameSpace;                                     // "Travion"
-    bool isUI = false;                                         // a strict subclass of UIFlowElement
-    std::function<std::unique_ptr<TravionElement>()> create;   // a fresh element asset of the class
+    std::string fullName;                                     // "Travion.MainMenuElement"
+    std::string name;                                         // "MainMenuElement"
+    std::string nameSpace;                                    // "Travion"
+    bool isUI = false;                                        // a strict subclass of UIFlowElement
+    std::function<std::unique_ptr<TravionElement>()> create;  // a fresh element asset of the class
 
     template <class T>
     static const ElementType& Of() {
@@ -44,7 +44,8 @@ private:
         const size_t dot = type.fullName.rfind('.');
         type.nameSpace = dot == std::string::npos ? std::string() : type.fullName.substr(0, dot);
         type.isUI = std::is_base_of_v<UIFlowElement, T> && !std::is_same_v<UIFlowElement, T>;
-        if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::unique_ptr<TravionElement>(new T()); };
+        if constexpr (!std::is_abstract_v<T>)
+            type.create = [] { return std::unique_ptr<TravionElement>(new T()); };
         return type;
     }
     static const ElementType& Register(ElementType type);

@@ -36,10 +36,10 @@ protected:
     // Runs a callback now, logging a failure with the context.
     static void RunGuarded(const Callback& callback, const char* context);
 
-    bool m_IsShow = false;     // counts as shown; its object follows
-    bool m_IsEnable = false;   // its object is enabled
-    Callback m_Callback;       // the pending completion
-    float m_TimeExecute = 0;   // duration of the running transition
+    bool m_IsShow = false;    // counts as shown; its object follows
+    bool m_IsEnable = false;  // its object is enabled
+    Callback m_Callback;      // the pending completion
+    float m_TimeExecute = 0;  // duration of the running transition
 };
 
 }  // namespace Travion

@@ -25,10 +25,18 @@ ControllerState& State() {
 
 }  // namespace
 
-LoadingController* LoadingController::instance() { return State().instance.Get(); }
-bool LoadingController::isInitialization() { return State().isInitialization; }
-int LoadingController::totalController() { return State().totalController; }
-bool LoadingController::transparentEnable() { return State().transparentEnable; }
+LoadingController* LoadingController::instance() {
+    return State().instance.Get();
+}
+bool LoadingController::isInitialization() {
+    return State().isInitialization;
+}
+int LoadingController::totalController() {
+    return State().totalController;
+}
+bool LoadingController::transparentEnable() {
+    return State().transparentEnable;
+}
 
 void LoadingController::Awake() {
     ControllerState& state = State();
@@ -72,8 +80,12 @@ bool LoadingController::IsShow() {
     return false;
 }
 
-void LoadingController::EnableTransparent() { SetTransparent(true); }
-void LoadingController::DisableTransparent() { SetTransparent(false); }
+void LoadingController::EnableTransparent() {
+    SetTransparent(true);
+}
+void LoadingController::DisableTransparent() {
+    SetTransparent(false);
+}
 
 void LoadingController::SetTransparent(bool enable) {
     ControllerState& state = State();
@@ -88,7 +100,8 @@ void LoadingController::SetUpShieldSortingOrder(int order) {
         if (auto* canvas = controller->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(order);
 }
 
-void LoadingController::RegisterControllers(bool isAppend, const std::vector<BaseLoadingTypeController*>& screens) {
+void LoadingController::RegisterControllers(bool isAppend,
+                                            const std::vector<BaseLoadingTypeController*>& screens) {
     LoadingController* controller = instance();
     if (!controller) return;
     if (!isAppend) controller->controllers.clear();
@@ -99,7 +112,8 @@ void LoadingController::RegisterControllers(bool isAppend, const std::vector<Bas
 void LoadingController::LateUpdate() {
     for (const auto& entry : controllers) {
         BaseLoadingTypeController* screen = entry.Get();
-        if (screen && screen->isShow() != screen->isEnable()) screen->gameObject()->SetActive(screen->isShow());
+        if (screen && screen->isShow() != screen->isEnable())
+            screen->gameObject()->SetActive(screen->isShow());
     }
 }
 

@@ -35,7 +35,8 @@ void ProgressLoading::LateUpdate() {
     }
     engine::CanvasGroup* group = m_CanvasGroup.Get();
     if (!group || group->alpha() <= 0.0f) return;
-    group->SetAlpha(engine::Mathf::Clamp(group->alpha() - engine::Time::deltaTime() / m_TimeExecute, 0.0f, 1.0f));
+    group->SetAlpha(
+        engine::Mathf::Clamp(group->alpha() - engine::Time::deltaTime() / m_TimeExecute, 0.0f, 1.0f));
     if (group->alpha() > 0.0f) return;
     m_IsShow = false;
     ExecuteCallback();

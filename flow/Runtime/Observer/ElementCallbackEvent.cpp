@@ -55,8 +55,9 @@ std::string ElementCallbackEvent::DescribeListeners() const {
     std::string text;
     for (IFlowListener* listener : m_Listeners) {
         const auto* component = dynamic_cast<const engine::Component*>(listener);
-        const std::string name = component && component->gameObject() ? component->gameObject()->name()
-                                                                       : engine::ShortTypeName(typeid(*listener));
+        const std::string name = component && component->gameObject()
+                                     ? component->gameObject()->name()
+                                     : engine::ShortTypeName(typeid(*listener));
         text += fmt::format("Listener: {0}", name);
     }
     return text;

@@ -22,9 +22,9 @@ public:
 
     virtual ~ElementCallbackEvent() = default;
 
-    engine::Event<> OnActive;                          // an add activated the element
-    engine::Event<const std::any&> OnActiveWithData;   // right after OnActive, with the add's payload
-    engine::Event<bool> OnRelease;                     // the element is released (true: immediately)
+    engine::Event<> OnActive;                         // an add activated the element
+    engine::Event<const std::any&> OnActiveWithData;  // right after OnActive, with the add's payload
+    engine::Event<bool> OnRelease;                    // the element is released (true: immediately)
 
     // Appends (no duplicate check); removal takes the first occurrence.
     void RegisterListener(IFlowListener* listener);
@@ -40,12 +40,13 @@ public:
 protected:
     // Callbacks, then each listener present when the raise began (stopping when the list shrank).
     template <class... Args, class... A>
-    void Raise(const char* name, const engine::Event<Args...>& event, void (IFlowListener::*operation)(Args...),
-               const A&... args) {
+    void Raise(const char* name, const engine::Event<Args...>& event,
+               void (IFlowListener::*operation)(Args...), const A&... args) {
         try {
             event.Raise(args...);
             const size_t count = m_Listeners.size();
-            for (size_t i = 0; i < count && i < m_Listeners.size(); ++i) (m_Listeners[i]->*operation)(args...);
+            for (size_t i = 0; i < count && i < m_Listeners.size(); ++i)
+                (m_Listeners[i]->*operation)(args...);
         } catch (const std::exception& e) {
             LogFailure(name, event, e);
         }
@@ -61,7 +62,8 @@ protected:
         Fail(text, e);
     }
 
-    static std::string DescribeCallback(const char* label, const engine::Object* target, const std::type_info* type);
+    static std::string DescribeCallback(const char* label, const engine::Object* target,
+                                        const std::type_info* type);
     std::string DescribeListeners() const;
     static void Fail(const std::string& text, const std::exception& e);
 

@@ -14,8 +14,14 @@ namespace Travion {
 // Fires editor-bound events when its element's flow events are raised, while its object is enabled.
 class FlowEventListener : public engine::Component {
 public:
-    enum class EventTriggerType { OnActive = 0, OnActiveWithData = 1, OnShowCompleted = 2, OnKeyBack = 3,
-                                  OnReFocus = 4, OnRelease = 5 };
+    enum class EventTriggerType {
+        OnActive = 0,
+        OnActiveWithData = 1,
+        OnShowCompleted = 2,
+        OnKeyBack = 3,
+        OnReFocus = 4,
+        OnRelease = 5
+    };
 
     // One binding from a flow event to an editor event.
     class Entry {
@@ -45,12 +51,18 @@ public:
 
     private:
         engine::Event<Args...>& SourceEvent(const ElementType& elementType) {
-            if constexpr (Id == EventTriggerType::OnActive) return m_Source->OnActive;
-            else if constexpr (Id == EventTriggerType::OnActiveWithData) return m_Source->OnActiveWithData;
-            else if constexpr (Id == EventTriggerType::OnRelease) return m_Source->OnRelease;
-            else if constexpr (Id == EventTriggerType::OnShowCompleted) return UI(elementType)->OnShowCompleted;
-            else if constexpr (Id == EventTriggerType::OnKeyBack) return UI(elementType)->OnKeyBack;
-            else return UI(elementType)->OnReFocus;
+            if constexpr (Id == EventTriggerType::OnActive)
+                return m_Source->OnActive;
+            else if constexpr (Id == EventTriggerType::OnActiveWithData)
+                return m_Source->OnActiveWithData;
+            else if constexpr (Id == EventTriggerType::OnRelease)
+                return m_Source->OnRelease;
+            else if constexpr (Id == EventTriggerType::OnShowCompleted)
+                return UI(elementType)->OnShowCompleted;
+            else if constexpr (Id == EventTriggerType::OnKeyBack)
+                return UI(elementType)->OnKeyBack;
+            else
+                return UI(elementType)->OnReFocus;
         }
         UIElementCallbackEvent* UI(const ElementType& elementType) {
             if (!elementType.isUI) m_Source = FlowObservable::UIEvent(elementType);  // logged, detached
@@ -68,7 +80,7 @@ public:
     using OnReFocusEntry = EventEntry<EventTriggerType::OnReFocus>;
     using OnReleaseEntry = EventEntry<EventTriggerType::OnRelease, bool>;
 
-    engine::Ref<TravionElement> element;          // editor-set
+    engine::Ref<TravionElement> element;            // editor-set
     std::vector<std::unique_ptr<Entry>> delegates;  // editor-set
 
     // Adds an entry and answers it, so a builder can bind its editor event.

@@ -32,7 +32,8 @@ void UIElementCallbackEvent::RaiseOnReFocus() {
 ElementCallbackEvent::Info UIElementCallbackEvent::GetInfo() const {
     Info info = ElementCallbackEvent::GetInfo();
     info.isUserInterface = true;
-    info.callbackCount += !OnShowCompleted.Empty() + !OnHide.Empty() + !OnKeyBack.Empty() + !OnReFocus.Empty();
+    info.callbackCount +=
+        !OnShowCompleted.Empty() + !OnHide.Empty() + !OnKeyBack.Empty() + !OnReFocus.Empty();
     return info;
 }
 

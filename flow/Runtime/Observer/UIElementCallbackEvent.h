@@ -12,10 +12,10 @@ class UIElementCallbackEvent : public ElementCallbackEvent {
 public:
     using ReleaseHandle = std::shared_ptr<ICommandReleaseHandle>;
 
-    engine::Event<> OnShowCompleted;                     // the show animation ended
-    engine::Event<const ReleaseHandle&> OnHide;          // before release; the release waits for Next()
-    engine::Event<> OnKeyBack;                           // back key, top screen only
-    engine::Event<> OnReFocus;                           // the screen is on top again after a release
+    engine::Event<> OnShowCompleted;             // the show animation ended
+    engine::Event<const ReleaseHandle&> OnHide;  // before release; the release waits for Next()
+    engine::Event<> OnKeyBack;                   // back key, top screen only
+    engine::Event<> OnReFocus;                   // the screen is on top again after a release
 
     // Callbacks only.
     void RaiseOnShowCompleted();
