@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -84,7 +85,9 @@ void BuildManagerScene(Scene) {
     auto* runtime = runtimeObject->AddComponent<Travion::TravionRuntimeController>();
     runtime->elementContainer = elements->transform();
     runtime->uiElementContainer = uiElements->transform();
-    GameObject::Create("FlowUICamera")->AddComponent<Travion::FlowUICamera>();
+    GameObject* camera = GameObject::Create("FlowUICamera");
+    camera->AddComponent<Camera>();
+    camera->AddComponent<Travion::FlowUICamera>();
     BuildLoadingController();
 }
 

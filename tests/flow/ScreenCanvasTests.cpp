@@ -2,6 +2,7 @@
 
 #include "FlowFixture.h"
 #include "flow/Runtime/Components/FlowBannerController.h"
+#include "flow/Runtime/Components/FlowUICamera.h"
 #include "flow/Runtime/Components/ScreenSafeArea.h"
 
 using namespace flowtest;
@@ -32,6 +33,8 @@ TEST_F(ScreenCanvasTest, StackedScreensGetOrdersFiveApartPlusTheCanvasGroupOffse
     EXPECT_EQ(c->currentSortingOrder, 10);
     EXPECT_EQ(CanvasOf(c)->sortingOrder(), 12) << "the completion runs before OnActive sets the order";
     EXPECT_TRUE(CanvasOf(c)->enabled());
+    ASSERT_TRUE(Travion::FlowUICamera::instance());
+    EXPECT_EQ(CanvasOf(c)->worldCamera(), Travion::FlowUICamera::instance());
 }
 
 TEST_F(ScreenCanvasTest, CanvasStaysDisabledUntilItsElementIsActivated) {

@@ -5,8 +5,8 @@
 namespace Travion {
 namespace {
 
-engine::Ref<engine::Component>& Instance() {
-    static engine::Ref<engine::Component> camera;
+engine::Ref<engine::Camera>& Instance() {
+    static engine::Ref<engine::Camera> camera;
     static const bool hooked = (engine::Engine::AddResetHook([] { camera = nullptr; }), true);
     (void)hooked;
     return camera;
@@ -14,12 +14,12 @@ engine::Ref<engine::Component>& Instance() {
 
 }  // namespace
 
-engine::Component* FlowUICamera::instance() {
+engine::Camera* FlowUICamera::instance() {
     return Instance().Get();
 }
 
 void FlowUICamera::Awake() {
-    Instance() = camera;
+    Instance() = GetComponent<engine::Camera>();
 }
 
 }  // namespace Travion
