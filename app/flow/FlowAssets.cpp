@@ -1,9 +1,9 @@
 #include "app/flow/FlowAssets.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
