@@ -1,0 +1,10 @@
+#include "flow/Runtime/Components/TravionUICanvasOnKeyBack.h"
+
+namespace Travion {
+
+void TravionUICanvasOnKeyBack::OnKeyBack() {
+    if (useDefaultKeyBack) ReleaseCanvas();
+    onKeyBack.Raise();
+}
+
+}  // namespace Travion
