@@ -73,7 +73,7 @@ private:
     }
 
     engine::AudioMixerGroup* m_OutputAudioMixerGroup = nullptr;  // output group, none = straight out
-    PriorityLevel _priorityLevel = PriorityLevel::Standard;     // source priority
+    PriorityLevel _priorityLevel = PriorityLevel::Standard;      // source priority
     std::optional<int32_t> m_InstanceID;                         // cached instance id
     bool m_Mute = false;                                         // silenced
     float m_Volume = 1.0f;                                       // source volume
@@ -82,16 +82,16 @@ private:
     float m_ReverbZoneMix = 1.0f;                                // reverb send
     float m_SpatialBlend = 1.0f;                                 // 1 = fully positional
     engine::AudioRolloffMode m_RolloffMode = engine::AudioRolloffMode::Logarithmic;  // distance curve
-    float m_MinDistance = 0.1f;                                  // full volume inside
-    float m_MaxDistance = 50.0f;                                 // roll-off stops beyond
-    int32_t m_Spread = 0;                                        // speaker spread, degrees
-    float m_DopplerLevel = 1.0f;                                 // Doppler scale
-    bool m_BypassEffects = false;                                // skip source effects
-    bool m_BypassListenerEffects = false;                        // skip listener effects
-    bool m_BypassReverbZones = false;                            // skip reverb zones
-    bool m_IgnoreListenerVolume = false;                         // listener volume not applied
-    bool m_IgnoreListenerPause = false;                          // plays through listener pause
-    uint64_t m_Revision = 0;                                     // bumped by every setter
+    float m_MinDistance = 0.1f;                                                      // full volume inside
+    float m_MaxDistance = 50.0f;                                                     // roll-off stops beyond
+    int32_t m_Spread = 0;                  // speaker spread, degrees
+    float m_DopplerLevel = 1.0f;           // Doppler scale
+    bool m_BypassEffects = false;          // skip source effects
+    bool m_BypassListenerEffects = false;  // skip listener effects
+    bool m_BypassReverbZones = false;      // skip reverb zones
+    bool m_IgnoreListenerVolume = false;   // listener volume not applied
+    bool m_IgnoreListenerPause = false;    // plays through listener pause
+    uint64_t m_Revision = 0;               // bumped by every setter
 };
 
 }  // namespace core

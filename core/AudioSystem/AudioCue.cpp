@@ -17,7 +17,9 @@ void AudioCue::OnDisable() {
     StopAudioCue();
 }
 
-void AudioCue::PlayAudioCue() { m_Cue.PlayAudioCue(transform()->position()); }
+void AudioCue::PlayAudioCue() {
+    m_Cue.PlayAudioCue(transform()->position());
+}
 
 engine::Routine AudioCue::PlayDelayed() {
     co_await engine::WaitForSeconds(1.0f);

@@ -11,7 +11,8 @@ constexpr const char* kCheckService =
     "listening on this AudioCue Event channel.";
 }  // namespace
 
-SoundEmitterHandle AudioCueEventChannelSO::RaisePlayEvent(AudioCueSO* cue, AudioConfigurationSO* configuration,
+SoundEmitterHandle AudioCueEventChannelSO::RaisePlayEvent(AudioCueSO* cue,
+                                                          AudioConfigurationSO* configuration,
                                                           engine::Vector3 position) {
     if (OnAudioCuePlayRequested.Empty()) {
         engine::Debug::LogWarning(std::string("An AudioCue play event was requested  for ") +
@@ -36,7 +37,8 @@ bool AudioCueEventChannelSO::RaiseStopEvent(const SoundEmitterHandle& emitter) {
 
 bool AudioCueEventChannelSO::RaiseFinishEvent(const SoundEmitterHandle& emitter) {
     if (OnAudioCueFinishRequested.Empty()) {
-        engine::Debug::LogWarning(std::string("An AudioCue finish event was requested") + kCheckService, this);
+        engine::Debug::LogWarning(std::string("An AudioCue finish event was requested") + kCheckService,
+                                  this);
         return false;
     }
     AudioCueEmitterRequest request{emitter, false};

@@ -12,10 +12,10 @@ class AudioConfigurationSO;
 
 // A play request; each listener writes its answer, and the last one counts.
 struct AudioCuePlayRequest {
-    AudioCueSO* cue = nullptr;                     // what to play
+    AudioCueSO* cue = nullptr;                      // what to play
     AudioConfigurationSO* configuration = nullptr;  // how
-    engine::Vector3 position;                      // where, in world space
-    SoundEmitterHandle emitter;                    // the answer: the play's emitter, or none
+    engine::Vector3 position;                       // where, in world space
+    SoundEmitterHandle emitter;                     // the answer: the play's emitter, or none
 };
 
 // A stop or finish request for one play; the last listener's answer counts.
@@ -36,9 +36,9 @@ public:
     bool RaiseStopEvent(const SoundEmitterHandle& emitter);
     bool RaiseFinishEvent(const SoundEmitterHandle& emitter);
 
-    engine::Event<AudioCuePlayRequest&> OnAudioCuePlayRequested;        // play slot
-    engine::Event<AudioCueEmitterRequest&> OnAudioCueStopRequested;     // stop slot
-    engine::Event<AudioCueEmitterRequest&> OnAudioCueFinishRequested;   // finish slot
+    engine::Event<AudioCuePlayRequest&> OnAudioCuePlayRequested;       // play slot
+    engine::Event<AudioCueEmitterRequest&> OnAudioCueStopRequested;    // stop slot
+    engine::Event<AudioCueEmitterRequest&> OnAudioCueFinishRequested;  // finish slot
 };
 
 }  // namespace core

@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view kMasterVolume = "MasterVolume";
 constexpr std::string_view kMusicVolume = "MusicVolume";
 constexpr std::string_view kSFXVolume = "SFXVolume";
-constexpr float kMusicFadeOut = 2.0f;       // seconds the outgoing track fades
-constexpr float kMusicFadeIn = 1.0f;        // seconds the incoming track fades
-constexpr float kMasterFadeIn = 0.333f;     // seconds the master takes to come back with focus
+constexpr float kMusicFadeOut = 2.0f;    // seconds the outgoing track fades
+constexpr float kMusicFadeIn = 1.0f;     // seconds the incoming track fades
+constexpr float kMasterFadeIn = 0.333f;  // seconds the master takes to come back with focus
 }  // namespace
 
 void AudioManager::Awake() {
@@ -66,7 +66,8 @@ void AudioManager::Subscribe() {
         m_MasterVolumeEventChannel->OnEventRaised.Add(this, &AudioManager::ChangeMasterVolume);
     if (m_MusicVolumeEventChannel)
         m_MusicVolumeEventChannel->OnEventRaised.Add(this, &AudioManager::ChangeMusicVolume);
-    if (m_SFXVolumeEventChannel) m_SFXVolumeEventChannel->OnEventRaised.Add(this, &AudioManager::ChangeSFXVolume);
+    if (m_SFXVolumeEventChannel)
+        m_SFXVolumeEventChannel->OnEventRaised.Add(this, &AudioManager::ChangeSFXVolume);
 }
 
 void AudioManager::Unsubscribe() {
@@ -90,14 +91,18 @@ void AudioManager::Unsubscribe() {
 void AudioManager::OnPlaySFX(AudioCuePlayRequest& request) {
     request.emitter = PlayAudioCue(request.cue, request.configuration, request.position);
 }
-void AudioManager::OnStopSFX(AudioCueEmitterRequest& request) { request.handled = StopAudioCue(request.emitter); }
+void AudioManager::OnStopSFX(AudioCueEmitterRequest& request) {
+    request.handled = StopAudioCue(request.emitter);
+}
 void AudioManager::OnFinishSFX(AudioCueEmitterRequest& request) {
     request.handled = FinishAudioCue(request.emitter);
 }
 void AudioManager::OnPlayMusic(AudioCuePlayRequest& request) {
     request.emitter = PlayMusicTrack(request.cue, request.configuration, request.position);
 }
-void AudioManager::OnStopMusic(AudioCueEmitterRequest& request) { request.handled = StopMusic(request.emitter); }
+void AudioManager::OnStopMusic(AudioCueEmitterRequest& request) {
+    request.handled = StopMusic(request.emitter);
+}
 
 SoundEmitterHandle AudioManager::PlayAudioCue(AudioCueSO* cue, AudioConfigurationSO* configuration,
                                               engine::Vector3 position) {

@@ -60,14 +60,14 @@ public:
     void OnAppFocus(bool hasFocus);
 
     // ---- Editor wiring --------------------------------------------------------------------------------
-    SoundEmitterPoolSO* m_Pool = nullptr;                    // emitter pool
-    int32_t m_InitialSize = 5;                               // emitters created up front
-    AudioCueEventChannelSO* m_SFXEventChannel = nullptr;     // sound-effect requests
-    AudioCueEventChannelSO* m_MusicEventChannel = nullptr;   // music requests
+    SoundEmitterPoolSO* m_Pool = nullptr;                       // emitter pool
+    int32_t m_InitialSize = 5;                                  // emitters created up front
+    AudioCueEventChannelSO* m_SFXEventChannel = nullptr;        // sound-effect requests
+    AudioCueEventChannelSO* m_MusicEventChannel = nullptr;      // music requests
     FloatEventChannelSO* m_SFXVolumeEventChannel = nullptr;     // new effects volume
     FloatEventChannelSO* m_MusicVolumeEventChannel = nullptr;   // new music volume
     FloatEventChannelSO* m_MasterVolumeEventChannel = nullptr;  // new master volume
-    engine::AudioMixer* m_AudioMixer = nullptr;  // exposes "MasterVolume", "MusicVolume", "SFXVolume"
+    engine::AudioMixer* m_AudioMixer = nullptr;     // exposes "MasterVolume", "MusicVolume", "SFXVolume"
     engine::Event<AudioManager*> OnInitialization;  // raised on every enable
 
 private:
@@ -81,12 +81,12 @@ private:
     void OnPlayMusic(AudioCuePlayRequest& request);
     void OnStopMusic(AudioCueEmitterRequest& request);
 
-    float m_MasterVolume = 1.0f;                       // normalised master volume
-    float m_MusicVolume = 1.0f;                        // normalised music volume
-    float m_SFXVolume = 1.0f;                          // normalised effects volume
-    engine::Ref<SoundEmitter> m_MusicSoundEmitter;     // emitter of the current track
-    float m_LastMasterVolume = 0.0f;                   // master volume when focus was lost
-    engine::Tween m_FadeOnTween;                       // master fade-in after focus returns
+    float m_MasterVolume = 1.0f;                    // normalised master volume
+    float m_MusicVolume = 1.0f;                     // normalised music volume
+    float m_SFXVolume = 1.0f;                       // normalised effects volume
+    engine::Ref<SoundEmitter> m_MusicSoundEmitter;  // emitter of the current track
+    float m_LastMasterVolume = 0.0f;                // master volume when focus was lost
+    engine::Tween m_FadeOnTween;                    // master fade-in after focus returns
 };
 
 }  // namespace core

@@ -37,8 +37,8 @@ void SoundEmitter::PlayAudioClip(engine::AudioClip* clip, AudioConfigurationSO* 
     KillVolumeTween();
     CancelFinish();
     m_AudioSource->SetClip(clip);
-    if (settings && (m_CurrentInstanceIDSetting != settings->InstanceID() ||
-                     m_AppliedRevision != settings->Revision())) {
+    if (settings &&
+        (m_CurrentInstanceIDSetting != settings->InstanceID() || m_AppliedRevision != settings->Revision())) {
         settings->ApplyTo(*m_AudioSource);
         m_CurrentInstanceIDSetting = settings->InstanceID();
         m_AppliedRevision = settings->Revision();
@@ -88,11 +88,17 @@ void SoundEmitter::Resume() {
     if (m_AudioSource) m_AudioSource->UnPause();
 }
 
-bool SoundEmitter::IsPlaying() const { return m_AudioSource && m_AudioSource->isPlaying(); }
+bool SoundEmitter::IsPlaying() const {
+    return m_AudioSource && m_AudioSource->isPlaying();
+}
 
-bool SoundEmitter::IsLooping() const { return m_AudioSource && m_AudioSource->loop(); }
+bool SoundEmitter::IsLooping() const {
+    return m_AudioSource && m_AudioSource->loop();
+}
 
-engine::AudioClip* SoundEmitter::GetClip() const { return m_AudioSource ? m_AudioSource->clip() : nullptr; }
+engine::AudioClip* SoundEmitter::GetClip() const {
+    return m_AudioSource ? m_AudioSource->clip() : nullptr;
+}
 
 void SoundEmitter::NotifyBeingFinish() {
     if (OnSoundFinished.Empty()) return;
@@ -121,8 +127,9 @@ void SoundEmitter::TweenVolume(float end, float duration) {
     KillVolumeTween();
     m_CurrentInstanceIDSetting.reset();
     engine::AudioSource* source = m_AudioSource;
-    m_VolumeTween = engine::Tweens::To<float>([source] { return source->volume(); },
-                                              [source](float volume) { source->SetVolume(volume); }, end, duration);
+    m_VolumeTween =
+        engine::Tweens::To<float>([source] { return source->volume(); },
+                                  [source](float volume) { source->SetVolume(volume); }, end, duration);
     m_VolumeTween.SetLink(this);
 }
 

@@ -23,7 +23,8 @@ class SoundEmitter;
 class SoundEmitterHandle {
 public:
     SoundEmitterHandle() = default;
-    SoundEmitterHandle(SoundEmitter* emitter, uint64_t generation) : m_Emitter(emitter), m_Generation(generation) {}
+    SoundEmitterHandle(SoundEmitter* emitter, uint64_t generation)
+        : m_Emitter(emitter), m_Generation(generation) {}
 
     // The emitter while it still plays this handle's sound, else none.
     SoundEmitter* Get() const;
@@ -46,7 +47,8 @@ public:
     void PlayAudioClip(engine::AudioClip* clip, AudioConfigurationSO* settings, bool hasToLoop,
                        engine::Vector3 position);
     // Loops the clip from startTime (when within the clip), fading in to the configuration's volume.
-    void FadeMusicIn(engine::AudioClip* clip, AudioConfigurationSO* settings, float duration, float startTime);
+    void FadeMusicIn(engine::AudioClip* clip, AudioConfigurationSO* settings, float duration,
+                     float startTime);
     // Fades to silence and reports finished after duration; answers the playback time.
     float FadeMusicOut(float duration);
     // Stops at once and reports finished.
@@ -76,12 +78,12 @@ private:
     void TweenVolume(float end, float duration);
     void KillVolumeTween();
 
-    engine::AudioSource* m_AudioSource = nullptr;    // the source on this object
+    engine::AudioSource* m_AudioSource = nullptr;       // the source on this object
     std::optional<int32_t> m_CurrentInstanceIDSetting;  // configuration applied last
-    uint64_t m_AppliedRevision = 0;                  // its revision when applied
-    uint64_t m_Generation = 0;                       // the current play; bumped per play and when parked
-    engine::Coroutine m_PendingFinish;               // scheduled finished notification
-    engine::Tween m_VolumeTween;                     // music fade in progress
+    uint64_t m_AppliedRevision = 0;                     // its revision when applied
+    uint64_t m_Generation = 0;                          // the current play; bumped per play and when parked
+    engine::Coroutine m_PendingFinish;                  // scheduled finished notification
+    engine::Tween m_VolumeTween;                        // music fade in progress
 };
 
 }  // namespace core

@@ -9,8 +9,8 @@
 #include "tests/core/AudioSystem/AudioRig.h"
 
 using namespace engine;
-using core::SoundEmitter;
 using core::SequenceMode;
+using core::SoundEmitter;
 
 namespace {
 const std::string kNobody =
@@ -29,11 +29,13 @@ TEST(AudioClipsGroup, ChoosesClipsByItsMode) {
         group.audioClips.assign(clips.begin(), clips.begin() + count);
         std::vector<int> out;
         for (int i = 0; i < draws; ++i)
-            out.push_back(static_cast<int>(std::find(clips.begin(), clips.end(), group.GetNextClip()) - clips.begin()));
+            out.push_back(
+                static_cast<int>(std::find(clips.begin(), clips.end(), group.GetNextClip()) - clips.begin()));
         return out;
     };
     Random::InitState(7);
-    for (SequenceMode mode : {SequenceMode::Random, SequenceMode::RandomNoImmediateRepeat, SequenceMode::Sequential})
+    for (SequenceMode mode :
+         {SequenceMode::Random, SequenceMode::RandomNoImmediateRepeat, SequenceMode::Sequential})
         EXPECT_EQ(indexes(mode, 1, 4), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(indexes(SequenceMode::Sequential, 3, 5), (std::vector<int>{0, 1, 2, 0, 1}));
     const std::vector<int> alternating = indexes(SequenceMode::RandomNoImmediateRepeat, 2, 8);

@@ -7,8 +7,8 @@
 #include "tests/core/AudioSystem/AudioRig.h"
 
 using namespace engine;
-using core::SoundEmitter;
 using core::AudioManager;
+using core::SoundEmitter;
 
 namespace {
 constexpr const char* kRefused = "Pool SoundEmitterPool refused a member that is already idle.";
@@ -165,8 +165,8 @@ TEST_F(AudioRig, NewConfigurationValuesReachAReusedEmitter) {
 
 TEST_F(AudioRig, MusicCrossFadesFromTheOldTracksPosition) {
     struct Case {
-        double switchAt;     // seconds of track A before B is asked for
-        float bStartsAt;     // B's playback time when it starts
+        double switchAt;  // seconds of track A before B is asked for
+        float bStartsAt;  // B's playback time when it starts
     };
     for (const Case& c : {Case{1.5, 1.5f}, Case{3.5, 0.0f}}) {
         SCOPED_TRACE(c.switchAt);
