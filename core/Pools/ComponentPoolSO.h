@@ -15,9 +15,11 @@ public:
     using Base::Return;
 
     engine::Transform* PoolRoot() {
+        ForgetIfParkingLost();
         if (!m_PoolRoot) {
             engine::GameObject* root = engine::GameObject::Create(this->name());
             m_PoolRoot = root->transform();
+            m_HasParking = true;
             if (m_Parent) m_PoolRoot->SetParent(m_Parent.Get(), true);
         }
         return m_PoolRoot.Get();
@@ -36,7 +38,13 @@ public:
         return member;
     }
 
+    void Prewarm(int quantity) override {
+        ForgetIfParkingLost();
+        Base::Prewarm(quantity);
+    }
+
     T* Request() override {
+        ForgetIfParkingLost();
         T* member = Base::Request();
         if (member) member->gameObject()->SetActive(true);
         return member;
@@ -56,11 +64,20 @@ public:
         Base::OnObjectDisabled();
         if (m_PoolRoot) engine::Object::Destroy(m_PoolRoot->gameObject());
         m_PoolRoot = nullptr;
+        m_HasParking = false;
     }
 
 private:
+    // Idle members die with their parking object (a scene change, say): forget them and allow a new prewarm.
+    void ForgetIfParkingLost() {
+        if (!m_HasParking || m_PoolRoot) return;
+        m_HasParking = false;
+        Base::OnObjectDisabled();
+    }
+
     engine::Ref<engine::Transform> m_PoolRoot;  // parking object, made on first use
     engine::Ref<engine::Transform> m_Parent;    // where the parking object hangs
+    bool m_HasParking = false;                  // a parking object was made and not yet forgotten
 };
 
 }  // namespace core

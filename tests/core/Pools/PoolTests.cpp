@@ -114,3 +114,14 @@ TEST_F(PoolTest, InterfaceReferenceReadsNoneWhenGoneOrWrongType) {
     EXPECT_EQ(ref.Value(), nullptr);
     EXPECT_NE(ref.UnderlyingValue(), nullptr);
 }
+
+TEST_F(PoolTest, IdleMembersLostWithTheirParkingObjectAreForgotten) {
+    pool->Prewarm(2);
+    Object::Destroy(pool->PoolRoot()->gameObject());
+    Frame();
+    Emitter* fresh = pool->Request();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->gameObject()->name(), "Emitter3");
+    pool->Prewarm(1);
+    EXPECT_EQ(pool->IdleCount(), 1u);
+}
