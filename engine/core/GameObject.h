@@ -61,6 +61,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(c.get())) found.push_back(t);
         return found;
     }
+    // Fills out (cleared first) without allocating once it has the room.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        for (const auto& c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(c.get())) out.push_back(t);
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;

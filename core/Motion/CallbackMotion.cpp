@@ -1,0 +1,10 @@
+#include "core/Motion/CallbackMotion.h"
+
+namespace core {
+
+engine::Tween CallbackMotion::VoidEventMotion::Execute(float) {
+    callback.Raise();
+    return {};
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#include "core/Motion/CanvasMotion.h"
+
+#include "core/TweenAnimation/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace core {
+
+engine::Tween CanvasMotion::CanvasFadeMotion::Execute(float timeScale) {
+    engine::CanvasGroup* group = target.Get();
+    if (group) group->SetAlpha(start);
+    return TweenFade(group, end, duration * timeScale).SetEase(ease);
+}
+
+}  // namespace core

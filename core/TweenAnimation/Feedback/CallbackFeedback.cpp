@@ -1,0 +1,10 @@
+#include "core/TweenAnimation/Feedback/CallbackFeedback.h"
+
+namespace core {
+
+engine::Tween CallbackFeedback::EventFeedback::Execute(float) {
+    Callback.Raise();
+    return {};
+}
+
+}  // namespace core

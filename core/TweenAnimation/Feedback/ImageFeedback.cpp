@@ -1,0 +1,12 @@
+#include "core/TweenAnimation/Feedback/ImageFeedback.h"
+
+#include "core/TweenAnimation/UiTweens.h"
+#include "engine/ui/Image.h"
+
+namespace core {
+
+engine::Tween ImageFeedback::ImageFadeFeedback::Execute(float timeScale) {
+    return TweenFade(target.Get(), alpha, duration * timeScale).SetEase(ease);
+}
+
+}  // namespace core
