@@ -1,6 +1,6 @@
 #include "core/Motion/CanvasMotion.h"
 
-#include "core/TweenAnimation/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace core {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Motion/MotionBase.h"
-#include "core/TweenAnimation/UiTweens.h"
+#include "core/TweenAnimation/IgnoreAnchor.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/core/Object.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"

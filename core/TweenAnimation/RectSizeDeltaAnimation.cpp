@@ -1,6 +1,6 @@
 #include "core/TweenAnimation/RectSizeDeltaAnimation.h"
 
-#include "core/TweenAnimation/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace core {

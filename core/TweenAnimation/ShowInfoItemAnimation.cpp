@@ -1,6 +1,6 @@
 #include "core/TweenAnimation/ShowInfoItemAnimation.h"
 
-#include "core/TweenAnimation/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #include "core/TweenAnimation/Feedback/CanvasFeedback.h"
 
-#include "core/TweenAnimation/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace core {

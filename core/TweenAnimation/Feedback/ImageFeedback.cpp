@@ -1,6 +1,6 @@
 #include "core/TweenAnimation/Feedback/ImageFeedback.h"
 
-#include "core/TweenAnimation/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 
 namespace core {

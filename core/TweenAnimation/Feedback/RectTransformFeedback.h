@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/TweenAnimation/Feedback/BaseFeedback.h"
-#include "core/TweenAnimation/UiTweens.h"
+#include "core/TweenAnimation/IgnoreAnchor.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/AnimationCurve.h"

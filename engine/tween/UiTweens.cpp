@@ -1,16 +1,11 @@
-#include "core/TweenAnimation/UiTweens.h"
+#include "engine/tween/UiTweens.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace core {
-
-using engine::RectTransform;
-using engine::Tween;
-using engine::Tweens;
-using engine::Vector2;
+namespace engine {
 
 namespace {
 
@@ -25,9 +20,8 @@ Tween ToVector2(RectTransform* target, Vector2Get get, Vector2Set set, Vector2 e
 }
 
 template <class E>
-engine::Sequence Anchors(RectTransform* target, Vector2 endMin, Vector2 endMax, float duration,
-                         const E& ease) {
-    engine::Sequence sequence = Tweens::NewSequence();
+Sequence Anchors(RectTransform* target, Vector2 endMin, Vector2 endMax, float duration, const E& ease) {
+    Sequence sequence = Tweens::NewSequence();
     sequence.Insert(0.0f, TweenAnchorMin(target, endMin, duration).SetEase(ease));
     sequence.Insert(0.0f, TweenAnchorMax(target, endMax, duration).SetEase(ease));
     return sequence;
@@ -83,26 +77,13 @@ Tween TweenColor(engine::Graphic* target, engine::Color end, float duration) {
         .SetTarget(target);
 }
 
-engine::Sequence TweenAnchors(RectTransform* target, Vector2 endMin, Vector2 endMax, float duration,
-                              engine::Ease ease) {
+Sequence TweenAnchors(RectTransform* target, Vector2 endMin, Vector2 endMax, float duration, Ease ease) {
     return Anchors(target, endMin, endMax, duration, ease);
 }
 
-engine::Sequence TweenAnchors(RectTransform* target, Vector2 endMin, Vector2 endMax, float duration,
-                              const engine::AnimationCurve& ease) {
+Sequence TweenAnchors(RectTransform* target, Vector2 endMin, Vector2 endMax, float duration,
+                      const engine::AnimationCurve& ease) {
     return Anchors(target, endMin, endMax, duration, ease);
 }
 
-void ApplyIgnoreAnchor(const RectTransform& target, IgnoreAnchor ignore, AnchorMove move) {
-    const Vector2 min = target.anchorMin();
-    const Vector2 max = target.anchorMax();
-    if (ignore == IgnoreAnchor::IGNORE_HORIZONTAL) {
-        move.startMin.x = move.endMin.x = min.x;
-        move.startMax.x = move.endMax.x = max.x;
-    } else if (ignore == IgnoreAnchor::IGNORE_VERTICAL) {
-        move.startMin.y = move.endMin.y = min.y;
-        move.startMax.y = move.endMax.y = max.y;
-    }
-}
-
-}  // namespace core
+}  // namespace engine
