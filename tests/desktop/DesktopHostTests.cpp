@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <imgui.h>
 
 #include <string>
 #include <vector>
@@ -158,4 +159,38 @@ TEST_F(DesktopHostTest, LosingFocusLetsGoOfHeldKeysAndButtons) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+}  // namespace
+
+namespace {
+// Builds an ImGui window in the OnGUI pass and notes what it saw.
+class GuiWindow : public engine::Component {
+public:
+    void OnGUI() override {
+        ++calls;
+        insideFrame = ImGui::GetCurrentContext() != nullptr && ImGui::GetFrameCount() > lastFrame;
+        lastFrame = ImGui::GetFrameCount();
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({100, 80});
+        ImGui::Begin("Debug");
+        ImGui::Text("fps");
+        ImGui::End();
+    }
+    int calls = 0;           // OnGUI passes
+    bool insideFrame = false;  // the last pass ran in a fresh ImGui frame
+    int lastFrame = -1;      // ImGui frame of the last pass
+};
+
+TEST_F(DesktopHostTest, OnGuiRunsOncePerDrawInsideAnImGuiFrame) {
+    auto* gui = engine::GameObject::Create("Gui")->AddComponent<GuiWindow>();
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(gui->calls, 2);
+    EXPECT_TRUE(gui->insideFrame);
+    // The window is drawn over the (black) screen at the top-left.
+    const engine::ScreenImage shot = host.Capture();
+    const engine::Color32 inside = shot.At(50, kHeight - 50);
+    EXPECT_GT(inside.r + inside.g + inside.b, 0);
+    const engine::Color32 outside = shot.At(200, 100);
+    EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+}
 }  // namespace

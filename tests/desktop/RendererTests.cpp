@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "DesktopFixture.h"
 #include "engine/core/AssetDatabase.h"
@@ -174,6 +175,7 @@ TEST_F(RendererTest, TexturedSpriteShowsItsPixels) {
 }
 
 struct FillCase {
+    const char* name;
     Image::FillMethod method;
     int origin;
     float amount;
@@ -187,15 +189,17 @@ class FillTest : public RendererTest, public ::testing::WithParamInterface<FillC
 // The image covers (60, 20)..(260, 220); its centre is (160, 120).
 INSTANTIATE_TEST_SUITE_P(
     Fills, FillTest,
-    ::testing::Values(FillCase{Image::FillMethod::Horizontal, 0, 0.5f, true, {100, 120}, {220, 120}},
-                      FillCase{Image::FillMethod::Horizontal, 1, 0.25f, true, {240, 120}, {180, 120}},
-                      FillCase{Image::FillMethod::Vertical, 0, 0.5f, true, {160, 60}, {160, 180}},
+    ::testing::Values(FillCase{"HalfFromLeft", Image::FillMethod::Horizontal, 0, 0.5f, true, {100, 120}, {220, 120}},
+                      FillCase{"QuarterFromRight", Image::FillMethod::Horizontal, 1, 0.25f, true, {240, 120}, {180, 120}},
+                      FillCase{"HalfFromBottom", Image::FillMethod::Vertical, 0, 0.5f, true, {160, 60}, {160, 180}},
                       // A quarter clockwise from the bottom covers the bottom-left quadrant.
-                      FillCase{Image::FillMethod::Radial360, 0, 0.25f, true, {100, 60}, {220, 60}},
-                      FillCase{Image::FillMethod::Radial360, 0, 0.25f, false, {220, 60}, {100, 60}},
-                      FillCase{Image::FillMethod::Radial360, 2, 0.5f, true, {220, 120}, {100, 120}},
-                      FillCase{Image::FillMethod::Radial180, 0, 0.5f, true, {80, 200}, {240, 200}},
-                      FillCase{Image::FillMethod::Radial90, 0, 0.5f, true, {70, 200}, {250, 30}}));
+                      FillCase{"Radial360Clockwise", Image::FillMethod::Radial360, 0, 0.25f, true, {100, 60}, {220, 60}},
+                      FillCase{"Radial360CounterClockwise", Image::FillMethod::Radial360, 0, 0.25f, false, {220, 60},
+                               {100, 60}},
+                      FillCase{"Radial360HalfFromTop", Image::FillMethod::Radial360, 2, 0.5f, true, {220, 120}, {100, 120}},
+                      FillCase{"Radial180FromBottom", Image::FillMethod::Radial180, 0, 0.5f, true, {80, 200}, {240, 200}},
+                      FillCase{"Radial90FromBottomLeft", Image::FillMethod::Radial90, 0, 0.5f, true, {70, 200}, {250, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(FillTest, ShowsOnlyTheFilledPart) {
     const FillCase& c = GetParam();
