@@ -112,14 +112,22 @@ void CanvasRenderer::Draw(Vector2Int pixels) {
 
 void CanvasRenderer::DrawCanvas(Canvas& canvas) {
     Canvas* root = canvas.rootCanvas();
-    m_ScreenSpace = root->renderMode() != RenderMode::WorldSpace;
+    // Overlay canvases (and camera canvases without a camera) are laid out in screen pixels; the
+    // others sit in a camera's world and are drawn through it.
+    const Camera* camera = root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera();
+    if (root->renderMode() == RenderMode::WorldSpace && !camera) camera = Camera::main();
+    if (root->renderMode() == RenderMode::WorldSpace && !camera) return;
+    m_ScreenSpace = camera == nullptr;
+    const float rootScale = std::abs(root->transform()->lossyScale().y);
+    m_PixelScale = rootScale > 0.0f ? root->scaleFactor() / rootScale : 1.0f;
     Matrix4x4 viewProjection = Matrix4x4::Ortho(0.0f, static_cast<float>(m_Pixels.x), 0.0f,
                                                 static_cast<float>(m_Pixels.y), -10000.0f, 10000.0f);
-    if (!m_ScreenSpace) {
-        const Camera* camera = dynamic_cast<const Camera*>(root->worldCamera());
-        if (!camera) camera = Camera::main();
-        if (!camera) return;
+    if (camera) {
         viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        const Rect view = camera->targetTexture() ? Rect(0, 0, static_cast<float>(m_Pixels.x), static_cast<float>(m_Pixels.y))
+                                                  : camera->pixelRect();
+        glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y), static_cast<GLsizei>(view.width),
+                   static_cast<GLsizei>(view.height));
     }
     m_Batch.Begin(viewProjection);
     m_StencilDepth = 0;
@@ -128,6 +136,7 @@ void CanvasRenderer::DrawCanvas(Canvas& canvas) {
     DrawTree(*canvas.transform(), canvas);
     m_Batch.Flush();
     glDisable(GL_STENCIL_TEST);
+    glViewport(0, 0, m_Pixels.x, m_Pixels.y);
 }
 
 void CanvasRenderer::DrawTree(Transform& node, const Canvas& canvas) {
@@ -352,7 +361,7 @@ void CanvasRenderer::DrawText(const Text& text, const Matrix4x4& toWorld) {
     if (groupAlpha <= 0.0f) return;
     const bool estimated = text.font()->isEstimated();
     const std::string& path = FontPath(text);
-    const float scale = std::abs(text.transform()->lossyScale().y);
+    const float scale = std::abs(text.transform()->lossyScale().y) * m_PixelScale;
     for (const TextCharacterInfo& c : info.characterInfo) {
         if (!c.isVisible) continue;
         const auto vi = static_cast<size_t>(c.vertexIndex);
@@ -417,7 +426,7 @@ void CanvasRenderer::DrawLabel(std::string_view label, const Matrix4x4& toWorld,
     const float baseline = rect.center().y - (m.ascender + m.descender) * 0.5f * size;
     float pen = rect.center().x - advance * size * 0.5f;
     const std::string path = font->isEstimated() ? std::string() : Font::FindFontFile(font->name());
-    const float scale = std::abs(toWorld.MultiplyVector({0, 1, 0}).magnitude());
+    const float scale = toWorld.MultiplyVector({0, 1, 0}).magnitude() * m_PixelScale;
     for (const ShapedGlyph& g : glyphs) {
         const float x0 = pen + (g.offsetX + g.bearingX) * size;
         const float y1 = baseline + (g.offsetY + g.bearingY) * size;

@@ -23,8 +23,8 @@ class Sprite;
 class Text;
 class Transform;
 
-// Draws every enabled canvas over the frame, lowest sorting order first (world and camera canvases
-// before overlays): images (sprite, colour, simple, sliced, filled), raw images, texts from FreeType
+// Draws every enabled canvas over the frame, lowest sorting order first (world and camera canvases,
+// through their camera, before overlays): images (sprite, colour, simple, sliced, filled), raw images, texts from FreeType
 // glyphs, masks through the stencil buffer, rect masks through the scissor, canvas-group alpha.
 // A sprite whose texture cannot be found draws as a flat quad in its colour labelled with its name.
 class CanvasRenderer {
@@ -62,6 +62,7 @@ private:
     GlyphAtlas& m_Glyphs;                  // glyph coverage
     Vector2Int m_Pixels;                   // framebuffer size
     bool m_ScreenSpace = true;             // the canvas being drawn is in screen pixels
+    float m_PixelScale = 1.0f;             // pixels per world unit over the canvas's own scale
     int m_StencilDepth = 0;                // nested masks open
     std::vector<Rect> m_Scissors;          // open rect masks, in pixels, intersected
     std::unordered_map<std::string, std::string> m_FontPaths;  // font name (+ bold) -> file

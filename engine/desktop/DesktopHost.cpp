@@ -11,7 +11,6 @@
 #include "engine/desktop/SdlInputSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -60,7 +59,6 @@ void DesktopHost::SyncScreenSize() {
     const Vector2Int pixels = m_Window.drawableSize();
     m_Input->SetGeometry(m_Window.windowSize(), pixels);
     if (Screen::width() != pixels.x || Screen::height() != pixels.y) Screen::SetResolution(pixels.x, pixels.y);
-    if (!(Camera::screenSize() == pixels)) Camera::SetScreenSize(pixels.x, pixels.y);
 }
 
 void DesktopHost::PumpEvents() {

@@ -243,6 +243,22 @@ TEST_F(RendererTest, CanvasGroupAlphaMaskAndSortingOrderShapeWhatShows) {
     EXPECT_TRUE(Near(shot, 260, 160, Color::black()));
 }
 
+TEST_F(RendererTest, CameraCanvasDrawsThroughItsCameraOntoTheSamePixels) {
+    Camera* camera = MakeCamera(Color::black());
+    camera->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    RectTransform* root = MakeCanvas();
+    auto* canvas = root->gameObject()->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(5);
+    MakeImage(root, {10, 10, 60, 40}, Color::green());
+
+    DrawFrame();
+    const ScreenImage shot = host.Capture();
+    EXPECT_TRUE(Near(shot, 40, 30, Color::green()));
+    EXPECT_TRUE(Near(shot, 100, 100, Color::black()));
+}
+
 TEST_F(RendererTest, CameraDrawsIntoARenderTextureThatARawImageShows) {
     MakeCamera(Color::black());
     auto* target = AssetDatabase::Create<RenderTexture>("minimap", 64, 64);
