@@ -1,6 +1,7 @@
 #include "services/Core/SdkStartup.h"
 
 #include "engine/core/StartupHooks.h"
+#include "services/Core/SdkDebugger/CanvasSdkDebuggerTemplate.h"
 #include "services/Core/SdkTypes.h"
 #include "services/Core/Utility/EventBus/EventBusUtil.h"
 #include "services/Core/Utility/ServiceLocator/ServiceLocator.h"
@@ -10,6 +11,7 @@ namespace Morvik {
 
 void RegisterSdkStartupHooks() {
     RegisterSdkTypes();
+    CanvasSdkDebuggerTemplate::RegisterResource();
     engine::StartupHooks::Register(engine::StartupStage::BeforeAnySceneLoad,
                                    "Morvik.ServiceLocator.ResetStatics", &ServiceLocator::ResetStatics);
     engine::StartupHooks::Register(engine::StartupStage::BeforeFirstSceneLoad,

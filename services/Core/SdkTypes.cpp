@@ -6,6 +6,7 @@
 #include "services/Core/Interface/IRemoteConfig.h"
 #include "services/Core/Interface/IValidator.h"
 #include "services/Core/MorvikSetting.h"
+#include "services/Core/SdkDebugger/MorvikSettingValidator.h"
 #include "services/Core/TestEnvironment/ITestEnvironment.h"
 #include "services/Core/Tracking/FirebaseTrackingValidator.h"
 #include "services/Core/Tracking/RemoteConfigValidator.h"
@@ -42,6 +43,12 @@ void RegisterSdkTypes() {
                                                                false,
                                                                false,
                                                                {"Morvik.IValidator"}});
+    TypeRegistry::Register<MorvikSettingValidator, IValidator>({"Morvik.MorvikSettingValidator",
+                                                                "MorvikSettingValidator",
+                                                                kSdkModule,
+                                                                false,
+                                                                false,
+                                                                {"Morvik.IValidator"}});
     TypeRegistry::RegisterInterface<IAdjustTracking>(
         {"Morvik.IAdjustTracking", "IAdjustTracking", kSdkModule, true, true, {}});
     TypeRegistry::Register<AdjustConfig>(

@@ -90,9 +90,10 @@ TEST_F(TypeDiscoveryTest, GameModuleSearchListsAbstractTypesMainModuleFirst) {
 }
 
 TEST_F(TypeDiscoveryTest, InheritorSearchListsOnlyConcreteTypesOfEveryModule) {
-    // The SDK's own bridge validators were registered first, with the SDK's types.
+    // The SDK's own validators were registered first, with the SDK's types.
     const std::vector<std::string> expected{"FirebaseTrackingValidator",
                                             "RemoteConfigValidator",
+                                            "MorvikSettingValidator",
                                             "LastCheck",
                                             "SdkCheck",
                                             "FirstCheck",
@@ -124,8 +125,8 @@ TEST_F(TypeDiscoveryTest, InstancesAreMadeOfEveryTypeThatCanBeCreated) {
     std::vector<std::string> names;
     for (const auto& validator : InterfaceInheritorFinder::CreateInstancesOfAllInheritors<IValidator>())
         names.push_back(validator->Name());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"IFirebaseTracking", "IRemoteConfig", "last", "sdk", "first"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"IFirebaseTracking", "IRemoteConfig", "MorvikSetting", "last",
+                                               "sdk", "first"}));
     EXPECT_TRUE(log->Contains(LogType::Warning, "Could not create instance of FailingCheck: no config"));
     EXPECT_EQ(log->Entries().size(), 1u);
 }

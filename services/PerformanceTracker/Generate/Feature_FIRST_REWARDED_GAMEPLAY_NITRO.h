@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "services/PerformanceTracker/IParametersConvert.h"
+
+namespace Kestrun::Tracking {
+
+// The bare "first_rewarded_gameplay_nitro" event; nothing in the game sends it.
+struct Feature_FIRST_REWARDED_GAMEPLAY_NITRO : IParametersConvert {
+    std::vector<EventParameter> ToParameters(std::string& _eventName) const override {
+        _eventName = "first_rewarded_gameplay_nitro";
+        return {};
+    }
+};
+
+}  // namespace Kestrun::Tracking
