@@ -3,14 +3,8 @@
 #include "ads/Max/Debugger/PanelAdMaxDebugger.h"
 #include "platform/adnetwork_a/IMaxClient.h"
 #include "platform/adnetwork_a/MaxClient.h"
-#include "services/Core/Utility/StringExtension.h"
-#include "services/Core/Utility/TypeNames.h"
 
 namespace Morvik::Advertisement::Max {
-
-std::string AdMaxDebugger::Name() const {
-    return StringExtension::CamelCaseToWords(TypeNames::Short<AdMaxDebugger>());
-}
 
 std::vector<DebuggerButton> AdMaxDebugger::Buttons() const {
     return {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "services/Core/Interface/IDebuggerCategory.h"
+#include "services/Core/SdkDebugger/DebuggerCategoryT.h"
 
 namespace Morvik::Advertisement::Max {
 
-// Debug category of network A: opens the unit panel or the network's own mediation debugger.
-// Named after the class in words ("Ad Max Debugger"); it has no fields.
-class AdMaxDebugger : public IDebuggerCategory {
+// Debug category of network A ("Ad Max Debugger"): opens the unit panel or the network's own
+// mediation debugger. It has no fields.
+class AdMaxDebugger : public DebuggerCategoryT<AdMaxDebugger> {
 public:
-    std::string Name() const override;
     std::vector<DebuggerButton> Buttons() const override;
     std::vector<DebuggerField> Fields() const override { return {}; }
 };

@@ -13,11 +13,11 @@ namespace Morvik::Advertisement::Max {
 
 PanelAdMaxDebugger* PanelAdMaxDebugger::Show() {
     const auto* asset = engine::Resources::Load<engine::PrefabAsset>(kResourceName);
-    if (!asset || !asset->prefab()) {
+    if (!asset || !asset->prefab) {
         engine::Debug::LogError("PanelAdMaxDebugger template not found in the resources");
         return nullptr;
     }
-    engine::GameObject* panel = engine::Instantiate(asset->prefab());
+    engine::GameObject* panel = engine::Instantiate(asset->prefab);
     return panel ? panel->GetComponent<PanelAdMaxDebugger>() : nullptr;
 }
 

@@ -200,21 +200,23 @@ TEST_F(AdDebuggerTest, ThePanelListsTheProvidersUnitsAndClosesItself) {
         log->Contains(engine::LogType::Error, "PanelAdMaxDebugger template not found in the resources"));
 
     engine::Resources::RegisterLoader(PanelAdMaxDebugger::kResourceName, [] {
-        return std::make_unique<engine::PrefabAsset>(engine::Prefab{
-            "PanelAdMaxDebugger", [](engine::GameObject& root) {
-                auto* panel = root.AddComponent<PanelAdMaxDebugger>();
-                panel->rowTemplate = RowTemplate();
-                panel->interstitialContainer =
-                    engine::GameObject::Create("Interstitials", root.transform())->transform();
-                panel->rewardedContainer =
-                    engine::GameObject::Create("Rewarded", root.transform())->transform();
-                panel->btnClose =
-                    engine::GameObject::Create("Close", root.transform())->AddComponent<engine::Button>();
-                panel->btnShowInterstitial =
-                    engine::GameObject::Create("Inter", root.transform())->AddComponent<engine::Button>();
-                panel->btnShowRewarded =
-                    engine::GameObject::Create("Reward", root.transform())->AddComponent<engine::Button>();
-            }});
+        return std::make_unique<engine::PrefabAsset>(
+            PanelAdMaxDebugger::kResourceName,
+            engine::Prefab{
+                "PanelAdMaxDebugger", [](engine::GameObject& root) {
+                    auto* panel = root.AddComponent<PanelAdMaxDebugger>();
+                    panel->rowTemplate = RowTemplate();
+                    panel->interstitialContainer =
+                        engine::GameObject::Create("Interstitials", root.transform())->transform();
+                    panel->rewardedContainer =
+                        engine::GameObject::Create("Rewarded", root.transform())->transform();
+                    panel->btnClose =
+                        engine::GameObject::Create("Close", root.transform())->AddComponent<engine::Button>();
+                    panel->btnShowInterstitial =
+                        engine::GameObject::Create("Inter", root.transform())->AddComponent<engine::Button>();
+                    panel->btnShowRewarded = engine::GameObject::Create("Reward", root.transform())
+                                                 ->AddComponent<engine::Button>();
+                }});
     });
     PanelAdMaxDebugger* panel = PanelAdMaxDebugger::Show();
     ASSERT_NE(panel, nullptr);
