@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ads/Core/Ads/AdsTypes.h"
+#include "ads/Max/Common/MaxTypes.h"
 #include "app/Scenes.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
@@ -12,6 +14,7 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
+#include "platform/adnetwork_a/MaxClient.h"
 #include "platform/backend/IBackendClient.h"
 #include "services/Core/SdkStartup.h"
 
@@ -49,12 +52,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) 
 void Boot() {
     engine::Application::SetIsPlaying(true);
     platform::Services::InstallLocal();
+    platform::MaxClient::InstallLocal();
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
     engine::LocalizationSettings::SetTablesFolder((platform::DataFolders::ContentPath() / "localization").string());
     engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
     core::RegisterCoreStartupHooks();
     Morvik::RegisterSdkStartupHooks();
+    Morvik::Advertisement::RegisterAdsTypes();
+    Morvik::Advertisement::Max::RegisterMaxTypes();
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
