@@ -81,8 +81,8 @@ void RadialLayoutGroup::CalculateRadial() {
     for (engine::RectTransform* child : children) {
         if (ring >= groups) break;
         tracker.Add(this, child,
-                    P::AnchoredPositionX | P::AnchoredPositionY | P::AnchorMinX | P::AnchorMinY | P::AnchorMaxX |
-                        P::AnchorMaxY | P::PivotX | P::PivotY);
+                    P::AnchoredPositionX | P::AnchoredPositionY | P::AnchorMinX | P::AnchorMinY |
+                        P::AnchorMaxX | P::AnchorMaxY | P::PivotX | P::PivotY);
         const float theta = angle[ring];
         const float distance = radius - m_OffsetDistance * static_cast<float>(ring);
         const float rad = theta * engine::Mathf::Deg2Rad;

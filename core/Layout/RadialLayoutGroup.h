@@ -17,13 +17,13 @@ public:
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override {}
 
-    bool m_childTurnToCenter = true;   // each child's up side faces away from the centre
-    float m_distanceToCenter = 1800;   // radius of the outermost ring
-    float m_startAngle = 60;           // centre angle of each ring's arc, degrees
-    int32_t m_MaxGroup = 1;            // number of rings
-    float m_spacing = 0;               // chord between neighbours on a ring
-    float m_OffsetDistance = 0;        // radius step between rings
-    int32_t m_OffsetMember = 0;        // members a ring has more than the next inner one
+    bool m_childTurnToCenter = true;  // each child's up side faces away from the centre
+    float m_distanceToCenter = 1800;  // radius of the outermost ring
+    float m_startAngle = 60;          // centre angle of each ring's arc, degrees
+    int32_t m_MaxGroup = 1;           // number of rings
+    float m_spacing = 0;              // chord between neighbours on a ring
+    float m_OffsetDistance = 0;       // radius step between rings
+    int32_t m_OffsetMember = 0;       // members a ring has more than the next inner one
 
 private:
     void CalculateRadial();

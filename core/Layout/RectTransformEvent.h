@@ -20,7 +20,7 @@ public:
     // is logged and ignored.
     void OnChange(int32_t index);
 
-    engine::Ref<engine::RectTransform> m_Target;            // the moved rectangle
+    engine::Ref<engine::RectTransform> m_Target;              // the moved rectangle
     std::vector<engine::Ref<engine::Transform>> m_Container;  // the possible parents
 };
 

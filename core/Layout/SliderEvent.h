@@ -7,7 +7,9 @@
 namespace core {
 
 // Tells when the player lets go of a slider or taps it.
-class SliderEvent : public engine::Component, public engine::IEndDragHandler, public engine::IPointerClickHandler {
+class SliderEvent : public engine::Component,
+                    public engine::IEndDragHandler,
+                    public engine::IPointerClickHandler {
 public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;

@@ -35,7 +35,7 @@ struct UILayoutConfig {
         bool active = true;  // whether the rectangle's object is on
     };
 
-    std::string id;                                  // preset name
+    std::string id;                                   // preset name
     std::vector<std::unique_ptr<RectData>> rectData;  // applied last to first
 };
 

@@ -17,8 +17,8 @@ class FontAsset : public engine::DataAsset {
 public:
     using engine::DataAsset::DataAsset;
 
-    std::shared_ptr<engine::Font> font;        // the typeface
-    engine::Material* material = nullptr;      // the font's own material; none keeps the text's
+    std::shared_ptr<engine::Font> font;    // the typeface
+    engine::Material* material = nullptr;  // the font's own material; none keeps the text's
 };
 
 }  // namespace core

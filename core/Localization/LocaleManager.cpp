@@ -74,13 +74,14 @@ void LocaleManager::ChangeHandler(const engine::Locale* locale) {
     State& state = GetState();
     const std::string code = locale ? locale->code : kDefaultLocale;
     platform::PlayerPrefs::SetString(kLocaleKey, code);
-    if (auto* font = engine::LocalizationSettings::GetLocalizedAsset<FontAsset>(kAssetTable, "TextFont", locale)) {
+    if (auto* font =
+            engine::LocalizationSettings::GetLocalizedAsset<FontAsset>(kAssetTable, "TextFont", locale)) {
         state.currentFontAsset = font;
     } else {
         engine::Debug::LogWarning("No text font for locale " + code + "; the current font stays.");
     }
-    state.preset =
-        engine::LocalizationSettings::GetLocalizedAsset<FontMaterialContainer>(kAssetTable, "MaterialPreset", locale);
+    state.preset = engine::LocalizationSettings::GetLocalizedAsset<FontMaterialContainer>(
+        kAssetTable, "MaterialPreset", locale);
     state.onLocaleChange.Raise();
 }
 

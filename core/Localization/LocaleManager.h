@@ -31,10 +31,10 @@ public:
 
 private:
     struct State {
-        engine::Event<> onLocaleChange;              // listeners of OnLocaleChange
-        FontAsset* currentFontAsset = nullptr;       // font of the current locale
-        FontMaterialContainer* preset = nullptr;     // material presets of the current locale
-        bool initialized = false;                    // Initialization has run
+        engine::Event<> onLocaleChange;           // listeners of OnLocaleChange
+        FontAsset* currentFontAsset = nullptr;    // font of the current locale
+        FontMaterialContainer* preset = nullptr;  // material presets of the current locale
+        bool initialized = false;                 // Initialization has run
     };
     static State& GetState();
     static void SetLocale();

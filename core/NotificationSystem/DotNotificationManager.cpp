@@ -72,8 +72,10 @@ void DotNotificationManager::Initialization() {
 void DotNotificationManager::Save() {
     platform::Json entries = platform::Json::object();
     for (const auto& [id, data] : GetState().m_RedDotId)
-        entries[std::to_string(id)] = platform::Json{{"amount", data.amount}, {"isGreenButton", data.isGreenButton}};
-    platform::PlayerPrefs::SetString(kSaveKey, platform::JsonText::Write(entries, platform::JsonStyle::Compact));
+        entries[std::to_string(id)] =
+            platform::Json{{"amount", data.amount}, {"isGreenButton", data.isGreenButton}};
+    platform::PlayerPrefs::SetString(kSaveKey,
+                                     platform::JsonText::Write(entries, platform::JsonStyle::Compact));
 }
 
 void DotNotificationManager::Register(Dot* dot) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "platform/text/NumberFormat.h"
@@ -44,8 +44,9 @@ engine::Tween RewardCashItemAnimation::ExecuteAppear() {
                                      t->SetText(platform::NumberFormat::Format(
                                          static_cast<int32_t>(std::ceil(value)), "N0"));
                              }).SetEase(engine::Ease::InQuad));
-    sequence.Insert(countAt + m_TimeCountValue,
-                    engine::TweenScale(amount->transform(), 1.0f, m_TimeAmountScaleValue).SetEase(engine::Ease::InBack));
+    sequence.Insert(
+        countAt + m_TimeCountValue,
+        engine::TweenScale(amount->transform(), 1.0f, m_TimeAmountScaleValue).SetEase(engine::Ease::InBack));
     return sequence;
 }
 
@@ -76,7 +77,8 @@ engine::Tween RewardCashItemAnimation::ExecuteDisappear(bool checkLocation, Rewa
         coin->gameObject()->SetActive(true);
         const auto swing = static_cast<float>(engine::Random::Range(0, 75));
         const engine::Vector3 control{(from.x + to.x) / 2.0f + (from.x > to.x ? -swing : swing),
-                                      from.y - 100.0f + static_cast<float>(engine::Random::Range(0, 50)), to.z};
+                                      from.y - 100.0f + static_cast<float>(engine::Random::Range(0, 50)),
+                                      to.z};
         sequence.Insert(at, engine::TweenScale(coin, 1.0f, pop));
         sequence.Insert(at, engine::TweenLocalPath(coin, {control, to}, duration, 10).SetEase(m_EndMoveEase));
         sequence.Insert(at + pop, engine::TweenScale(coin, 0.0f, duration - pop).SetEase(m_EndScaleEase));

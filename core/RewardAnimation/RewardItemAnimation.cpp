@@ -5,12 +5,12 @@
 #include "core/GameUtilities/ComponentUtilities.h"
 #include "core/GameUtilities/ItemManagerSO.h"
 #include "core/RewardAnimation/RewardItemAnimationChannel.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
 
 namespace core {
 
@@ -18,9 +18,12 @@ namespace {
 
 RewardLocation::LocationType LocationOf(ItemType type) {
     switch (type) {
-        case ItemType::Nitro: return RewardLocation::LocationType::Nitro;
-        case ItemType::Shield: return RewardLocation::LocationType::Shield;
-        default: return RewardLocation::LocationType::Cash;
+        case ItemType::Nitro:
+            return RewardLocation::LocationType::Nitro;
+        case ItemType::Shield:
+            return RewardLocation::LocationType::Shield;
+        default:
+            return RewardLocation::LocationType::Cash;
     }
 }
 
@@ -89,7 +92,9 @@ void RewardItemAnimation::InsertAppearMotion(engine::Sequence& sequence) {
         return;
     }
     if (engine::Transform* start = appear.startTransform.Get()) item->SetPosition(start->position());
-    if (end) sequence.Insert(0, engine::TweenMove(item, end->position(), m_StartDuration).SetEase(m_StartMoveEase));
+    if (end)
+        sequence.Insert(0,
+                        engine::TweenMove(item, end->position(), m_StartDuration).SetEase(m_StartMoveEase));
     sequence.Insert(0, engine::TweenScale(item, 1.0f, m_StartDuration).SetEase(m_StartScaleEase));
 }
 
@@ -150,7 +155,8 @@ void RewardItemAnimation::InvokeUpdateKeys(const UiUpdateArgument& argument) con
 }
 
 engine::Tween RewardItemAnimation::ShrinkInPlace() const {
-    return engine::TweenScale(m_ItemTransform.Get(), 0.0f, m_EndDuration).SetEase(m_EndScaleEaseNoLocalization);
+    return engine::TweenScale(m_ItemTransform.Get(), 0.0f, m_EndDuration)
+        .SetEase(m_EndScaleEaseNoLocalization);
 }
 
 float RewardItemAnimation::GetDurationDisappear() {

@@ -31,16 +31,16 @@ public:
     // A request, filled by the caller.
     struct Data {
         struct AppearData {
-            ItemType itemType = ItemType::Cash;       // what is shown; Cash selects the cash kind
-            int32_t amount = 0;                        // the amount shown
+            ItemType itemType = ItemType::Cash;             // what is shown; Cash selects the cash kind
+            int32_t amount = 0;                             // the amount shown
             engine::Ref<engine::Transform> startTransform;  // where the item pops up
             engine::Ref<engine::Transform> endTransform;    // where it settles
             engine::Ref<engine::Transform> parent;          // the animation is moved under it
-            std::function<void()> onCompleted;         // when the appear tween ends
-            float delay = 0.0f;                        // before the appear tween, seconds
-            float delayEnd = 0.0f;                     // pause after it (normal kind), seconds
-            bool disappearOnCompleted = false;         // disappear at once after appearing
-            bool ignoreMoveStart = false;              // appear in place at endTransform
+            std::function<void()> onCompleted;              // when the appear tween ends
+            float delay = 0.0f;                             // before the appear tween, seconds
+            float delayEnd = 0.0f;                          // pause after it (normal kind), seconds
+            bool disappearOnCompleted = false;              // disappear at once after appearing
+            bool ignoreMoveStart = false;                   // appear in place at endTransform
         };
         struct DisappearData {
             engine::Ref<engine::Transform> endTransform;  // none: a RewardLocation is looked up
@@ -71,18 +71,18 @@ public:
     bool IsPlay() const { return m_IsPlay; }
     void Initialization(RewardItemAnimationChannel* channel);
 
-    ItemManagerSO* m_ItemManager = nullptr;            // icon lookup
-    engine::Ref<engine::Image> m_IconGraphic;           // item icon
-    engine::Ref<engine::Text> m_Amount;                 // amount text
-    engine::Ref<engine::Transform> m_ItemTransform;     // the moving part
-    engine::AnimationCurve m_StartMoveEase = Linear();             // appear move
-    engine::AnimationCurve m_StartScaleEase = Linear();            // appear scale
-    engine::AnimationCurve m_StartScaleEaseIgnore = Linear();      // appear scale without the move
-    float m_StartDuration = 0.5f;                       // appear, seconds
-    engine::AnimationCurve m_EndMoveEase = Linear();               // disappear move
-    engine::AnimationCurve m_EndScaleEase = Linear();              // disappear scale
+    ItemManagerSO* m_ItemManager = nullptr;                          // icon lookup
+    engine::Ref<engine::Image> m_IconGraphic;                        // item icon
+    engine::Ref<engine::Text> m_Amount;                              // amount text
+    engine::Ref<engine::Transform> m_ItemTransform;                  // the moving part
+    engine::AnimationCurve m_StartMoveEase = Linear();               // appear move
+    engine::AnimationCurve m_StartScaleEase = Linear();              // appear scale
+    engine::AnimationCurve m_StartScaleEaseIgnore = Linear();        // appear scale without the move
+    float m_StartDuration = 0.5f;                                    // appear, seconds
+    engine::AnimationCurve m_EndMoveEase = Linear();                 // disappear move
+    engine::AnimationCurve m_EndScaleEase = Linear();                // disappear scale
     engine::AnimationCurve m_EndScaleEaseNoLocalization = Linear();  // disappear scale without a target
-    float m_EndDuration = 0.5f;                         // disappear, seconds
+    float m_EndDuration = 0.5f;                                      // disappear, seconds
 
 protected:
     static engine::AnimationCurve Linear() { return engine::AnimationCurve::Linear(0, 0, 1, 1); }

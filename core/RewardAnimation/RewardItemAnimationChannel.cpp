@@ -42,7 +42,8 @@ RewardItemAnimation* RewardItemAnimationChannel::CreateInstance(ItemType type) {
     RewardItemAnimation* animation = cash ? instance->GetComponent<RewardCashItemAnimation>()
                                           : instance->GetComponent<RewardItemAnimation>();
     if (!animation) {
-        engine::Debug::LogError("RewardItemAnimationChannel: the template has no reward item animation", this);
+        engine::Debug::LogError("RewardItemAnimationChannel: the template has no reward item animation",
+                                this);
         engine::Object::Destroy(instance);
         return nullptr;
     }
@@ -54,9 +55,10 @@ RewardItemAnimation* RewardItemAnimationChannel::CreateInstance(ItemType type) {
 void RewardItemAnimationChannel::Release(engine::Object* animation) {
     auto* item = dynamic_cast<RewardItemAnimation*>(animation);
     if (!item) return;
-    m_Pool.erase(std::remove_if(m_Pool.begin(), m_Pool.end(),
-                                [item](const engine::Ref<RewardItemAnimation>& ref) { return ref.Raw() == item; }),
-                 m_Pool.end());
+    m_Pool.erase(
+        std::remove_if(m_Pool.begin(), m_Pool.end(),
+                       [item](const engine::Ref<RewardItemAnimation>& ref) { return ref.Raw() == item; }),
+        m_Pool.end());
 }
 
 }  // namespace core

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace core {
@@ -36,7 +36,9 @@ void RewardLocation::OnAnimationComplete() {
     engine::Transform* graphic = m_Graphic.Get();
     if (!graphic) return;
     engine::Tweens::Kill(graphic);
-    if (m_Effect) engine::Instantiate(m_Effect, transform()->position(), engine::Quaternion::identity(), graphic->parent());
+    if (m_Effect)
+        engine::Instantiate(m_Effect, transform()->position(), engine::Quaternion::identity(),
+                            graphic->parent());
     graphic->SetLocalScale({1, 1, 1});
     engine::ShakeScale(graphic, 0.25f, 0.05f, 10, 90.0f, true, engine::ShakeRandomnessMode::Harmonic)
         .SetEase(engine::Ease::OutCubic);

@@ -71,8 +71,8 @@ protected:
     core::FontAsset* frFont = nullptr;
     core::FontMaterialContainer* enPreset = nullptr;
     core::FontMaterialContainer* frPreset = nullptr;
-    int changes = 0;                               // OnLocaleChange raises
-    core::FontAsset* fontAtChange = nullptr;       // the font loaded when the last raise came
+    int changes = 0;                          // OnLocaleChange raises
+    core::FontAsset* fontAtChange = nullptr;  // the font loaded when the last raise came
 };
 
 }  // namespace
@@ -139,9 +139,9 @@ TEST_F(LocaleManagerTest, LocaleWithoutAFontKeepsTheCurrentFont) {
 TEST_F(LocaleManagerTest, SetLocaleFontPicksThePresetWithTheSameWholeMaterialId) {
     struct Case {
         const char* name;
-        float textId;          // the text's current material's "_MaterialID"; < 0: no material
+        float textId;  // the text's current material's "_MaterialID"; < 0: no material
         bool changeMaterial;
-        int expectedPreset;    // index into the English preset list; -1: the font's own material
+        int expectedPreset;  // index into the English preset list; -1: the font's own material
     };
     const Case cases[] = {
         {"2.7 matches 2.0, the first in the list", 2.7f, true, 1},

@@ -128,7 +128,11 @@ TEST_F(DotNotificationTest, InitializationForgetsDotsRegisteredBefore) {
 
 TEST_F(DotNotificationTest, CorruptSavedValueStartsEmpty) {
     const char* corrupt[] = {
-        "not json", "[1,2]", R"({"x":{"amount":1}})", R"({"1":{"amount":"many"}})", R"({"1":3})",
+        "not json",
+        "[1,2]",
+        R"({"x":{"amount":1}})",
+        R"({"1":{"amount":"many"}})",
+        R"({"1":3})",
         R"({"1":{"amount":1,"isGreenButton":false},"2":{"isGreenButton":7}})",
     };
     for (const char* text : corrupt) {
@@ -137,7 +141,8 @@ TEST_F(DotNotificationTest, CorruptSavedValueStartsEmpty) {
         platform::PlayerPrefs::SetString("DotNotification", text);
         ScopedLogCapture log;
         DotNotificationManager::Initialization();
-        EXPECT_TRUE(log->Contains(LogType::Error, "Saved red dots could not be read; starting with none pending."));
+        EXPECT_TRUE(
+            log->Contains(LogType::Error, "Saved red dots could not be read; starting with none pending."));
         EXPECT_EQ(Saved(), "{}");
     }
     platform::PlayerPrefs::SetString("DotNotification", R"({"6":{}})");

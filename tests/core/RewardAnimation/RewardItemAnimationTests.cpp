@@ -52,7 +52,8 @@ protected:
         nitroIcon->m_IconSprite = AssetDatabase::Create<Sprite>("nitro", Rect{0, 0, 10, 10});
         icons->m_ItemData = {nitroIcon};
         channel = AssetDatabase::Create<core::RewardItemAnimationChannel>("RewardChannel");
-        channel->m_PrefabNormal = {"RewardItem", [this](GameObject& root) { BuildItem<RewardItemAnimation>(root); }};
+        channel->m_PrefabNormal = {"RewardItem",
+                                   [this](GameObject& root) { BuildItem<RewardItemAnimation>(root); }};
         channel->m_PrefabCash = {"RewardCash", [this](GameObject& root) {
                                      auto* cash = BuildItem<core::RewardCashItemAnimation>(root);
                                      for (int i = 0; i < kCoins; ++i) {
@@ -121,9 +122,9 @@ protected:
     RectTransform* end = nullptr;
     core::ItemManagerSO* icons = nullptr;
     core::RewardItemAnimationChannel* channel = nullptr;
-    std::vector<KeyCall> keys;        // update keys in the order they ran
-    std::vector<double> appearedAt;   // appear completions
-    std::vector<double> finishedAt;   // disappear completions
+    std::vector<KeyCall> keys;       // update keys in the order they ran
+    std::vector<double> appearedAt;  // appear completions
+    std::vector<double> finishedAt;  // disappear completions
 };
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
