@@ -59,6 +59,8 @@ protected:
     void SetChildAlongAxis(RectTransform& child, int axis, float pos);
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
     void SetDirty();
+    // For groups that place children themselves and record what they set.
+    DrivenRectTransformTracker& drivenTracker() { return m_Tracker; }
 
 private:
     RectOffset m_Padding;                                 // kept free inside the rect
