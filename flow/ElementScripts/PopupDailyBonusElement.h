@@ -10,7 +10,7 @@ class PopupDailyBonusElement final : public UIFlowElement {
 public:
     // The payload of its add.
     struct ActiveData {
-        engine::Ref<engine::Canvas> financeCanvas;  // the currency bar, raised above the popup; none from the garage
+        engine::Ref<engine::Canvas> financeCanvas;  // the currency bar raised above it; none from the garage
         bool isClick = false;                       // opened by the player rather than automatically
     };
 };

@@ -14,11 +14,11 @@ class PopupUnlockFeatureElement final : public UIFlowElement {
 public:
     // The payload of its add.
     struct ActiveData {
-        std::string content;                      // the text
+        std::string content;                       // the text
         engine::Ref<engine::Sprite> imageContent;  // the picture
-        engine::Vector2 viewPort;                 // the picture's view port
-        engine::Vector2 sizeDelta;                // size of the picture's frame
-        std::function<void()> onClose;            // run when the popup closes
+        engine::Vector2 viewPort;                  // the picture's view port
+        engine::Vector2 sizeDelta;                 // size of the picture's frame
+        std::function<void()> onClose;             // run when the popup closes
     };
 };
 

@@ -97,7 +97,11 @@ TEST_F(GameCommandTest, AddBuildersSetTheirFieldsAndTheLastPayloadAndCallbackWin
 TEST_F(GameCommandTest, BuiltAddReportsToTheLastCallbackThenRaisesActiveAndThePayload) {
     StartFlow();
     Listen<ScreenA>("A");
-    GameCommand::Add<ScreenA>().OnCompleted(Completion("first")).ActiveData(7).OnCompleted(Completion("A")).Build();
+    GameCommand::Add<ScreenA>()
+        .OnCompleted(Completion("first"))
+        .ActiveData(7)
+        .OnCompleted(Completion("A"))
+        .Build();
     Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"A.completed(ScreenA)", "A.OnActive", "A.OnActiveWithData(7)"}));
     EXPECT_EQ(StackSize(), 1u);
@@ -135,7 +139,11 @@ TEST_F(GameCommandTest, LoadingIdShowsThatScreenFirstAndHidesItWithTheResult) {
 TEST_F(GameCommandTest, ActiveHandleBuilderHoldsTheQueueUntilTheSceneIsActivated) {
     StartFlow();
     std::shared_ptr<Travion::ReferenceActiveHandle> handle;
-    GameCommand::Add<SceneElement>().ActiveData(3).GetActiveHandle(handle).OnCompleted(Completion("S")).Build();
+    GameCommand::Add<SceneElement>()
+        .ActiveData(3)
+        .GetActiveHandle(handle)
+        .OnCompleted(Completion("S"))
+        .Build();
     GameCommand::Add<ScreenA>().Build();
     Frames(6);
     ASSERT_EQ(handle->status(), Travion::ActiveHandleStatus::Succeeded);

@@ -15,7 +15,8 @@ void TravionUIAnimation::Awake() {
 }
 
 void TravionUIAnimation::GetDelegatesIfNeed() {
-    if (!delegates && element && element->elementType) delegates = FlowObservable::UIEvent(*element->elementType);
+    if (!delegates && element && element->elementType)
+        delegates = FlowObservable::UIEvent(*element->elementType);
 }
 
 void TravionUIAnimation::OnEnable() {

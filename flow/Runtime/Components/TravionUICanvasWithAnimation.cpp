@@ -3,7 +3,8 @@
 namespace Travion {
 namespace {
 
-using HideHandler = void (TravionUICanvasWithAnimation::*)(const TravionUICanvasWithAnimation::ReleaseHandle&);
+using HideHandler =
+    void (TravionUICanvasWithAnimation::*)(const TravionUICanvasWithAnimation::ReleaseHandle&);
 constexpr HideHandler kOnHide = &TravionUICanvasWithAnimation::OnHide;
 
 }  // namespace
