@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "flow/ElementScripts/ElementScripts.h"
 #include "flow/Runtime/Components/FlowUICamera.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
 #include "flow/Runtime/Elements/TravionManager.h"
@@ -132,6 +133,7 @@ std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& 
 }
 
 void RegisterFlowAssets() {
+    Travion::RegisterElementScripts();
     SceneManager::RegisterScene(kManagerScene, BuildManagerScene);
     Addressables::Catalog().AddScene(kManagerScene, kManagerScene);
     Addressables::Catalog().AddDataAsset(

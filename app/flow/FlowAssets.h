@@ -12,8 +12,9 @@ namespace app::flow {
 // The manager scene's name and catalogue key.
 inline constexpr const char* kManagerScene = "TravionManagerScene";
 
-// Registers the manager scene (runtime, containers, loading controller with its screens, UI camera)
-// and the manager asset, read from content/flow/TravionManager.json, with the keyed asset catalogue.
+// Registers the game's element classes, the manager scene (runtime, containers, loading controller with
+// its screens, UI camera) and the manager asset, read from content/flow/TravionManager.json, with the
+// keyed asset catalogue.
 void RegisterFlowAssets();
 // Builds the manager asset from its JSON text; unknown element classes are logged and skipped.
 std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& json);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/Runtime/Elements/UIFlowElement.h"
+
+namespace Travion {
+
+// The lucky wheel.
+class PopupLuckyWheelElement final : public UIFlowElement {};
+
+}  // namespace Travion

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/Runtime/Elements/UIFlowElement.h"
+
+namespace Travion {
+
+// The car offer.
+class PopupOfferCarElement final : public UIFlowElement {};
+
+}  // namespace Travion

@@ -1,0 +1,45 @@
+#include "flow/ElementScripts/PopupRemoveAdsElement.h"
+
+#include "engine/core/Engine.h"
+
+namespace Travion {
+namespace {
+
+struct RemoveAdsFlags {
+    bool isForceShow = true;        // the automatic offer is armed
+    bool isShowInMainMenu = false;  // the next menu show opens it
+};
+
+RemoveAdsFlags& Flags() {
+    static RemoveAdsFlags flags;
+    static const bool hooked = (engine::Engine::AddResetHook([] { flags = RemoveAdsFlags{}; }), true);
+    (void)hooked;
+    return flags;
+}
+
+}  // namespace
+
+bool PopupRemoveAdsElement::IsForceShow() {
+    return Flags().isForceShow;
+}
+void PopupRemoveAdsElement::SetIsForceShow(bool value) {
+    Flags().isForceShow = value;
+}
+bool PopupRemoveAdsElement::IsShowInMainMenu() {
+    return Flags().isShowInMainMenu;
+}
+void PopupRemoveAdsElement::SetIsShowInMainMenu(bool value) {
+    Flags().isShowInMainMenu = value;
+}
+
+void PopupRemoveAdsElement::ForceShow() {
+    if (!IsForceShow()) return;
+    DisableForceShow();
+    SetIsShowInMainMenu(true);
+}
+
+void PopupRemoveAdsElement::DisableForceShow() {
+    SetIsForceShow(false);
+}
+
+}  // namespace Travion

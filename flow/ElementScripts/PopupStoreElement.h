@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/Runtime/Elements/UIFlowElement.h"
+
+namespace Travion {
+
+// The store.
+class PopupStoreElement final : public UIFlowElement {};
+
+}  // namespace Travion

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/Runtime/Elements/UIFlowElement.h"
+
+namespace Travion {
+
+// The flag (country) choice.
+class SelectFlagElement final : public UIFlowElement {};
+
+}  // namespace Travion
