@@ -20,7 +20,7 @@ namespace {
 using EconomyEventTest = CatalogueFixture;
 
 TEST_F(EconomyEventTest, CurrencyAndBoosterSendersSendTheirFieldsInRecordOrder) {
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"cash in",
          [] { CASH::_IN(250, "level_end", "gameplay"); },
          {{"hard_currency", "action_name=_in", "group_placement=gameplay", "currency=cash",
@@ -46,11 +46,11 @@ TEST_F(EconomyEventTest, CurrencyAndBoosterSendersSendTheirFieldsInRecordOrder) 
         {"booster out without a name",
          [] { BOOSTER::_OUT(1, "", "race"); },
          {{"booster_track", "placement=race", "value=1", "action_name=_out", "action_type=_action"}}},
-    });
+    }));
 }
 
 TEST_F(EconomyEventTest, ShopAndOfferPopupSendersSendTheirFieldsInRecordOrder) {
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"shop open", [] { SHOP::_OPEN(); }, {{"shop", "action_type=_start", "from=_home"}}},
         {"shop purchase",
          [] { SHOP::_PURCHASE("com.game.cash_1"); },
@@ -74,7 +74,7 @@ TEST_F(EconomyEventTest, ShopAndOfferPopupSendersSendTheirFieldsInRecordOrder) {
         {"popup purchase with nothing named",
          [] { PackTracking::_PURCHASE_POPUP_IAP(true, "", "", ""); },
          {{"pop_up_iap", "action_type=_action", "action_name=_purchase", "type=_users_open"}}},
-    });
+    }));
 }
 
 }  // namespace

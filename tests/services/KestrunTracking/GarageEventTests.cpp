@@ -24,7 +24,7 @@ TEST_F(GarageEventTest, GarageSendersSendTheirFieldsInRecordOrder) {
     using ITEM = GARAGE::ITEM_TYPE;
     using TAB = GARAGE::TAB_NAME;
     using UNLOCK = GARAGE::UNLOCK_TYPE;
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"open", [] { GARAGE::_OPEN(); }, {{"garage", "action_type=_start"}}},
         {"upgrade button",
          [] { GARAGE::_CLICK_UPGRADE_BUTTON(); },
@@ -70,13 +70,13 @@ TEST_F(GarageEventTest, GarageSendersSendTheirFieldsInRecordOrder) {
          [] { GARAGE::_CLOSE(125.5f); },
          {{"garage", "action_type=_end", "duration=125.50"}}},
         {"close at once", [] { GARAGE::_CLOSE(0.004f); }, {{"garage", "action_type=_end", "duration=00.00"}}},
-    });
+    }));
 }
 
 TEST_F(GarageEventTest, UpgradeSendersSendTheirFieldsInRecordOrder) {
     using FROM = UPGRADE::FROM;
     using TYPE = UPGRADE::UPGRADE_TYPE;
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"open",
          [] { UPGRADE::_OPEN(FROM::_level_end); },
          {{"upgrade", "action_type=_start", "from=_level_end"}}},
@@ -113,12 +113,12 @@ TEST_F(GarageEventTest, UpgradeSendersSendTheirFieldsInRecordOrder) {
          [] { UPGRADE::_TRIGGER_OFFER("", "", "c_9"); },
          {{"upgrade", "action_type=_action", "from=_garage", "action_name=_trigger_offer",
            "car_id_option_3=c_9"}}},
-    });
+    }));
 }
 
 TEST_F(GarageEventTest, PopUpSendersSendTheirFieldsInRecordOrder) {
     using NAME = POP_UP::POP_UP_NAME;
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"receive",
          [] { POP_UP::_RECEIVE(NAME::_unlock_car, "home", "c_3", "c_6"); },
          {{"pop_up", "action_name=_open", "pop_up_name=_unlock_car", "placement=home", "car_id_option_1=c_3",
@@ -138,7 +138,7 @@ TEST_F(GarageEventTest, PopUpSendersSendTheirFieldsInRecordOrder) {
          [] { POP_UP::_UNLOCK_CAR_IN_POPUP_OFFER("c_6", "home", "c_3", "c_6"); },
          {{"pop_up", "action_name=_unlock_car", "pop_up_name=_unlock_car", "placement=home", "car_id=c_6",
            "car_id_option_1=c_3", "car_id_option_2=c_6"}}},
-    });
+    }));
 }
 
 TEST(GameConfigOldTest, OnlyCashAndAdvertsHaveAnUnlockTypeAndTheTwoEventsNumberThemApart) {

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(RaceEventTest, LevelTrackSendersSendTheirFieldsInRecordOrder) {
     SelectCar("c_2");
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"start",
          [] { GAME_PLAY::_START(4); },
          {{"level_track", "action_type=_start", "mode=normal", "action_name=_start", "level=4"}}},
@@ -102,7 +102,7 @@ TEST_F(RaceEventTest, LevelTrackSendersSendTheirFieldsInRecordOrder) {
          [] { GAME_PLAY::_OPEN_REWARD_SCREEN(3); },
          {{"level_track", "action_type=_action", "action_name=_reward_level_screen", "level=3",
            "car_id=c_2"}}},
-    });
+    }));
 }
 
 TEST_F(RaceEventTest, ALevelTrackFromStartToFinishMeasuresItsGameTime) {
@@ -177,7 +177,7 @@ TEST_F(RaceEventTest, CarIdIsSentOnlyWhileASelectionWithABodyIsSet) {
 
 TEST_F(RaceEventTest, NitroBoostSendersSendTheirFieldsInRecordOrder) {
     SelectCar("c_3");
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"finish",
          [] { NITRO_BOOST::_FINISH(2, 5, 11); },
          {{"nitro_boost", "action_type=_action", "action_name=_finish", "tournament=5", "level=11",
@@ -200,7 +200,7 @@ TEST_F(RaceEventTest, NitroBoostSendersSendTheirFieldsInRecordOrder) {
            "fall_position=40.13", "reason=_fall_off_map"}}},
         {"open", [] { NITRO_BOOST::_OPEN(); }, {{"nitro_boost", "action_type=_start", "car_id=c_3"}}},
         {"end", [] { NITRO_BOOST::_END(); }, {{"nitro_boost", "action_type=_end", "car_id=c_3"}}},
-    });
+    }));
 }
 
 TEST_F(RaceEventTest, NitroMenuStartAndEndEventsAlternate) {
@@ -226,14 +226,14 @@ TEST_F(RaceEventTest, TheMenuStateIsKeptWhileAnEventIsDroppedAndClearedByAReset)
 }
 
 TEST_F(RaceEventTest, LoadingScreenSendersNameTheOpeningScreen) {
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"start",
          [] { LOADING_SCREEN::_START(); },
          {{"loading_screen", "action_name=_start", "screen_name=_open_game"}}},
         {"end",
          [] { LOADING_SCREEN::_END(); },
          {{"loading_screen", "action_name=_end", "screen_name=_open_game"}}},
-    });
+    }));
 }
 
 }  // namespace

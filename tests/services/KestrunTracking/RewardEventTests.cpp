@@ -20,7 +20,7 @@ using RewardEventTest = CatalogueFixture;
 
 TEST_F(RewardEventTest, DailyGiftSendersSendTheirFieldsInRecordOrder) {
     using FROM = DAILY_GIFT::FROM;
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"open",
          [] { DAILY_GIFT::_OPEN(FROM::_home_screen); },
          {{"daily_gift", "action_name=_start", "from=_home_screen"}}},
@@ -37,11 +37,11 @@ TEST_F(RewardEventTest, DailyGiftSendersSendTheirFieldsInRecordOrder) {
         {"skip",
          [] { DAILY_GIFT::_SKIP(FROM::_auto_show); },
          {{"daily_gift", "action_name=_skip_next_day", "from=_auto_show"}}},
-    });
+    }));
 }
 
 TEST_F(RewardEventTest, ProgressGiftAndChestSendersSendTheirFieldsInRecordOrder) {
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"progress open", [] { PROGRESS_GIFT::OPEN_POPUP(); }, {{"progress_gift", "action_name=_show"}}},
         {"progress claim", [] { PROGRESS_GIFT::CLAIM_REWARD(); }, {{"progress_gift", "action_name=_claim"}}},
         {"progress close", [] { PROGRESS_GIFT::CLOSE_POPUP(); }, {{"progress_gift", "action_name=_exit"}}},
@@ -52,11 +52,11 @@ TEST_F(RewardEventTest, ProgressGiftAndChestSendersSendTheirFieldsInRecordOrder)
         {"chest opened with an advert",
          [] { OPEN_CHEST::REWARD_CHEST(true); },
          {{"open_chest", "action_name=_open_chest", "type_open=_ads"}}},
-    });
+    }));
 }
 
 TEST_F(RewardEventTest, BattlePassSendersSendTheirFieldsInRecordOrder) {
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"open", [] { BATTLE_PASS::OPEN_POPUP(); }, {{"battle_pass", "action_type=_start"}}},
         {"close", [] { BATTLE_PASS::CLOSE_POPUP(); }, {{"battle_pass", "action_type=_end"}}},
         {"claim",
@@ -69,7 +69,7 @@ TEST_F(RewardEventTest, BattlePassSendersSendTheirFieldsInRecordOrder) {
            "type_claim=_vip", "reward_index=0"}}},
         {"unlock", [] { BATTLE_PASS::UNLOCK_MILESTONE(7); }, {{"battle_pass", "milestone=7"}}},
         {"skip", [] { BATTLE_PASS::SKIP_MILESTONE(7); }, {{"battle_pass", "milestone=7"}}},
-    });
+    }));
 }
 
 TEST_F(RewardEventTest, SkippingToAMilestoneSendsTheSameMilestoneEventTwice) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,11 +30,17 @@ protected:
     std::vector<Event> Events() const { return BackendCalls("LogEvent"); }
 
     // Runs each case on its own and compares exactly what it sent.
-    void ExpectEachSends(const std::vector<SenderCase>& cases) {
+    ::testing::AssertionResult EachSends(const std::vector<SenderCase>& cases) {
+        std::string failures;
         for (const SenderCase& c : cases) {
             fakes.backend->ClearCalls();
             c.send();
-            EXPECT_EQ(Events(), c.events) << c.name;
+            const std::vector<Event> sent = Events();
+            if (sent != c.events)
+                failures += c.name + ": sent " + ::testing::PrintToString(sent) + ", expected " +
+                            ::testing::PrintToString(c.events) + "\n";
         }
+        if (failures.empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << failures;
     }
 };

@@ -23,7 +23,7 @@ namespace {
 using CatalogueRecordTest = CatalogueFixture;
 
 TEST_F(CatalogueRecordTest, RecordsWithoutASenderGoOutInFieldOrder) {
-    ExpectEachSends({
+    EXPECT_TRUE(EachSends({
         {"racing city, every field",
          [] {
              Feature_RACING_CITY record;
@@ -111,7 +111,7 @@ TEST_F(CatalogueRecordTest, RecordsWithoutASenderGoOutInFieldOrder) {
         {"first rewarded upgrade",
          [] { TrackerManager::LogEvent(Feature_FIRST_REWARDED_UPGRADE_CASH{}); },
          {{"first_rewarded_upgrade_cash"}}},
-    });
+    }));
 }
 
 }  // namespace
