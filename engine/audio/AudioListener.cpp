@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -14,12 +15,7 @@ struct Values {
 
 // Back to the defaults on engine reset.
 Values& Get() {
-    static Values* values = [] {
-        static Values v;
-        Engine::AddResetHook([] { v = Values(); });
-        return &v;
-    }();
-    return *values;
+    return engine::ResettableState<Values>();
 }
 }  // namespace
 

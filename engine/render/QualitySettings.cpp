@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace engine {
 
@@ -15,12 +16,7 @@ struct Values {
 };
 
 Values& Get() {
-    static Values* values = [] {
-        static Values v;
-        Engine::AddResetHook([] { v = Values(); });
-        return &v;
-    }();
-    return *values;
+    return engine::ResettableState<Values>();
 }
 }  // namespace
 

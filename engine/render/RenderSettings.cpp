@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -19,12 +20,7 @@ struct Values {
 };
 
 Values& Get() {
-    static Values* values = [] {
-        static Values v;
-        Engine::AddResetHook([] { v = Values(); });
-        return &v;
-    }();
-    return *values;
+    return engine::ResettableState<Values>();
 }
 }  // namespace
 

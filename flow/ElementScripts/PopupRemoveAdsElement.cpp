@@ -1,6 +1,7 @@
 #include "flow/ElementScripts/PopupRemoveAdsElement.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace Travion {
 namespace {
@@ -11,10 +12,7 @@ struct RemoveAdsFlags {
 };
 
 RemoveAdsFlags& Flags() {
-    static RemoveAdsFlags flags;
-    static const bool hooked = (engine::Engine::AddResetHook([] { flags = RemoveAdsFlags{}; }), true);
-    (void)hooked;
-    return flags;
+    return engine::ResettableState<RemoveAdsFlags>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Seams/RewardedAdsHook.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/Time.h"
 #include "services/KestrunTracking/AdjustTracking.h"
 #include "services/PerformanceTracker/Generate/Feature_LEVEL_TRACK.h"
@@ -28,13 +29,7 @@ struct Statics {
 
 // An engine reset puts the statics back to the start.
 Statics& State() {
-    static Statics state;
-    static const bool resets = [] {
-        engine::Engine::AddResetHook([] { state = {}; });
-        return true;
-    }();
-    (void)resets;
-    return state;
+    return engine::ResettableState<Statics>();
 }
 
 // Without an ad policy no rewarded advert can have been watched.

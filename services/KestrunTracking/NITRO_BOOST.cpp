@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "services/PerformanceTracker/Generate/Feature_NITRO_BOOST.h"
 #include "services/PerformanceTracker/ParameterText.h"
 #include "services/PerformanceTracker/TrackerManager.h"
@@ -22,13 +23,7 @@ struct Statics {
 
 // An engine reset puts the statics back to the start.
 Statics& State() {
-    static Statics state;
-    static const bool resets = [] {
-        engine::Engine::AddResetHook([] { state = {}; });
-        return true;
-    }();
-    (void)resets;
-    return state;
+    return engine::ResettableState<Statics>();
 }
 
 Record WithCar(ACTION_TYPE type) {

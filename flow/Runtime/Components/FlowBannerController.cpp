@@ -1,6 +1,7 @@
 #include "flow/Runtime/Components/FlowBannerController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/ui/Screen.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
 
@@ -14,10 +15,7 @@ struct BannerState {
 };
 
 BannerState& State() {
-    static BannerState state;
-    static const bool hooked = (engine::Engine::AddResetHook([] { state = BannerState{}; }), true);
-    (void)hooked;
-    return state;
+    return engine::ResettableState<BannerState>();
 }
 
 }  // namespace

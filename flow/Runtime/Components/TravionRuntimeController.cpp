@@ -5,6 +5,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResettableState.h"
 #include "engine/input/Input.h"
 #include "flow/Runtime/Components/FlowBannerController.h"
 #include "flow/Runtime/Components/UIElementsRuntimeManager.h"
@@ -26,10 +27,7 @@ struct RuntimeState {
 };
 
 RuntimeState& State() {
-    static RuntimeState state;
-    static const bool hooked = (engine::Engine::AddResetHook([] { state = RuntimeState{}; }), true);
-    (void)hooked;
-    return state;
+    return engine::ResettableState<RuntimeState>();
 }
 
 }  // namespace

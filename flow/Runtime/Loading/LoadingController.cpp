@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/ui/Canvas.h"
 #include "flow/Runtime/Internal/ErrorHandle.h"
 
@@ -17,10 +18,7 @@ struct ControllerState {
 };
 
 ControllerState& State() {
-    static ControllerState state;
-    static const bool hooked = (engine::Engine::AddResetHook([] { state = ControllerState{}; }), true);
-    (void)hooked;
-    return state;
+    return engine::ResettableState<ControllerState>();
 }
 
 }  // namespace
