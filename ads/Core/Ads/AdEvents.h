@@ -32,6 +32,12 @@ struct AdClickEvent : IEvent {
     EAdFormat Format = EAdFormat::None;
 };
 
+// An advert is over: closed, or failed to display (a banner: collapsed).
+struct AdClosedEvent : IEvent {
+    std::string AdUnit;
+    EAdFormat Format = EAdFormat::None;
+};
+
 // Network A's client has initialised.
 struct MaxInitializedEvent : IEvent {};
 

@@ -32,6 +32,16 @@ AdEventBusRaiser::AdEventBusRaiser() {
         event.Format = format;
         EventBus<AdClickEvent>::Raise(std::move(event));
     });
+    auto raiseClosed = [](EAdFormat format, const AdInfo& ad) {
+        AdClosedEvent event;
+        event.AdUnit = ad.adUnitIdentifier;
+        event.Format = format;
+        EventBus<AdClosedEvent>::Raise(std::move(event));
+    };
+    AdCallback::RegisterOnAdHiddenEvent(AdCallback::ANY_ID, raiseClosed);
+    AdCallback::RegisterOnAdDisplayFailedEvent(
+        AdCallback::ANY_ID,
+        [raiseClosed](EAdFormat format, const ErrorInfo&, const AdInfo& ad) { raiseClosed(format, ad); });
 }
 
 }  // namespace Morvik::Advertisement::Max
