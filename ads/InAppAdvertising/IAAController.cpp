@@ -7,7 +7,7 @@
 #include "ads/Core/Ads/AdStatic.h"
 #include "ads/Core/Ads/IAdService.h"
 #include "core/Extensions/ToastMessage.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Screen.h"
 #include "flow/ElementScripts/PopupRemoveAdsElement.h"
@@ -64,10 +64,7 @@ struct PolicyStatics {
 };
 
 PolicyStatics& Statics() {
-    static PolicyStatics statics;
-    static const bool hooked = (engine::Engine::AddResetHook([] { statics = PolicyStatics{}; }), true);
-    (void)hooked;
-    return statics;
+    return engine::ResettableState<PolicyStatics>();
 }
 
 template <size_t N>

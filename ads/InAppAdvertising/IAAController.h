@@ -34,7 +34,7 @@ public:
     static constexpr float kDefaultAdInterval = 30.0f;     // cool-down without a remote source
     static constexpr float kDefaultTriggerRemoveAds = 3;   // remove-ads trigger without a remote source
     static constexpr int32_t kMaxCountedImpressions = 10;  // impressions that send count events
-    static constexpr float kDefaultRevenueThreshold = 0.01f;
+    static constexpr float kDefaultRevenueThreshold = 0.01f;  // "rerize_Threshold" until one is stored
 
     // The live policy; none before one is created.
     static IAAController* Instance();
