@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "ads/Core/Ads/AdsTypes.h"
+#include "ads/Max/AdProvider/Bidfloor/AdConfig_MaxBidfloor.h"
+#include "ads/Max/AdProvider/BidfloorSuper/AdConfig_BidfloorSuper.h"
 #include "ads/Max/Common/MaxTypes.h"
 #include "app/Scenes.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -61,6 +64,14 @@ void Boot() {
     Morvik::RegisterSdkStartupHooks();
     Morvik::Advertisement::RegisterAdsTypes();
     Morvik::Advertisement::Max::RegisterMaxTypes();
+    engine::Resources::RegisterLoader("AdConfig_MaxBidfloor", [] {
+        using Morvik::Advertisement::Max::Bidfloor::AdConfig_MaxBidfloor;
+        return AdConfig_MaxBidfloor::Read(AdConfig_MaxBidfloor::DefaultFile());
+    });
+    engine::Resources::RegisterLoader("AdConfig_BidfloorSuper", [] {
+        using Morvik::Advertisement::Max::BidfloorSuper::AdConfig_BidfloorSuper;
+        return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
+    });
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
