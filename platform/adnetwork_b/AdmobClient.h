@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class IAdmobClient;
+class FakeAdmobClient;
+
+// The process-wide network B client game code talks to. The game installs the local one at start-up,
+// tests the fake; until something is installed a fake answers.
+class AdmobClient {
+public:
+    static IAdmobClient& Get();
+    static void Install(std::unique_ptr<IAdmobClient> client);
+    // The simulated network configured by content/ads/adnetwork_b.json.
+    static void InstallLocal();
+    static FakeAdmobClient& InstallFake();
+    // Changes with every install, so code that holds the client's objects can tell it was replaced.
+    static uint64_t Generation();
+};
+
+}  // namespace platform
