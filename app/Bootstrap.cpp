@@ -18,6 +18,7 @@
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/adnetwork_a/MaxClient.h"
+#include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
 #include "services/Core/SdkStartup.h"
 
@@ -56,6 +57,7 @@ void Boot() {
     engine::Application::SetIsPlaying(true);
     platform::Services::InstallLocal();
     platform::MaxClient::InstallLocal();
+    platform::AdmobClient::InstallLocal();
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
     engine::LocalizationSettings::SetTablesFolder((platform::DataFolders::ContentPath() / "localization").string());

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/adnetwork_a/IMaxClient.h"
-#include "platform/adnetwork_a/MaxCallbackQueue.h"
+#include "platform/ads/NetworkCallbackQueue.h"
 
 namespace platform {
 
@@ -60,7 +60,7 @@ protected:
     virtual void OnBannerShown(const MaxAdInfo&) {}
 
     static const char* FormatLabel(Kind kind);
-    MaxCallbackQueue& Queue() { return m_Queue; }
+    NetworkCallbackQueue& Queue() { return m_Queue; }
 
 private:
     using Key = std::pair<Kind, std::string>;
@@ -75,7 +75,7 @@ private:
     bool IsReady(Kind kind, std::string_view adUnitId) const;
     MaxFullscreenEvents& EventsOf(Kind kind);
 
-    MaxCallbackQueue m_Queue;                                   // callbacks on their way
+    NetworkCallbackQueue m_Queue;                                   // callbacks on their way
     std::map<Key, MaxAdInfo> m_Ready;                           // loaded adverts by format and id
     std::map<std::string, BannerState, std::less<>> m_Banners;  // created banners by id
     bool m_InitializeRequested = false;                         // InitializeSdk has been called

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "platform/adnetwork_a/MaxCallbackQueue.h"
+#include "platform/ads/NetworkCallbackQueue.h"
 #include "platform/adnetwork_b/AdmobRecords.h"
 
 namespace platform {
@@ -69,7 +69,7 @@ private:
     AdmobAdPosition m_Position;                       // as asked for
     AdmobBannerRefreshConfiguration m_Configuration;  // buffer and refresh interval
     LoadSource m_Source;                              // decides each load
-    MaxCallbackQueue m_Queue;                         // answers on their way; they die with the view
+    NetworkCallbackQueue m_Queue;                         // answers on their way; they die with the view
     AdmobResponseInfo m_ResponseInfo;                 // of the advert on display
     AdmobAdValue m_Value;                             // what the advert on display pays
     bool m_Loading = false;                           // a load is outstanding

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/adnetwork_a/MaxCallbackQueue.h"
+#include "platform/ads/NetworkCallbackQueue.h"
 #include "platform/adnetwork_b/IAdmobClient.h"
 
 namespace platform {
@@ -84,7 +84,7 @@ protected:
     // Real seconds a buffer waits after a load without fill.
     virtual double RetryDelay() = 0;
 
-    MaxCallbackQueue& Queue() { return m_Queue; }
+    NetworkCallbackQueue& Queue() { return m_Queue; }
     AdmobConsentStatus m_ConsentStatus = AdmobConsentStatus::Unknown;  // as the consent client knows it
 
 private:
@@ -102,7 +102,7 @@ private:
     void FinishLoad(const Key& key, const AdmobLoadOutcome& outcome);
     void Present(AdmobAd& ad, bool firstShow, const AdmobAdValue& value, AdmobAd::RewardCallback onReward);
 
-    MaxCallbackQueue m_Queue;                                      // answers and events on their way
+    NetworkCallbackQueue m_Queue;                                      // answers and events on their way
     std::map<Key, Buffer> m_Buffers;                               // preload buffers by format and id
     bool m_InitializeRequested = false;                            // Initialize has been called
     bool m_Initialized = false;                                    // its callback has run

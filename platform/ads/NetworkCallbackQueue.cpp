@@ -1,4 +1,4 @@
-#include "platform/adnetwork_a/MaxCallbackQueue.h"
+#include "platform/ads/NetworkCallbackQueue.h"
 
 #include <algorithm>
 
@@ -8,18 +8,18 @@
 namespace platform {
 namespace {
 
-std::vector<MaxCallbackQueue*>& LiveQueues() {
-    static std::vector<MaxCallbackQueue*> queues;
+std::vector<NetworkCallbackQueue*>& LiveQueues() {
+    static std::vector<NetworkCallbackQueue*> queues;
     return queues;
 }
 
 }  // namespace
 
-MaxCallbackQueue::MaxCallbackQueue() {
+NetworkCallbackQueue::NetworkCallbackQueue() {
     static const bool hooked = [] {
-        engine::Engine::AddPhaseHook(engine::FramePhase::FrameStart, &MaxCallbackQueue::PumpAll);
+        engine::Engine::AddPhaseHook(engine::FramePhase::FrameStart, &NetworkCallbackQueue::PumpAll);
         engine::Engine::AddResetHook([] {
-            for (MaxCallbackQueue* queue : LiveQueues()) queue->m_Pending.clear();
+            for (NetworkCallbackQueue* queue : LiveQueues()) queue->m_Pending.clear();
         });
         return true;
     }();
@@ -27,25 +27,25 @@ MaxCallbackQueue::MaxCallbackQueue() {
     LiveQueues().push_back(this);
 }
 
-MaxCallbackQueue::~MaxCallbackQueue() {
+NetworkCallbackQueue::~NetworkCallbackQueue() {
     std::erase(LiveQueues(), this);
 }
 
-void MaxCallbackQueue::Schedule(double delay, std::function<void()> callback) {
+void NetworkCallbackQueue::Schedule(double delay, std::function<void()> callback) {
     if (!callback) return;
     m_Pending.push_back({engine::Time::unscaledTimeAsDouble() + std::max(0.0, delay),
                          engine::Time::frameCount(), m_NextOrder++, std::move(callback)});
 }
 
-void MaxCallbackQueue::PumpAll() {
+void NetworkCallbackQueue::PumpAll() {
     // A callback may destroy a client and its queue: walk a copy and skip queues that are gone.
-    const std::vector<MaxCallbackQueue*> queues = LiveQueues();
-    for (MaxCallbackQueue* queue : queues) {
+    const std::vector<NetworkCallbackQueue*> queues = LiveQueues();
+    for (NetworkCallbackQueue* queue : queues) {
         if (std::find(LiveQueues().begin(), LiveQueues().end(), queue) != LiveQueues().end()) queue->Pump();
     }
 }
 
-void MaxCallbackQueue::Pump() {
+void NetworkCallbackQueue::Pump() {
     const double now = engine::Time::unscaledTimeAsDouble();
     const int64_t frame = engine::Time::frameCount();
     for (;;) {

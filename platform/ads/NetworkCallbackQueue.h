@@ -8,12 +8,12 @@ namespace platform {
 
 // Callbacks of a simulated network client, delivered on the main thread at the start of a later frame
 // once their delay has passed in real time. Pending callbacks die with the queue and with an engine reset.
-class MaxCallbackQueue {
+class NetworkCallbackQueue {
 public:
-    MaxCallbackQueue();
-    ~MaxCallbackQueue();
-    MaxCallbackQueue(const MaxCallbackQueue&) = delete;
-    MaxCallbackQueue& operator=(const MaxCallbackQueue&) = delete;
+    NetworkCallbackQueue();
+    ~NetworkCallbackQueue();
+    NetworkCallbackQueue(const NetworkCallbackQueue&) = delete;
+    NetworkCallbackQueue& operator=(const NetworkCallbackQueue&) = delete;
 
     // Delivers the callback at the first frame after this one at which `delay` real seconds have passed.
     void Schedule(double delay, std::function<void()> callback);
