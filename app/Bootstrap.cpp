@@ -7,6 +7,7 @@
 #include "ads/Max/AdProvider/Bidfloor/AdConfig_MaxBidfloor.h"
 #include "ads/Max/AdProvider/BidfloorSuper/AdConfig_BidfloorSuper.h"
 #include "ads/Max/Common/MaxTypes.h"
+#include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
@@ -66,6 +67,7 @@ void Boot() {
     Morvik::RegisterSdkStartupHooks();
     Morvik::Advertisement::RegisterAdsTypes();
     Morvik::Advertisement::Max::RegisterMaxTypes();
+    Morvik::Advertisement::Max::PanelAdMaxDebuggerTemplate::RegisterResource();
     engine::Resources::RegisterLoader("AdConfig_MaxBidfloor", [] {
         using Morvik::Advertisement::Max::Bidfloor::AdConfig_MaxBidfloor;
         return AdConfig_MaxBidfloor::Read(AdConfig_MaxBidfloor::DefaultFile());

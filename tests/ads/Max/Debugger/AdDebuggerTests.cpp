@@ -14,6 +14,7 @@
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
 #include "ads/Max/Debugger/PanelAdMaxDebugger.h"
+#include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "ads/support/AdsFixture.h"
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Resources.h"
@@ -235,6 +236,38 @@ TEST_F(AdDebuggerTest, ThePanelListsTheProvidersUnitsAndClosesItself) {
     EXPECT_TRUE(log->Contains(engine::LogType::Log, "Interstitial closed"));
     EXPECT_TRUE(log->Contains(engine::LogType::Log, "Rewarded"));
 
+    engine::Ref<PanelAdMaxDebugger> handle = panel;
+    panel->btnClose->onClick.Raise();
+    Frame();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(AdDebuggerTest, TheShippedPanelTemplateWiresEveryPart) {
+    AdUnitInterstitial inter;
+    inter.SetAdId("i-1");
+    AdUnitRewarded reward;
+    reward.SetAdId("r-1");
+    UnitsProvider units;
+    units.interstitials = {&inter};
+    units.rewards = {&reward};
+    IDebuggerInterstitialProvider::Register(&units);
+    IDebuggerRewardProvider::Register(&units);
+    CountingService service;
+    IAdService::Register(&service);
+
+    PanelAdMaxDebuggerTemplate::RegisterResource();
+    PanelAdMaxDebugger* panel = PanelAdMaxDebugger::Show();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->btnClose && panel->btnShowInterstitial && panel->btnShowRewarded);
+    Frame();
+    ASSERT_EQ(panel->interstitialContainer->childCount(), 1);
+    ASSERT_EQ(panel->rewardedContainer->childCount(), 1);
+    auto* row = panel->interstitialContainer->GetChild(0)->gameObject()->GetComponent<AdUnitVisualizer>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Unit(), &inter);
+    EXPECT_TRUE(row->txtId && row->txtState && row->txtRevenue);
+    panel->btnShowRewarded->onClick.Raise();
+    EXPECT_EQ(service.shown, std::vector<std::string>{"reward visualier"});
     engine::Ref<PanelAdMaxDebugger> handle = panel;
     panel->btnClose->onClick.Raise();
     Frame();
