@@ -112,9 +112,7 @@ void AdMaxBidfloor::InitBanner() {
         AdDebugger::Log("Dont init banner: Remove ads");
         return;
     }
-    platform::IMaxClient& client = platform::MaxClient::Get();
-    client.CreateBanner(BannerId(), platform::MaxBannerPosition::BottomCenter);
-    client.SetBannerExtraParameter(BannerId(), "adaptive_banner", "true");
+    m_Banner.Create(BannerId());
     if (m_Config->ShowBannerOnInit()) {
         ShowBanner();
     } else {
@@ -123,7 +121,7 @@ void AdMaxBidfloor::InitBanner() {
 }
 
 bool AdMaxBidfloor::IsBannerShowing() const {
-    return isBannerShowing.value_or(false);
+    return m_Banner.IsShowing();
 }
 
 void AdMaxBidfloor::ShowBanner() {
@@ -135,21 +133,18 @@ void AdMaxBidfloor::ShowBanner() {
         AdDebugger::LogError("MAX SDK is not initialized");
         return;
     }
-    if (!m_Config || isBannerShowing == true) return;
-    platform::MaxClient::Get().ShowBanner(BannerId());
-    isBannerShowing = true;
+    if (!m_Config) return;
+    m_Banner.Show(BannerId());
 }
 
 void AdMaxBidfloor::HideBanner() {
-    if (!m_Config || isBannerShowing == false) return;
-    platform::MaxClient::Get().HideBanner(BannerId());
-    isBannerShowing = false;
+    if (!m_Config) return;
+    m_Banner.Hide(BannerId());
 }
 
 void AdMaxBidfloor::DestroyBanner() {
     if (!m_Config) return;
-    platform::MaxClient::Get().DestroyBanner(BannerId());
-    isBannerShowing = false;
+    m_Banner.Destroy(BannerId());
 }
 
 // --- debug panel -------------------------------------------------------------------------------------

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "ads/Core/Ads/IAdProvider.h"
 #include "ads/Max/AdProvider/Bidfloor/AdConfig_MaxBidfloor.h"
+#include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
 
@@ -23,7 +23,9 @@ class RewardedBidfloor;
 
 // Network A provider with three tiers per format (main, bid-floor, backup) from a copy of
 // AdConfig_MaxBidfloor that remote values override. The tiers exist once the network has initialised.
-class AdMaxBidfloor : public IAdProvider, public IDebuggerInterstitialProvider, public IDebuggerRewardProvider {
+class AdMaxBidfloor : public IAdProvider,
+                      public IDebuggerInterstitialProvider,
+                      public IDebuggerRewardProvider {
 public:
     AdMaxBidfloor();
     ~AdMaxBidfloor() override;
@@ -55,14 +57,14 @@ private:
     void InitBanner();
     const std::string& BannerId() const { return m_Config->Banner(); }
 
-    std::unique_ptr<AdConfig_MaxBidfloor> m_Config;                // the copy after remote overrides
+    std::unique_ptr<AdConfig_MaxBidfloor> m_Config;                    // the copy after remote overrides
     std::unique_ptr<AdmobBiddingIdsProvider> admobBiddingIdsProvider;  // registered globally
-    std::unique_ptr<AdRevenueTracking> m_RevenueTracking;          // reports paid impressions
-    std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                 // raises the ad events on the bus
-    bool isInitialized = false;                                    // Init has run
-    std::unique_ptr<InterstitialBidfloor> interstitial;            // none before the network is ready
-    std::unique_ptr<RewardedBidfloor> rewardedVideo;               // none before the network is ready
-    std::optional<bool> isBannerShowing;                           // the banner state last asked for
+    std::unique_ptr<AdRevenueTracking> m_RevenueTracking;              // reports paid impressions
+    std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                     // raises the ad events on the bus
+    bool isInitialized = false;                                        // Init has run
+    std::unique_ptr<InterstitialBidfloor> interstitial;                // none before the network is ready
+    std::unique_ptr<RewardedBidfloor> rewardedVideo;                   // none before the network is ready
+    MaxBanner m_Banner;                                                // the provider\'s banner
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the client's initialised event
 };
 

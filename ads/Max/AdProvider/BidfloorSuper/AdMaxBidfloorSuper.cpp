@@ -50,10 +50,9 @@ void AdMaxBidfloorSuper::Init() {
 engine::Routine AdMaxBidfloorSuper::IEInitialize(std::weak_ptr<bool> alive) {
     co_await RemoteConfigUtility::WaitForRemoteConfig();
     if (alive.expired()) co_return;
-    const std::string rawData =
-        RemoteConfigUtility::Exist()
-            ? RemoteConfigUtility::GetRemoteConfigData(MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY, "")
-            : std::string();
+    const std::string rawData = RemoteConfigUtility::Exist() ? RemoteConfigUtility::GetRemoteConfigData(
+                                                                   MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY, "")
+                                                             : std::string();
     const AdConfig_BidfloorSuper* asset =
         AdConfig_BidfloorSuper::IsExist() ? AdConfig_BidfloorSuper::Instance() : nullptr;
     if (!asset) {
@@ -133,14 +132,12 @@ void AdMaxBidfloorSuper::InitBanner() {
         AdDebugger::Log("Dont init banner: Remove ads");
         return;
     }
-    platform::IMaxClient& client = platform::MaxClient::Get();
-    client.CreateBanner(m_Config->Banner(), platform::MaxBannerPosition::BottomCenter);
-    client.SetBannerExtraParameter(m_Config->Banner(), "adaptive_banner", "true");
+    m_Banner.Create(m_Config->Banner());
     HideBanner();
 }
 
 bool AdMaxBidfloorSuper::IsBannerShowing() const {
-    return isBannerShowing.value_or(false);
+    return m_Banner.IsShowing();
 }
 
 void AdMaxBidfloorSuper::ShowBanner() {
@@ -152,21 +149,18 @@ void AdMaxBidfloorSuper::ShowBanner() {
         AdDebugger::LogError("MAX SDK is not initialized");
         return;
     }
-    if (!m_Config || isBannerShowing == true) return;
-    platform::MaxClient::Get().ShowBanner(m_Config->Banner());
-    isBannerShowing = true;
+    if (!m_Config) return;
+    m_Banner.Show(m_Config->Banner());
 }
 
 void AdMaxBidfloorSuper::HideBanner() {
-    if (!m_Config || isBannerShowing == false) return;
-    platform::MaxClient::Get().HideBanner(m_Config->Banner());
-    isBannerShowing = false;
+    if (!m_Config) return;
+    m_Banner.Hide(m_Config->Banner());
 }
 
 void AdMaxBidfloorSuper::DestroyBanner() {
     if (!m_Config) return;
-    platform::MaxClient::Get().DestroyBanner(m_Config->Banner());
-    isBannerShowing = false;
+    m_Banner.Destroy(m_Config->Banner());
 }
 
 // --- debug panel -------------------------------------------------------------------------------------

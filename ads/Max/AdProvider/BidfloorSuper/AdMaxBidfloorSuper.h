@@ -2,13 +2,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/Core/Ads/IAdProvider.h"
 #include "ads/Max/AdProvider/BidfloorSuper/AdConfig_BidfloorSuper.h"
 #include "ads/Max/AdProvider/BidfloorSuper/AdUnitEcpmDictionary.h"
+#include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
 #include "engine/core/Routine.h"
@@ -30,7 +30,8 @@ class AdMaxBidfloorSuper : public IAdProvider,
                            public IDebuggerInterstitialProvider,
                            public IDebuggerRewardProvider {
 public:
-    static constexpr const char* MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY = "max_bidfloor_super_remote_config_key";
+    static constexpr const char* MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY =
+        "max_bidfloor_super_remote_config_key";
 
     AdMaxBidfloorSuper();
     ~AdMaxBidfloorSuper() override;
@@ -64,16 +65,16 @@ private:
     void OnSdkInitialized();
     void InitBanner();
 
-    std::unique_ptr<AdConfig_BidfloorSuper> m_Config;                // the copy after the remote JSON
-    std::unique_ptr<AdUnitEcpmDictionary> m_EcpmPrizeDictionary;      // registered as IAdEcpmProvider
+    std::unique_ptr<AdConfig_BidfloorSuper> m_Config;                  // the copy after the remote JSON
+    std::unique_ptr<AdUnitEcpmDictionary> m_EcpmPrizeDictionary;       // registered as IAdEcpmProvider
     std::unique_ptr<AdmobBiddingIdsProvider> admobBiddingIdsProvider;  // registered globally
-    std::unique_ptr<AdRevenueTracking> m_RevenueTracking;             // reports paid impressions
-    std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                    // raises the ad events on the bus
-    bool isInitialized = false;                                       // Init has run
-    std::unique_ptr<InterstitialBidfloorSuper> m_Interstitial;        // none before the network is ready
-    std::unique_ptr<RewardedBIdfloorSuper> m_RewardedVideo;           // none before the network is ready
-    std::optional<bool> isBannerShowing;                              // the banner state last asked for
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);     // seen by the routine and events
+    std::unique_ptr<AdRevenueTracking> m_RevenueTracking;              // reports paid impressions
+    std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                     // raises the ad events on the bus
+    bool isInitialized = false;                                        // Init has run
+    std::unique_ptr<InterstitialBidfloorSuper> m_Interstitial;         // none before the network is ready
+    std::unique_ptr<RewardedBIdfloorSuper> m_RewardedVideo;            // none before the network is ready
+    MaxBanner m_Banner;                                                // the provider\'s banner
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);      // seen by the routine and events
 };
 
 }  // namespace Morvik::Advertisement::Max::BidfloorSuper

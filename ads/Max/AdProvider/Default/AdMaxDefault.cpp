@@ -105,14 +105,12 @@ void AdMaxDefault::InitBanner() {
         AdDebugger::Log("Dont init banner: Remove ads");
         return;
     }
-    platform::IMaxClient& client = platform::MaxClient::Get();
-    client.CreateBanner(BannerId(), platform::MaxBannerPosition::BottomCenter);
-    client.SetBannerExtraParameter(BannerId(), "adaptive_banner", "true");
+    m_Banner.Create(BannerId());
     HideBanner();
 }
 
 bool AdMaxDefault::IsBannerShowing() const {
-    return isBannerShowing.value_or(false);
+    return m_Banner.IsShowing();
 }
 
 void AdMaxDefault::ShowBanner() {
@@ -121,22 +119,17 @@ void AdMaxDefault::ShowBanner() {
         return;
     }
     AdDebugger::Log("Showing Banner");
-    if (isBannerShowing == true) return;
-    platform::MaxClient::Get().ShowBanner(BannerId());
-    isBannerShowing = true;
+    m_Banner.Show(BannerId());
 }
 
 void AdMaxDefault::HideBanner() {
     AdDebugger::Log("Hiding Banner");
-    if (isBannerShowing == false) return;
-    platform::MaxClient::Get().HideBanner(BannerId());
-    isBannerShowing = false;
+    m_Banner.Hide(BannerId());
 }
 
 void AdMaxDefault::DestroyBanner() {
     AdDebugger::Log("Destroying Banner");
-    platform::MaxClient::Get().DestroyBanner(BannerId());
-    isBannerShowing = false;
+    m_Banner.Destroy(BannerId());
 }
 
 // ------------------------------------------------------------------ debug panel

@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/Core/Ads/AdUnitData.h"
 #include "ads/Core/Ads/IAdProvider.h"
+#include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
 
@@ -62,7 +62,7 @@ private:
     AdUnitData m_ADUnitData;                                       // the ids in use
     std::unique_ptr<InterstitialDefault> interstitial;             // none before the network is ready
     std::unique_ptr<RewardVideoDefault> rewardedVideo;             // none before the network is ready
-    std::optional<bool> isBannerShowing;                           // the banner state last asked for
+    MaxBanner m_Banner;                                            // the provider\'s banner
     std::unique_ptr<AdFullscreenShowingState> m_ShowingState;      // registered as IAdFullScreenShowingState
     std::unique_ptr<AdRevenueTracking> m_RevenueTracking;          // reports paid impressions
     std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                 // raises the ad events on the bus
