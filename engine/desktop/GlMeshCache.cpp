@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <string_view>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -12,18 +11,6 @@ namespace engine {
 namespace {
 constexpr int kFloatsPerVertex = 10;  // position 3, normal 3, colour 4
 
-template <class T>
-uint64_t HashOf(const std::vector<T>& data, uint64_t seed) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size() * sizeof(T));
-    return seed ^ (std::hash<std::string_view>{}(bytes) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-uint64_t MeshHash(const Mesh& mesh) {
-    uint64_t h = HashOf(mesh.vertices(), 1);
-    h = HashOf(mesh.normals(), h);
-    h = HashOf(mesh.colors(), h);
-    return HashOf(mesh.triangles(), h);
-}
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -34,10 +21,9 @@ const GpuMesh* GlMeshCache::Get(const Mesh& mesh) {
     if (mesh.triangles().empty() || mesh.vertices().empty()) return nullptr;
     Entry& entry = m_Entries[mesh.GetInstanceID()];
     entry.used = true;
-    const uint64_t hash = MeshHash(mesh);
-    if (entry.gpu.vertexArray == 0 || entry.hash != hash) {
+    if (entry.gpu.vertexArray == 0 || entry.version != mesh.version()) {
         Upload(mesh, entry.gpu);
-        entry.hash = hash;
+        entry.version = mesh.version();
     }
     return &entry.gpu;
 }
@@ -65,7 +51,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector3 n = gpu.hasNormals ? normals[i] : Vector3::up();
         const Color c = gpu.hasColors ? colors[i] : Color::white();
-        data.insert(data.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+        data.insert(data.end(),
+                    {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
     }
     if (gpu.vertexArray == 0) {
         glGenVertexArrays(1, &gpu.vertexArray);
@@ -74,7 +61,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     const auto& triangles = mesh.triangles();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int32_t)),

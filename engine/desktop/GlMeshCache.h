@@ -9,12 +9,12 @@ class Mesh;
 
 // A mesh's vertex array on the GPU: position, normal and colour per vertex, indexed triangles.
 struct GpuMesh {
-    uint32_t vertexArray = 0;  // VAO
-    uint32_t vertexBuffer = 0; // VBO
-    uint32_t indexBuffer = 0;  // EBO
-    int32_t indexCount = 0;    // three per triangle
-    bool hasNormals = false;   // the mesh brought normals
-    bool hasColors = false;    // the mesh brought vertex colours
+    uint32_t vertexArray = 0;   // VAO
+    uint32_t vertexBuffer = 0;  // VBO
+    uint32_t indexBuffer = 0;   // EBO
+    int32_t indexCount = 0;     // three per triangle
+    bool hasNormals = false;    // the mesh brought normals
+    bool hasColors = false;     // the mesh brought vertex colours
 };
 
 // Meshes uploaded once and again whenever their data changes (the game rebuilds road meshes);
@@ -32,9 +32,9 @@ public:
 
 private:
     struct Entry {
-        GpuMesh gpu;         // GL objects
-        uint64_t hash = 0;   // of the data uploaded
-        bool used = false;   // asked for this frame
+        GpuMesh gpu;           // GL objects
+        uint64_t version = 0;  // of the mesh data uploaded
+        bool used = false;     // asked for this frame
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Free(GpuMesh& gpu);

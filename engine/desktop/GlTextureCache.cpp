@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <string_view>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -22,12 +21,6 @@ void ApplySampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-uint64_t PixelHash(const Texture2D& texture) {
-    const auto& pixels = texture.GetPixels32();
-    const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Color32));
-    return std::hash<std::string_view>{}(bytes) ^ (static_cast<uint64_t>(texture.width()) << 32) ^
-           static_cast<uint64_t>(texture.height());
-}
 }  // namespace
 
 GlTextureCache::~GlTextureCache() {
@@ -59,14 +52,14 @@ uint32_t GlTextureCache::Get(const Texture& texture) {
     Entry& entry = m_Entries[image->GetInstanceID()];
     if (entry.used) return entry.texture;  // checked already this frame
     entry.used = true;
-    const uint64_t hash = PixelHash(*image);
     if (entry.texture == 0) glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    if (entry.hash != hash || entry.width != image->width() || entry.height != image->height()) {
+    if (entry.version != image->version() || entry.width != image->width() ||
+        entry.height != image->height()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image->GetPixels32().data());
-        entry.hash = hash;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image->GetPixels32().data());
+        entry.version = image->version();
         entry.width = image->width();
         entry.height = image->height();
     }
@@ -85,7 +78,8 @@ uint32_t GlTextureCache::Framebuffer(const RenderTexture& texture) {
     entry.height = texture.height();
     glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     ApplySampling(texture);
     glGenRenderbuffers(1, &entry.depthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, entry.depthStencil);
@@ -93,7 +87,8 @@ uint32_t GlTextureCache::Framebuffer(const RenderTexture& texture) {
     glGenFramebuffers(1, &entry.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.depthStencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              entry.depthStencil);
     return entry.framebuffer;
 }
 

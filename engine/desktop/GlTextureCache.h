@@ -32,8 +32,8 @@ private:
         uint32_t depthStencil = 0;  // render textures only
         int32_t width = 0;          // size allocated
         int32_t height = 0;
-        uint64_t hash = 0;          // of the uploaded pixels
-        bool used = false;          // asked for this frame
+        uint64_t version = UINT64_MAX;  // of the uploaded pixels (none yet)
+        bool used = false;              // asked for this frame
     };
     static void Free(Entry& entry);
 

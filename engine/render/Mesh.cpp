@@ -11,6 +11,7 @@ bool Mesh::SetTriangles(std::vector<int32_t> triangles) {
     for (int32_t index : triangles)
         if (index < 0 || index >= vertexCount()) return false;
     m_Triangles = std::move(triangles);
+    ++m_Version;
     return true;
 }
 
@@ -20,6 +21,7 @@ void Mesh::Clear() {
     m_Uv.clear();
     m_Colors.clear();
     m_Triangles.clear();
+    ++m_Version;
     m_BoundsMin = m_BoundsMax = Vector3::zero();
 }
 
@@ -36,6 +38,7 @@ void Mesh::RecalculateNormals() {
         m_Normals[c] += n;
     }
     for (Vector3& n : m_Normals) n = n.normalized();
+    ++m_Version;
 }
 
 void Mesh::RecalculateBounds() {

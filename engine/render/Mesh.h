@@ -20,17 +20,31 @@ public:
     static Mesh* CreateQuad(std::string name, Vector2 size = Vector2::one());
 
     const std::vector<Vector3>& vertices() const { return m_Vertices; }
-    void SetVertices(std::vector<Vector3> vertices) { m_Vertices = std::move(vertices); }
+    void SetVertices(std::vector<Vector3> vertices) {
+        m_Vertices = std::move(vertices);
+        ++m_Version;
+    }
     const std::vector<Vector3>& normals() const { return m_Normals; }
-    void SetNormals(std::vector<Vector3> normals) { m_Normals = std::move(normals); }
+    void SetNormals(std::vector<Vector3> normals) {
+        m_Normals = std::move(normals);
+        ++m_Version;
+    }
     const std::vector<Vector2>& uv() const { return m_Uv; }
-    void SetUv(std::vector<Vector2> uv) { m_Uv = std::move(uv); }
+    void SetUv(std::vector<Vector2> uv) {
+        m_Uv = std::move(uv);
+        ++m_Version;
+    }
     const std::vector<Color>& colors() const { return m_Colors; }
-    void SetColors(std::vector<Color> colors) { m_Colors = std::move(colors); }
+    void SetColors(std::vector<Color> colors) {
+        m_Colors = std::move(colors);
+        ++m_Version;
+    }
     const std::vector<int32_t>& triangles() const { return m_Triangles; }
     // False (triangles unchanged) unless the count is a multiple of 3 and every index names a vertex.
     bool SetTriangles(std::vector<int32_t> triangles);
     int32_t vertexCount() const { return static_cast<int32_t>(m_Vertices.size()); }
+    // Changes with every edit of the vertex data, so renderers know when to upload again.
+    uint64_t version() const { return m_Version; }
     void Clear();
 
     // Smooth normals from the triangles (area weighted).
@@ -48,6 +62,7 @@ private:
     std::vector<int32_t> m_Triangles;  // three indices per triangle
     Vector3 m_BoundsMin;               // lower corner of the vertices
     Vector3 m_BoundsMax;               // upper corner of the vertices
+    uint64_t m_Version = 0;            // bumped by every edit of the data above
 };
 
 }  // namespace engine

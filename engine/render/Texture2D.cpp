@@ -7,6 +7,7 @@ namespace engine {
 Texture2D::Texture2D(int32_t width, int32_t height, bool withPixels) : Texture(width, height) {
     if (withPixels)
         m_Pixels.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()), Color32());
+    ++m_Version;
 }
 
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
@@ -19,12 +20,14 @@ Color Texture2D::GetPixel(int32_t x, int32_t y) const {
 bool Texture2D::SetPixel(int32_t x, int32_t y, Color color) {
     if (m_Pixels.empty() || x < 0 || y < 0 || x >= width() || y >= height()) return false;
     m_Pixels[static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)] = Color32(color);
+    ++m_Version;
     return true;
 }
 
 bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
     if (pixels.size() != static_cast<size_t>(width()) * static_cast<size_t>(height())) return false;
     m_Pixels = std::move(pixels);
+    ++m_Version;
     return true;
 }
 
@@ -34,6 +37,7 @@ void Texture2D::Reinitialize(int32_t width, int32_t height) {
     m_Pixels.clear();
     if (keep)
         m_Pixels.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()), Color32());
+    ++m_Version;
 }
 
 }  // namespace engine

@@ -23,9 +23,12 @@ public:
     bool SetPixels32(std::vector<Color32> pixels);
     // Changes the size; pixels are kept only as a cleared buffer of the new size.
     void Reinitialize(int32_t width, int32_t height);
+    // Changes with every edit of the pixels or the size, so renderers know when to upload again.
+    uint64_t version() const { return m_Version; }
 
 private:
     std::vector<Color32> m_Pixels;  // width × height, or empty
+    uint64_t m_Version = 0;         // bumped by every edit of the pixels or the size
 };
 
 }  // namespace engine
