@@ -1,8 +1,5 @@
 #include "app/flow/FlowAssets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Addressables.h"
@@ -27,6 +24,7 @@
 #include "flow/Runtime/Loading/LoadingController.h"
 #include "flow/Runtime/Loading/ProgressLoading.h"
 #include "platform/DataFolders.h"
+#include "platform/files/TextFiles.h"
 
 namespace app::flow {
 namespace {
@@ -139,10 +137,9 @@ void RegisterFlowAssets() {
     Addressables::Catalog().AddDataAsset(
         Travion::PackagePath::ManagerPath(Travion::PackagePath::PathType::AssetsPath),
         []() -> std::unique_ptr<DataAsset> {
-            std::ifstream in(platform::DataFolders::ContentPath() / "flow" / "TravionManager.json");
-            std::ostringstream text;
-            text << in.rdbuf();
-            return ParseTravionManager(text.str());
+            return ParseTravionManager(platform::TextFiles::Read(platform::DataFolders::ContentPath() /
+                                                                 "flow" / "TravionManager.json")
+                                           .value_or(""));
         });
 }
 

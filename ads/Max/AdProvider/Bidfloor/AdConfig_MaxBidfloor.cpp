@@ -1,12 +1,11 @@
 #include "ads/Max/AdProvider/Bidfloor/AdConfig_MaxBidfloor.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/device/IDeviceInfo.h"
+#include "platform/files/TextFiles.h"
 #include "platform/json/JsonText.h"
 #include "platform/text/NumberParse.h"
 #include "services/Core/Interface/IRemoteConfig.h"
@@ -108,8 +107,8 @@ void AdConfig_MaxBidfloor::ParseConfig() {
     auto id = [](std::string& target) -> Apply {
         return [&target](std::string_view key, const std::string& value) { OverrideId(key, value, target); };
     };
-    auto json = [](AdUnitConfig_MaxBidfloor& record, bool (AdUnitConfig_MaxBidfloor::*parse)(std::string_view))
-        -> Apply {
+    auto json = [](AdUnitConfig_MaxBidfloor& record,
+                   bool (AdUnitConfig_MaxBidfloor::*parse)(std::string_view)) -> Apply {
         return [&record, parse](std::string_view key, const std::string& value) {
             OverrideJson(key, value, [&](std::string_view text) { return (record.*parse)(text); });
         };
@@ -144,11 +143,9 @@ void AdConfig_MaxBidfloor::ParseConfig() {
 
 std::unique_ptr<AdConfig_MaxBidfloor> AdConfig_MaxBidfloor::Read(const std::filesystem::path& file) {
     auto asset = std::make_unique<AdConfig_MaxBidfloor>();
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const platform::JsonParseResult parsed = JsonText::Parse(text.str());
-    if (!in || !parsed.ok() || !parsed.value->is_object()) {
+    const std::optional<std::string> text = platform::TextFiles::Read(file);
+    const platform::JsonParseResult parsed = JsonText::Parse(text.value_or(""));
+    if (!text || !parsed.ok() || !parsed.value->is_object()) {
         AdDebugger::LogError("Cannot read the bid-floor settings " + file.string() + ": " + parsed.error);
         return asset;
     }

@@ -1,10 +1,8 @@
 #include "ads/Max/AdProvider/BidfloorSuper/AdConfig_BidfloorSuper.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
+#include "platform/files/TextFiles.h"
 #include "services/Core/Utility/Utility.h"
 
 namespace Morvik::Advertisement::Max::BidfloorSuper {
@@ -107,10 +105,8 @@ std::string AdConfig_BidfloorSuper::Merge(const Json& json) {
 
 std::unique_ptr<AdConfig_BidfloorSuper> AdConfig_BidfloorSuper::Read(const std::filesystem::path& file) {
     auto asset = std::make_unique<AdConfig_BidfloorSuper>();
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const platform::JsonParseResult parsed = platform::JsonText::Parse(text.str());
+    const platform::JsonParseResult parsed =
+        platform::JsonText::Parse(platform::TextFiles::Read(file).value_or(""));
     const std::string problem = parsed.ok() ? asset->Merge(*parsed.value) : parsed.error;
     if (!problem.empty())
         engine::Debug::LogError("Cannot read the super bid-floor settings " + file.string() + ": " + problem);
