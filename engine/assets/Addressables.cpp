@@ -1,9 +1,7 @@
 #include "engine/assets/Addressables.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "engine/assets/OperationScheduler.h"
@@ -11,6 +9,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 
@@ -111,22 +110,13 @@ std::string InvalidKey(const std::string& key) {
     return "Invalid key '" + key + "': no such keyed asset.";
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
 // The data asset of a key, made on first use; answers null and sets the reason on failure.
 DataAsset* AcquireData(const std::string& key, const AssetEntry& entry, std::string& error) {
     LoadedData& loaded = State().data[key];
     if (DataAsset* asset = loaded.asset.Get()) return asset;
     std::unique_ptr<DataAsset> made;
     if (entry.kind == AssetKind::DataFile) {
-        std::optional<std::string> text = ReadFile(entry.path);
+        std::optional<std::string> text = ReadTextFile(entry.path);
         if (!text) {
             error = "Could not read the data file '" + entry.path.string() + "' of key '" + key + "'.";
             return nullptr;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -68,10 +67,7 @@ bool LocalizationDatabase::LoadFolder(const std::string& folder) {
     std::sort(files.begin(), files.end());
     bool ok = true;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ok = LoadJson(text.str(), file.filename().string()) && ok;
+        ok = LoadJson(ReadTextFile(file).value_or(""), file.filename().string()) && ok;
     }
     return ok;
 }

@@ -1,18 +1,13 @@
 #include "platform/files/TextFiles.h"
+#include "engine/core/TextFile.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace platform {
 
 std::optional<std::string> TextFiles::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return engine::ReadTextFile(file);
 }
 
 bool TextFiles::WriteAtomically(const std::filesystem::path& file, std::string_view text) {
