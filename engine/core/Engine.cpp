@@ -17,11 +17,11 @@ namespace engine {
 namespace {
 
 struct RoutineEntry {
-    uint64_t id = 0;              // handle answered to the caller
-    Component* host = nullptr;    // component it runs on
-    Routine routine;              // the root coroutine
-    bool stopped = false;         // stop requested; destroyed at the next purge
-    bool running = false;         // being resumed now
+    uint64_t id = 0;            // handle answered to the caller
+    Component* host = nullptr;  // component it runs on
+    Routine routine;            // the root coroutine
+    bool stopped = false;       // stop requested; destroyed at the next purge
+    bool running = false;       // being resumed now
 };
 
 // Shared so a hook stays alive while it runs even if another registration grows the list.
@@ -50,18 +50,20 @@ Hooks& GetHooks() {
 
 struct EngineState {
     std::unique_ptr<IRealClock> clock = std::make_unique<SteadyClock>();  // real time source
-    std::atomic<double> startTime{0.0};                 // clock reading at reset
-    double lastClock = 0.0;                              // clock reading at the previous frame
-    std::vector<std::unique_ptr<GameObject>> objects;    // owned scene objects, holes when destroyed
-    std::vector<Component*> components;                  // every component in creation order, holes
-    std::vector<Object*> pendingDestroy;                 // destroyed at the end of the frame
-    std::vector<std::unique_ptr<RoutineEntry>> routines; // running routines
-    uint64_t nextRoutineId = 1;                          // routine handles
-    double fixedAccumulator = 0.0;                       // scaled time not yet stepped
-    int64_t fixedSteps = 0;                              // fixed steps run
-    bool inEndOfFrame = false;                           // in the end-of-frame routine pass
-    int buildDepth = 0;                                  // nesting of template and scene builds
-    std::vector<Ref<GameObject>> pendingSync;            // objects touched while building
+    std::atomic<double> startTime{0.0};                                   // clock reading at reset
+    double lastClock = 0.0;                               // clock reading at the previous frame
+    std::vector<std::unique_ptr<GameObject>> objects;     // owned scene objects, holes when destroyed
+    std::vector<Component*> components;                   // every component in creation order, holes
+    std::vector<Object*> pendingDestroy;                  // destroyed at the end of the frame
+    std::vector<std::unique_ptr<RoutineEntry>> routines;  // running routines
+    uint64_t nextRoutineId = 1;                           // routine handles
+    double fixedAccumulator = 0.0;                        // scaled time not yet stepped
+    int64_t fixedSteps = 0;                               // fixed steps run
+    size_t componentHoles = 0;                            // null slots in components
+    size_t objectHoles = 0;                               // null slots in objects
+    bool inEndOfFrame = false;                            // in the end-of-frame routine pass
+    int buildDepth = 0;                                   // nesting of template and scene builds
+    std::vector<Ref<GameObject>> pendingSync;             // objects touched while building
 };
 
 EngineState& State() {
@@ -107,6 +109,8 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     s.pendingSync.clear();
     s.objects.clear();
     s.components.clear();
+    s.componentHoles = 0;
+    s.objectHoles = 0;
     s.pendingDestroy.clear();
     RunHooks(GetHooks().resets);
     SceneManager::Reset();
@@ -121,18 +125,25 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     MainThread::BindToCurrentThread();
 }
 
-IRealClock& Engine::Clock() { return *State().clock; }
-ManualClock* Engine::Manual() { return dynamic_cast<ManualClock*>(State().clock.get()); }
+IRealClock& Engine::Clock() {
+    return *State().clock;
+}
+ManualClock* Engine::Manual() {
+    return dynamic_cast<ManualClock*>(State().clock.get());
+}
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    GetHooks().phases[static_cast<int>(phase)].push_back(std::make_shared<const std::function<void()>>(std::move(hook)));
+    GetHooks().phases[static_cast<int>(phase)].push_back(
+        std::make_shared<const std::function<void()>>(std::move(hook)));
 }
 
 void Engine::AddResetHook(std::function<void()> hook) {
     GetHooks().resets.push_back(std::make_shared<const std::function<void()>>(std::move(hook)));
 }
 
-void Engine::RunPhase(FramePhase phase) { RunHooks(GetHooks().phases[static_cast<int>(phase)]); }
+void Engine::RunPhase(FramePhase phase) {
+    RunHooks(GetHooks().phases[static_cast<int>(phase)]);
+}
 
 void Engine::TickFromClock() {
     EngineState& s = State();
@@ -209,7 +220,9 @@ void Engine::RunFixedSteps() {
     }
 }
 
-int64_t Engine::FixedStepCount() { return State().fixedSteps; }
+int64_t Engine::FixedStepCount() {
+    return State().fixedSteps;
+}
 
 void Engine::StartPending() {
     EngineState& s = State();
@@ -245,14 +258,16 @@ void Engine::SendOnGUI() {
 }
 
 size_t Engine::ObjectCount() {
-    const auto& objects = State().objects;
-    return static_cast<size_t>(std::count_if(objects.begin(), objects.end(), [](const auto& o) { return o != nullptr; }));
+    const EngineState& s = State();
+    return s.objects.size() - s.objectHoles;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Objects and components
 
-void Engine::Register(GameObject*, std::unique_ptr<GameObject> owned) { State().objects.push_back(std::move(owned)); }
+void Engine::Register(GameObject*, std::unique_ptr<GameObject> owned) {
+    State().objects.push_back(std::move(owned));
+}
 
 void Engine::Register(Component* component) {
     EngineState& s = State();
@@ -267,8 +282,11 @@ void Engine::Register(Component* component) {
 
 void Engine::Unregister(Component* component) {
     EngineState& s = State();
-    if (component->m_EngineIndex < s.components.size() && s.components[component->m_EngineIndex] == component)
+    if (component->m_EngineIndex < s.components.size() &&
+        s.components[component->m_EngineIndex] == component) {
         s.components[component->m_EngineIndex] = nullptr;
+        ++s.componentHoles;
+    }
 }
 
 void Engine::Sync(Component* c) {
@@ -297,7 +315,9 @@ void Engine::SyncHierarchy(GameObject* root) {
     for (Transform* child : children) SyncHierarchy(child->gameObject());
 }
 
-void Engine::BeginBuild() { State().buildDepth++; }
+void Engine::BeginBuild() {
+    State().buildDepth++;
+}
 
 void Engine::EndBuild() {
     EngineState& s = State();
@@ -339,13 +359,16 @@ void Engine::FlushDestroyed() {
     }
     // Compact the lists once holes pile up.
     auto& comps = s.components;
-    if (comps.size() > 64 && std::count(comps.begin(), comps.end(), nullptr) * 2 > static_cast<long>(comps.size())) {
+    if (comps.size() > 64 && s.componentHoles * 2 > comps.size()) {
         std::erase(comps, nullptr);
         for (size_t i = 0; i < comps.size(); ++i) comps[i]->m_EngineIndex = i;
+        s.componentHoles = 0;
     }
     auto& objs = s.objects;
-    if (objs.size() > 64 && std::count(objs.begin(), objs.end(), nullptr) * 2 > static_cast<long>(objs.size()))
+    if (objs.size() > 64 && s.objectHoles * 2 > objs.size()) {
         std::erase(objs, nullptr);
+        s.objectHoles = 0;
+    }
     for (auto& entry : s.routines)
         if (entry->stopped && !entry->running) entry->routine = Routine{};
     std::erase_if(s.routines, [](const auto& e) { return (e->stopped || e->routine.done()) && !e->running; });
@@ -404,6 +427,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
     auto it = std::find_if(objects.begin(), objects.end(), [go](const auto& o) { return o.get() == go; });
     if (it != objects.end()) {
         std::unique_ptr<GameObject> dying = std::move(*it);
+        ++State().objectHoles;
     }
 }
 
@@ -414,8 +438,8 @@ Coroutine Engine::StartRoutine(Component* host, Routine routine) {
     if (!host || host->IsDestroyed() || !routine.handle()) return {};
     GameObject* go = host->gameObject();
     if (!go || !go->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the the game object '" + (go ? go->name() : "") +
-                            "' is inactive!",
+        Debug::LogError("Coroutine couldn't be started because the the game object '" +
+                            (go ? go->name() : "") + "' is inactive!",
                         host);
         return {};
     }
@@ -469,19 +493,30 @@ bool IsReady(const RoutineWait& w, int pass, int64_t fixedSteps, bool (*running)
     constexpr int Frame = 0, EndOfFrame = 1, FixedStep = 2;
     const bool laterFrame = Time::frameCount() > w.startFrame;
     switch (w.kind) {
-        case K::None: return pass == Frame;
-        case K::NextFrame: return pass == Frame && laterFrame;
-        case K::ScaledSeconds: return pass == Frame && laterFrame && Time::timeAsDouble() + 1e-9 >= w.until;
+        case K::None:
+            return pass == Frame;
+        case K::NextFrame:
+            return pass == Frame && laterFrame;
+        case K::ScaledSeconds:
+            return pass == Frame && laterFrame && Time::timeAsDouble() + 1e-9 >= w.until;
         case K::RealSeconds:
             return pass == Frame && laterFrame && Time::realtimeSinceStartupAsDouble() + 1e-9 >= w.until;
-        case K::Frames: return pass == Frame && Time::frameCount() >= w.startFrame + w.frames;
-        case K::EndOfFrame: return pass == EndOfFrame && (laterFrame || !w.startedAtEndOfFrame);
-        case K::FixedUpdate: return pass == FixedStep && fixedSteps > w.startFixedStep;
-        case K::Until: return pass == Frame && laterFrame && w.predicate && w.predicate();
-        case K::While: return pass == Frame && laterFrame && !(w.predicate && w.predicate());
-        case K::Async: return pass == Frame && laterFrame && (!w.operation || w.operation->isDone());
-        case K::Coroutine: return pass == Frame && laterFrame && !running(w.coroutineId);
-        case K::Child: return false;
+        case K::Frames:
+            return pass == Frame && Time::frameCount() >= w.startFrame + w.frames;
+        case K::EndOfFrame:
+            return pass == EndOfFrame && (laterFrame || !w.startedAtEndOfFrame);
+        case K::FixedUpdate:
+            return pass == FixedStep && fixedSteps > w.startFixedStep;
+        case K::Until:
+            return pass == Frame && laterFrame && w.predicate && w.predicate();
+        case K::While:
+            return pass == Frame && laterFrame && !(w.predicate && w.predicate());
+        case K::Async:
+            return pass == Frame && laterFrame && (!w.operation || w.operation->isDone());
+        case K::Coroutine:
+            return pass == Frame && laterFrame && !running(w.coroutineId);
+        case K::Child:
+            return false;
     }
     return false;
 }
@@ -497,7 +532,8 @@ void Engine::RunRoutines(RoutinePass pass) {
         Routine::Handle leaf = entry->routine.handle();
         while (leaf.promise().wait.kind == RoutineWait::Kind::Child)
             leaf = Routine::Handle::from_address(leaf.promise().wait.child.address());
-        if (!IsReady(leaf.promise().wait, static_cast<int>(pass), s.fixedSteps, &Engine::IsRoutineRunning)) continue;
+        if (!IsReady(leaf.promise().wait, static_cast<int>(pass), s.fixedSteps, &Engine::IsRoutineRunning))
+            continue;
         leaf.promise().wait = RoutineWait{};
         entry->running = true;
         leaf.resume();
@@ -525,7 +561,9 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-NextFrame::NextFrame() { wait.kind = RoutineWait::Kind::NextFrame; }
+NextFrame::NextFrame() {
+    wait.kind = RoutineWait::Kind::NextFrame;
+}
 WaitForSeconds::WaitForSeconds(float seconds) {
     wait.kind = RoutineWait::Kind::ScaledSeconds;
     wait.until = seconds;
@@ -538,8 +576,12 @@ WaitForFrames::WaitForFrames(int64_t frames) {
     wait.kind = RoutineWait::Kind::Frames;
     wait.frames = frames;
 }
-WaitForEndOfFrame::WaitForEndOfFrame() { wait.kind = RoutineWait::Kind::EndOfFrame; }
-WaitForFixedUpdate::WaitForFixedUpdate() { wait.kind = RoutineWait::Kind::FixedUpdate; }
+WaitForEndOfFrame::WaitForEndOfFrame() {
+    wait.kind = RoutineWait::Kind::EndOfFrame;
+}
+WaitForFixedUpdate::WaitForFixedUpdate() {
+    wait.kind = RoutineWait::Kind::FixedUpdate;
+}
 WaitUntil::WaitUntil(std::function<bool()> predicate) {
     wait.kind = RoutineWait::Kind::Until;
     wait.predicate = std::move(predicate);
