@@ -1,0 +1,36 @@
+#include "race/Track/CheckPointManager.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/ResettableState.h"
+
+namespace race {
+namespace {
+
+engine::Ref<CheckPointManager>& Current() {
+    return engine::ResettableState<engine::Ref<CheckPointManager>>();
+}
+
+}  // namespace
+
+CheckPointManager* CheckPointManager::current() {
+    return Current().Get();
+}
+
+void CheckPointManager::Awake() {
+    Current() = this;
+}
+
+bool CheckPointManager::GetCheckPoint(CheckPoint& checkPoint, float progress) const {
+    if (checkPoints.empty()) {
+        checkPoint = {};
+        return false;
+    }
+    checkPoint = checkPoints.front();
+    for (const CheckPoint& candidate : checkPoints) {
+        if (!(candidate.progress < progress)) break;
+        checkPoint = candidate;
+    }
+    return true;
+}
+
+}  // namespace race
