@@ -16,11 +16,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/physics/LayerTable.h"
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
+#include "race/Track/LevelTemplates.h"
 #include "services/Core/SdkStartup.h"
 
 namespace app {
@@ -76,6 +78,8 @@ void Boot() {
         using Morvik::Advertisement::Max::BidfloorSuper::AdConfig_BidfloorSuper;
         return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
     });
+    engine::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
+    race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);

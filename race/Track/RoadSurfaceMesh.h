@@ -22,6 +22,9 @@ struct RoadSurfaceMesh {
 
     // Adds the surface of a run of road points (a street adds its oncoming lane the same way).
     void Add(std::span<const RoadPoint> points, std::span<const RoadLateral> laterals);
+
+private:
+    void AddSegment(const RoadPoint& from, const RoadPoint& to, std::span<const RoadLateral> laterals);
 };
 
 }  // namespace race

@@ -149,6 +149,9 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
         samples.lateral.push_back(StageAt(s, loop));
     }
 
+    if (std::string reason = CheckClearance(samples, s.laterals, lap, s.closed, s.spacing); !reason.empty())
+        return Refuse(reason);
+
     const int32_t startIndex = static_cast<int32_t>(std::lround(s.start / s.spacing));
     const int32_t finishIndex = static_cast<int32_t>(std::lround(finishDistance / s.spacing));
     const int32_t last = static_cast<int32_t>(n) - 1;
@@ -207,9 +210,6 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
         const RoadPoint& p = level.roadPoints[index];
         level.checkPoints.push_back({p.position, p.progress, index});
     }
-
-    if (std::string reason = CheckClearance(samples, s.laterals, lap, s.closed, s.spacing); !reason.empty())
-        return Refuse(reason);
 
     if (s.twoWay) {
         level.oppositeRoadPoints.resize(n);
