@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> sources(argv + 1, argv + argc);
-    if (sources.empty()) sources = race::LevelBakery::Sources(platform::DataFolders::ContentPath() / "levels");
+    if (sources.empty())
+        sources = race::LevelBakery::Sources(platform::DataFolders::ContentPath() / "levels");
     if (sources.empty()) {
         std::cerr << "no level sources found\n";
         return 1;

@@ -54,9 +54,10 @@ SplineSample SplinePath::Project(Vector3 position) const {
     for (int i = 0; i + 1 < static_cast<int>(m_Samples.size()); ++i) {
         const Vector3 segment = m_Samples[i + 1] - m_Samples[i];
         const float sqrLength = segment.sqrMagnitude();
-        const float along = sqrLength > 0.0f
-                                ? std::clamp(Vector3::Dot(position - m_Samples[i], segment) / sqrLength, 0.0f, 1.0f)
-                                : 0.0f;
+        const float along =
+            sqrLength > 0.0f
+                ? std::clamp(Vector3::Dot(position - m_Samples[i], segment) / sqrLength, 0.0f, 1.0f)
+                : 0.0f;
         const SplineSample candidate = OnSegment(i, along * std::sqrt(sqrLength));
         const float sqr = (candidate.position - position).sqrMagnitude();
         if (i == 0 || sqr < bestSqr) {

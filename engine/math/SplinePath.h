@@ -10,10 +10,10 @@ namespace engine {
 
 // A point found on a spline path.
 struct SplineSample {
-    Vector3 position;            // on the path
-    Vector3 direction;           // unit tangent in travel order
-    float distance = 0.0f;       // metres from the start of the path
-    int sampleIndex = 0;         // the polyline sample that begins the segment holding the point
+    Vector3 position;       // on the path
+    Vector3 direction;      // unit tangent in travel order
+    float distance = 0.0f;  // metres from the start of the path
+    int sampleIndex = 0;    // the polyline sample that begins the segment holding the point
 };
 
 // A Catmull-Rom curve through control points, kept as a dense polyline with its arc length, so that
@@ -37,9 +37,9 @@ public:
 private:
     SplineSample OnSegment(int index, float along) const;
 
-    std::vector<Vector3> m_Samples;   // polyline through the curve
-    std::vector<float> m_Distances;   // arc length at each sample
-    bool m_Closed = false;            // the last sample joins the first
+    std::vector<Vector3> m_Samples;  // polyline through the curve
+    std::vector<float> m_Distances;  // arc length at each sample
+    bool m_Closed = false;           // the last sample joins the first
 };
 
 }  // namespace engine

@@ -44,7 +44,8 @@ bool LayerTable::Apply(std::string_view json, std::string_view source) {
         ignored.emplace_back(a, b);
     }
     for (auto& [layer, name] : names)
-        if (!LayerMask::SetLayerName(layer, name)) return Refuse(source, "layer \"" + name + "\" cannot be named.");
+        if (!LayerMask::SetLayerName(layer, name))
+            return Refuse(source, "layer \"" + name + "\" cannot be named.");
     for (const auto& [a, b] : ignored) Physics::IgnoreLayerCollision(a, b, true);
     return true;
 }

@@ -18,12 +18,12 @@ struct Values {
     float fogStart = 0.0f;                          // linear fog start
     float fogEnd = 300.0f;                          // linear fog end
     Ref<Material> skybox;                           // sky material
-    Color ambientSky{0.212f, 0.227f, 0.259f, 1.0f}; // sky ambient colour
+    Color sky{0.212f, 0.227f, 0.259f, 1.0f};        // sky ambient colour
     SphericalHarmonicsL2 ambientProbe;              // ambient probe
     int32_t reflectionBounces = 1;                  // reflection bounces
     float reflectionIntensity = 1.0f;               // reflection multiplier
     Ref<Texture> customReflection;                  // reflection texture in place of the sky's
-    Color subtractiveShadow{0.42f, 0.478f, 0.627f, 1.0f};  // subtractive shadow colour
+    Color shadow{0.42f, 0.478f, 0.627f, 1.0f};      // subtractive shadow colour
     int32_t environmentUpdates = 0;                 // environment refreshes requested
 };
 
@@ -88,10 +88,10 @@ void RenderSettings::SetSkybox(Material* material) {
 }
 
 Color RenderSettings::ambientSkyColor() {
-    return Get().ambientSky;
+    return Get().sky;
 }
 void RenderSettings::SetAmbientSkyColor(Color color) {
-    Get().ambientSky = color;
+    Get().sky = color;
 }
 SphericalHarmonicsL2 RenderSettings::ambientProbe() {
     return Get().ambientProbe;
@@ -118,10 +118,10 @@ void RenderSettings::SetCustomReflection(Texture* texture) {
     Get().customReflection = texture;
 }
 Color RenderSettings::subtractiveShadowColor() {
-    return Get().subtractiveShadow;
+    return Get().shadow;
 }
 void RenderSettings::SetSubtractiveShadowColor(Color color) {
-    Get().subtractiveShadow = color;
+    Get().shadow = color;
 }
 void RenderSettings::UpdateEnvironment() {
     ++Get().environmentUpdates;

@@ -16,7 +16,8 @@ Json Vec(Vector3 v) {
     return Json::array({JsonText::Float(v.x), JsonText::Float(v.y), JsonText::Float(v.z)});
 }
 Json Quat(Quaternion q) {
-    return Json::array({JsonText::Float(q.x), JsonText::Float(q.y), JsonText::Float(q.z), JsonText::Float(q.w)});
+    return Json::array(
+        {JsonText::Float(q.x), JsonText::Float(q.y), JsonText::Float(q.z), JsonText::Float(q.w)});
 }
 Json Pose(const LevelPose& p) {
     return Json{{"position", Vec(p.position)}, {"rotation", Quat(p.rotation)}};
@@ -25,8 +26,9 @@ Json Pose(const LevelPose& p) {
 // position, rotation, directionToNext, distanceToNext, progress, lateralIndex, flags (1 semilast, 2 key)
 Json Point(const RoadPoint& p) {
     Json a = Json::array();
-    for (float f : {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w,
-                    p.directionToNext.x, p.directionToNext.y, p.directionToNext.z, p.distanceToNext, p.progress})
+    for (float f :
+         {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w,
+          p.directionToNext.x, p.directionToNext.y, p.directionToNext.z, p.distanceToNext, p.progress})
         a.push_back(JsonText::Float(f));
     a.push_back(p.lateralIndex);
     a.push_back((p.semilast ? 1 : 0) | (p.canGenerateKey ? 2 : 0));
@@ -69,7 +71,8 @@ bool ReadPoints(const Json* j, std::vector<RoadPoint>& points) {
     points.clear();
     points.reserve(j->size());
     for (const Json& a : *j) {
-        if (!a.is_array() || a.size() != kRoadPointFields || !a[12].is_number_integer() || !a[13].is_number_integer())
+        if (!a.is_array() || a.size() != kRoadPointFields || !a[12].is_number_integer() ||
+            !a[13].is_number_integer())
             return false;
         float f[12];
         for (size_t i = 0; i < 12; ++i) {
@@ -180,7 +183,8 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
             level.centerLine.push_back(p);
         }
     }
-    if (!ReadPose(JsonText::Member(j, "start"), level.start) || !ReadPose(JsonText::Member(j, "finish"), level.finish)) {
+    if (!ReadPose(JsonText::Member(j, "start"), level.start) ||
+        !ReadPose(JsonText::Member(j, "finish"), level.finish)) {
         error = "no start or finish marker";
         return std::nullopt;
     }
@@ -211,8 +215,9 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
         for (const Json& c : *checks) {
             CheckPoint cp;
             if (!c.is_object() || !c.contains("position") || !ReadVec(c["position"], cp.position) ||
-                !JsonText::Read(c, "progress", cp.progress) || !JsonText::Read(c, "roadPointIndex", cp.roadPointIndex) ||
-                cp.roadPointIndex < 0 || static_cast<size_t>(cp.roadPointIndex) >= level.roadPoints.size()) {
+                !JsonText::Read(c, "progress", cp.progress) ||
+                !JsonText::Read(c, "roadPointIndex", cp.roadPointIndex) || cp.roadPointIndex < 0 ||
+                static_cast<size_t>(cp.roadPointIndex) >= level.roadPoints.size()) {
                 error = "a malformed checkpoint";
                 return std::nullopt;
             }
@@ -222,7 +227,8 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
     if (const Json* placed = JsonText::Member(j, "objects"); placed && placed->is_array()) {
         for (const Json& o : *placed) {
             LevelObject object;
-            if (!JsonText::Read(o, "type", object.type) || !ReadPose(JsonText::Member(o, "pose"), object.pose)) {
+            if (!JsonText::Read(o, "type", object.type) ||
+                !ReadPose(JsonText::Member(o, "pose"), object.pose)) {
                 error = "a malformed placed object";
                 return std::nullopt;
             }

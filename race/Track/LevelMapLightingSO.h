@@ -18,15 +18,15 @@ namespace race {
 // One lighting set-up of a level: ambient light, reflections, sky and shadow colour.
 class LevelMapLightingSO : public engine::DataAsset {
 public:
-    bool ignoreSetSkyBox = false;                 // the level decides the sky
-    engine::Color ambientLight;                   // ambient colour
-    engine::SphericalHarmonicsL2 ambientProbe;    // ambient probe
-    engine::Color ambientSkyColor;                // sky ambient colour
-    int32_t reflectionBounces = 1;                // reflection bounces
-    float reflectionIntensity = 1.0f;             // reflection multiplier
-    engine::Ref<engine::Material> skybox;         // sky material, or none
-    float skyboxRotation = -1.0f;                 // above 0: the sky's "_Rotation"
-    engine::Color subtractiveShadowColor;         // subtractive shadow colour
+    bool ignoreSetSkyBox = false;                   // the level decides the sky
+    engine::Color ambientLight;                     // ambient colour
+    engine::SphericalHarmonicsL2 ambientProbe;      // ambient probe
+    engine::Color ambientSkyColor;                  // sky ambient colour
+    int32_t reflectionBounces = 1;                  // reflection bounces
+    float reflectionIntensity = 1.0f;               // reflection multiplier
+    engine::Ref<engine::Material> skybox;           // sky material, or none
+    float skyboxRotation = -1.0f;                   // above 0: the sky's "_Rotation"
+    engine::Color subtractiveShadowColor;           // subtractive shadow colour
     engine::Ref<engine::Texture> customReflection;  // reflection texture, or none
 
     // The name of the lighting set last applied (empty at start).

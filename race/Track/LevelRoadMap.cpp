@@ -12,7 +12,8 @@ LevelRoadMap* LevelRoadMap::Initialization(engine::Camera* camera) {
     m_MainCamera = camera;
     if (m_LevelMapLighting && m_LevelMapLighting->SetUp(camera)) {
         if (camera)
-            camera->SetClearFlags(no_skybox ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Skybox);
+            camera->SetClearFlags(no_skybox ? engine::CameraClearFlags::SolidColor
+                                            : engine::CameraClearFlags::Skybox);
         engine::RenderSettings::SetSkybox(skybox.Get());
     }
     if (camera) camera->SetFarClipPlane(m_CameraFarClipping);

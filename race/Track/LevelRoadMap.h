@@ -18,13 +18,13 @@ class MapSplineManager;
 // The root of a level: its track, start and finish markers, lighting and camera settings.
 class LevelRoadMap : public engine::Component, public state::ILevelRoadMap {
 public:
-    MapSplineManager* splineManager = nullptr;       // the level's track
-    engine::Transform* startPoint = nullptr;         // start marker
-    engine::Transform* finishPoint = nullptr;        // finish marker
-    engine::Ref<engine::Material> skybox;            // the level's sky, used when the lighting leaves it
-    bool no_skybox = false;                          // clear to the camera's colour instead of a sky
+    MapSplineManager* splineManager = nullptr;         // the level's track
+    engine::Transform* startPoint = nullptr;           // start marker
+    engine::Transform* finishPoint = nullptr;          // finish marker
+    engine::Ref<engine::Material> skybox;              // the level's sky, used when the lighting leaves it
+    bool no_skybox = false;                            // clear to the camera's colour instead of a sky
     LevelMapLightingSO* m_LevelMapLighting = nullptr;  // the lighting set
-    float m_CameraFarClipping = 600.0f;              // the camera's far clip plane in this level
+    float m_CameraFarClipping = 600.0f;                // the camera's far clip plane in this level
 
     engine::Camera* mainCamera() const { return m_MainCamera.Get(); }
 

@@ -62,7 +62,8 @@ engine::Material* RoadMaterial() {
 void BuildRoad(const BakedLevel& level, GameObject& root) {
     GameObject* road = GameObject::Create("Road", root.transform());
     const int32_t layer = engine::LayerMask::NameToLayer("Road");
-    if (layer < 0) engine::Debug::LogError("Level " + level.id + ": no \"Road\" layer; the road stays on layer 0.");
+    if (layer < 0)
+        engine::Debug::LogError("Level " + level.id + ": no \"Road\" layer; the road stays on layer 0.");
     road->SetLayer(std::max(layer, 0));
     engine::Mesh* mesh = RoadMesh(level);
     road->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
@@ -109,7 +110,8 @@ void BuildLevel(const BakedLevel& level, const std::filesystem::path& folder, Ga
     BuildRoad(level, root);
     for (const LevelObject& object : level.objects)
         if (!LevelObjectBuilders::Build(root, object))
-            engine::Debug::LogWarning("Level " + level.id + ": unknown object type \"" + object.type + "\" skipped.");
+            engine::Debug::LogWarning("Level " + level.id + ": unknown object type \"" + object.type +
+                                      "\" skipped.");
 }
 
 }  // namespace
@@ -128,7 +130,8 @@ std::vector<std::string> LevelTemplates::Register(const std::filesystem::path& f
         std::string reason = "the file is missing";
         std::optional<BakedLevel> level = text ? BakedLevel::Read(*text, reason) : std::nullopt;
         if (!level) {
-            engine::Debug::LogError("Level file " + bakedFile.filename().string() + " not registered: " + reason);
+            engine::Debug::LogError("Level file " + bakedFile.filename().string() +
+                                    " not registered: " + reason);
             continue;
         }
         auto shared = std::make_shared<const BakedLevel>(std::move(*level));

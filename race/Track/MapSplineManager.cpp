@@ -63,14 +63,15 @@ void MapSplineManager::GetPositionAndRotationBackward(int32_t pointIndex, float 
 }
 
 std::optional<Vector3> MapSplineManager::GetKeyPosition(Quaternion& rotation,
-                                                         engine::RandomGenerator& random) const {
+                                                        engine::RandomGenerator& random) const {
     rotation = Quaternion::identity();
     const int32_t count = static_cast<int32_t>(roadPoints.size());
     if (count == 0) return std::nullopt;
     for (int tries = 0; tries < kKeyTries; ++tries) {
         const RoadPoint& point = roadPoints[random.Range(0, count)];
         if (!point.canGenerateKey) continue;
-        if (point.lateralIndex < 0 || point.lateralIndex >= static_cast<int32_t>(roadLaterals.size())) continue;
+        if (point.lateralIndex < 0 || point.lateralIndex >= static_cast<int32_t>(roadLaterals.size()))
+            continue;
         const RoadLateral& lateral = roadLaterals[point.lateralIndex];
         const float reach = lateral.maxOffset - lateral.keyGenerateOffset;
         const float offset = random.Range(1.0f - reach, reach - 1.0f);
@@ -80,7 +81,8 @@ std::optional<Vector3> MapSplineManager::GetKeyPosition(Quaternion& rotation,
         }
         // On a tube the spot lies on the wall, `offset` metres of arc from the bottom.
         const Vector3 forward = point.rotation * Vector3::forward();
-        const Quaternion turn = Quaternion::AngleAxis(offset / lateral.radius * engine::Mathf::Rad2Deg, forward);
+        const Quaternion turn =
+            Quaternion::AngleAxis(offset / lateral.radius * engine::Mathf::Rad2Deg, forward);
         rotation = turn * point.rotation;
         return point.position + (turn * (point.rotation * Vector3::down())).normalized() * lateral.radius;
     }

@@ -6,8 +6,8 @@
 
 namespace race {
 
-RoadPoint RoadPointUtility::GetClosestRoadPoint(engine::Vector3 position, int32_t searchPoint, bool searchForward,
-                                                const MapSplineManager& splineManager) {
+RoadPoint RoadPointUtility::GetClosestRoadPoint(engine::Vector3 position, int32_t searchPoint,
+                                                bool searchForward, const MapSplineManager& splineManager) {
     const auto& points = splineManager.roadPoints;
     if (points.empty()) return {};
     const int32_t last = static_cast<int32_t>(points.size()) - 1;

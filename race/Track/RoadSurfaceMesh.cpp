@@ -26,7 +26,8 @@ void RoadSurfaceMesh::Add(std::span<const RoadPoint> points, std::span<const Roa
     AddSegment(points.back(), end, laterals);
 }
 
-void RoadSurfaceMesh::AddSegment(const RoadPoint& from, const RoadPoint& to, std::span<const RoadLateral> laterals) {
+void RoadSurfaceMesh::AddSegment(const RoadPoint& from, const RoadPoint& to,
+                                 std::span<const RoadLateral> laterals) {
     const RoadLateral& shape = laterals[to.lateralIndex];
     const bool tube = shape.radius > 1.0f;
     const int columns = tube ? kTubeSegments : 1;
@@ -37,7 +38,8 @@ void RoadSurfaceMesh::AddSegment(const RoadPoint& from, const RoadPoint& to, std
         const Vector3 up = p->rotation * Vector3::up();
         const float halfWidth = shape.maxOffset + kEdgeMargin;
         for (int c = 0; c <= columns; ++c) {
-            const float across = -halfWidth + 2.0f * halfWidth * static_cast<float>(c) / static_cast<float>(columns);
+            const float across =
+                -halfWidth + 2.0f * halfWidth * static_cast<float>(c) / static_cast<float>(columns);
             if (!tube) {
                 vertices.push_back(floor + right * across);
                 continue;

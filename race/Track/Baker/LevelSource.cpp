@@ -9,7 +9,8 @@ using platform::Json;
 using platform::JsonText;
 
 bool ReadVec(const Json& j, engine::Vector3& v) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) return false;
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+        return false;
     v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return true;
 }

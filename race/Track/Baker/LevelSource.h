@@ -35,9 +35,9 @@ struct LevelSource {
     float spacing = 2;
     std::vector<RoadLateral> laterals;
     std::vector<LevelStage> stages;
-    float start = 0;         // metres along the road
-    float finish = 0;        // metres along the road (open tracks)
-    float runOut = 60;       // metres of road after the finish (circuits)
+    float start = 0;    // metres along the road
+    float finish = 0;   // metres along the road (open tracks)
+    float runOut = 60;  // metres of road after the finish (circuits)
     float checkpointSpacing = 100;
     std::string lighting;
     std::string skybox;
@@ -45,7 +45,7 @@ struct LevelSource {
     float farClip = 600;
     int32_t nitroIndex = 0;
     bool isLoop = false;
-    bool twoWay = false;     // a street map with an oncoming carriageway
+    bool twoWay = false;  // a street map with an oncoming carriageway
     int32_t roadLane = 0;
     float timePlay = 0;
     std::vector<LevelSourceObject> objects;

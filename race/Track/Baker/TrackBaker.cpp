@@ -53,7 +53,8 @@ std::string CheckSource(const LevelSource& s) {
     for (size_t k = 0; k < s.stages.size(); ++k) {
         if (s.stages[k].lateral < 0 || static_cast<size_t>(s.stages[k].lateral) >= s.laterals.size())
             return fmt::format("stage {} names lateral {}, which does not exist", k, s.stages[k].lateral);
-        if (k > 0 && !(s.stages[k].from > s.stages[k - 1].from)) return fmt::format("stage {} is out of order", k);
+        if (k > 0 && !(s.stages[k].from > s.stages[k - 1].from))
+            return fmt::format("stage {} is out of order", k);
     }
     if (s.twoWay && s.roadLane < 1) return "a street map needs at least one lane each way";
     if (!(s.checkpointSpacing > 0.0f)) return "the checkpoint spacing must be above 0 m";
@@ -107,7 +108,8 @@ std::string CheckClearance(const Samples& samples, const std::vector<RoadLateral
                 if (closed) apart = std::fmin(apart, lapLength - apart);
                 if (apart < kSameStretch) continue;
                 const Vector3 local = Quaternion::Inverse(samples.rotation[j]) * (edge - samples.surface[j]);
-                if (std::fabs(local.z) > spacing * 0.5f || std::fabs(local.x) > laterals[samples.lateral[j]].maxOffset)
+                if (std::fabs(local.z) > spacing * 0.5f ||
+                    std::fabs(local.x) > laterals[samples.lateral[j]].maxOffset)
                     continue;
                 if (local.y > 0.0f && local.y <= TrackBaker::kFallClearance)
                     return fmt::format("the road at {:.0f} m lies {:.1f} m below the road edge at {:.0f} m",
@@ -159,8 +161,9 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
     if (startIndex < 0 || startIndex > kStartSearchPoints)
         return Refuse(fmt::format("the start is outside the first {} road points", kStartSearchPoints));
     if (s.closed && s.laps > 1 && !(startProgress > kGridDepth))
-        return Refuse(fmt::format("a {}-lap start is not past the line by more than the grid's depth ({:g} m)",
-                                  s.laps, kGridDepth));
+        return Refuse(
+            fmt::format("a {}-lap start is not past the line by more than the grid's depth ({:g} m)", s.laps,
+                        kGridDepth));
     if (startProgress < kGridDepth)
         return Refuse(fmt::format("no room for the grid behind the start ({:g} m)", kGridDepth));
     if (finishIndex <= startIndex) return Refuse("the finish is not after the start");
@@ -169,7 +172,8 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
         return Refuse(fmt::format("the finish is outside the last {} road points", kFinishSearchPoints));
     if (total - finishDistance < kMinRunOut)
         return Refuse(fmt::format("no run-out after the finish ({:g} m)", kMinRunOut));
-    if (IsTube(s.laterals[samples.lateral[startIndex]])) return Refuse("the start is not over road (a tube stage)");
+    if (IsTube(s.laterals[samples.lateral[startIndex]]))
+        return Refuse("the start is not over road (a tube stage)");
 
     BakedLevel level;
     level.id = s.id;
@@ -195,9 +199,11 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
         const RoadLateral& lateral = s.laterals[samples.lateral[i]];
         p.rotation = samples.rotation[i];
         p.lateralIndex = samples.lateral[i];
-        p.position = samples.surface[i] + (IsTube(lateral) ? p.rotation * Vector3::up() * lateral.radius : Vector3::zero());
+        p.position = samples.surface[i] +
+                     (IsTube(lateral) ? p.rotation * Vector3::up() * lateral.radius : Vector3::zero());
         const float along = static_cast<float>(i) * s.spacing;
-        p.canGenerateKey = !IsTube(lateral) && along > startProgress + kKeyMargin && along < finishDistance - kKeyMargin;
+        p.canGenerateKey =
+            !IsTube(lateral) && along > startProgress + kKeyMargin && along < finishDistance - kKeyMargin;
     }
     Link(level.roadPoints);
     level.start = {level.roadPoints[startIndex].position, level.roadPoints[startIndex].rotation};
@@ -219,7 +225,8 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
             const RoadLateral& lateral = s.laterals[samples.lateral[i]];
             o.rotation = samples.rotation[i] * turn;
             o.lateralIndex = samples.lateral[i];
-            o.position = samples.surface[i] - samples.rotation[i] * Vector3::right() * (2.0f * lateral.maxOffset);
+            o.position =
+                samples.surface[i] - samples.rotation[i] * Vector3::right() * (2.0f * lateral.maxOffset);
         }
         Link(level.oppositeRoadPoints);
     }
@@ -231,7 +238,10 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
         const float loop = LoopDistance(path, o.distance);
         const Quaternion rotation = path.Rotation(loop);
         level.objects.push_back(
-            {o.type, o.distance, o.offset, {path.Evaluate(loop).position + rotation * Vector3::right() * o.offset, rotation}});
+            {o.type,
+             o.distance,
+             o.offset,
+             {path.Evaluate(loop).position + rotation * Vector3::right() * o.offset, rotation}});
     }
     return {std::move(level), {}};
 }

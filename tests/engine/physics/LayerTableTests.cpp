@@ -38,7 +38,8 @@ TEST_F(LayerTableTest, MalformedTablesChangeNothing) {
     for (const Case& c : cases) {
         ScopedLogCapture log;
         EXPECT_FALSE(LayerTable::Apply(c.json, "bad.json"));
-        EXPECT_TRUE(log->Contains(LogType::Error, std::string("Layer table bad.json: ") + c.reason)) << c.json;
+        EXPECT_TRUE(log->Contains(LogType::Error, std::string("Layer table bad.json: ") + c.reason))
+            << c.json;
     }
     EXPECT_EQ(LayerMask::NameToLayer("TestA"), -1);
 }

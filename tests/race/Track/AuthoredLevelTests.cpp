@@ -33,7 +33,8 @@ namespace {
 const std::filesystem::path kLevels = RACER_SOURCE_DIR "/content/levels";
 
 // Baked files compare by value: numbers within a small tolerance, everything else exactly.
-::testing::AssertionResult SameJson(const nlohmann::json& a, const nlohmann::json& b, const std::string& where) {
+::testing::AssertionResult SameJson(const nlohmann::json& a, const nlohmann::json& b,
+                                    const std::string& where) {
     if (a.is_number() && b.is_number()) {
         const double x = a.get<double>(), y = b.get<double>();
         if (std::fabs(x - y) <= 1e-4 * std::fmax(1.0, std::fabs(x))) return ::testing::AssertionSuccess();
@@ -43,7 +44,8 @@ const std::filesystem::path kLevels = RACER_SOURCE_DIR "/content/levels";
         return ::testing::AssertionFailure() << where << " differs in shape";
     if (a.is_object()) {
         for (const auto& [key, value] : a.items()) {
-            if (!b.contains(key)) return ::testing::AssertionFailure() << where << "." << key << " is missing";
+            if (!b.contains(key))
+                return ::testing::AssertionFailure() << where << "." << key << " is missing";
             if (auto r = SameJson(value, b[key], where + "." + key); !r) return r;
         }
         return ::testing::AssertionSuccess();
@@ -131,8 +133,10 @@ TEST_F(AuthoredLevelTest, EveryLevelStandsOnItsRoad) {
         EXPECT_GT(root->GetComponentInChildren<Spline>()->length(), 1000.0f);
 
         // The race runs between the markers as the mode logics find them.
-        const RoadPoint start = RoadPointUtility::GetClosestRoadPoint(map->startPoint->position(), 40, true, *track);
-        const RoadPoint finish = RoadPointUtility::GetClosestRoadPoint(map->finishPoint->position(), 75, false, *track);
+        const RoadPoint start =
+            RoadPointUtility::GetClosestRoadPoint(map->startPoint->position(), 40, true, *track);
+        const RoadPoint finish =
+            RoadPointUtility::GetClosestRoadPoint(map->finishPoint->position(), 75, false, *track);
         EXPECT_GT(finish.progress - start.progress, 2000.0f) << id;
 
         for (size_t i = 0; i < track->roadPoints.size(); ++i) {
@@ -142,10 +146,12 @@ TEST_F(AuthoredLevelTest, EveryLevelStandsOnItsRoad) {
             RaycastHit hit;
             if (lateral.radius > 1.0f) {
                 // A tube's floor lies one radius below its points.
-                ASSERT_TRUE(Physics::Raycast(p.position, -up, hit, lateral.radius + 1.0f, roadMask)) << id << " " << i;
+                ASSERT_TRUE(Physics::Raycast(p.position, -up, hit, lateral.radius + 1.0f, roadMask))
+                    << id << " " << i;
                 EXPECT_NEAR(hit.distance, lateral.radius, 0.05f) << id << " " << i;
             } else {
-                ASSERT_TRUE(Physics::Raycast(p.position + up * 2.0f, -up, hit, 4.0f, roadMask)) << id << " " << i;
+                ASSERT_TRUE(Physics::Raycast(p.position + up * 2.0f, -up, hit, 4.0f, roadMask))
+                    << id << " " << i;
                 EXPECT_NEAR(hit.distance, 2.0f, 0.05f) << id << " " << i;
             }
             EXPECT_EQ(hit.collider->gameObject()->name(), "Road");
@@ -156,8 +162,11 @@ TEST_F(AuthoredLevelTest, EveryLevelStandsOnItsRoad) {
             ASSERT_EQ(oncoming.size(), road.size());
             for (size_t i = 0; i < road.size(); ++i) {
                 const RoadPoint& o = oncoming[road.size() - 1 - i];
-                EXPECT_LT(Vector3::Dot(o.rotation * Vector3::forward(), road[i].rotation * Vector3::forward()), -0.99f);
-                EXPECT_TRUE(Physics::Raycast(o.position + Vector3::up() * 2.0f, Vector3::down(), 4.0f, roadMask));
+                EXPECT_LT(
+                    Vector3::Dot(o.rotation * Vector3::forward(), road[i].rotation * Vector3::forward()),
+                    -0.99f);
+                EXPECT_TRUE(
+                    Physics::Raycast(o.position + Vector3::up() * 2.0f, Vector3::down(), 4.0f, roadMask));
             }
         }
         Object::DestroyImmediate(root);
@@ -188,8 +197,10 @@ TEST_F(AuthoredLevelTest, MissingOrBadBakedFilesRegisterNothing) {
     std::ofstream(folder / "Broken.baked.json") << "{\"id\": \"Broken\"}";
     ScopedLogCapture log;
     EXPECT_TRUE(LevelTemplates::Register(folder).empty());
-    EXPECT_TRUE(log->Contains(LogType::Error, "Level file Gone.baked.json not registered: the file is missing"));
-    EXPECT_TRUE(log->Contains(LogType::Error, "Level file Broken.baked.json not registered: no start or finish marker"));
+    EXPECT_TRUE(
+        log->Contains(LogType::Error, "Level file Gone.baked.json not registered: the file is missing"));
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "Level file Broken.baked.json not registered: no start or finish marker"));
     EXPECT_FALSE(Addressables::Catalog().Contains("Levels/Broken"));
     std::filesystem::remove_all(folder);
 }

@@ -43,7 +43,8 @@ TEST(TrackBaker, FixtureCurveBakesPointsLateralsCheckpointsAndMarkers) {
         EXPECT_EQ(p.lateralIndex, tube ? 1 : 0) << i;
         ExpectNear(p.position, {0, tube ? 6.0f : 0.0f, z});
         ExpectNear(p.rotation * Vector3::forward(), {0, 0, 1});
-        EXPECT_NEAR(p.progress, i == 0 ? 0.0f : level.roadPoints[i - 1].progress + level.roadPoints[i - 1].distanceToNext,
+        EXPECT_NEAR(p.progress,
+                    i == 0 ? 0.0f : level.roadPoints[i - 1].progress + level.roadPoints[i - 1].distanceToNext,
                     1e-3f);
         EXPECT_EQ(p.semilast, i >= 149) << i;
         EXPECT_EQ(p.canGenerateKey, !tube && z > 80 && z < 210) << i;
@@ -123,21 +124,34 @@ TEST(TrackBaker, BadSourcesAreRefusedWithTheirReason) {
         {"bad stage index", [](LevelSource& s) { s.stages[1].lateral = 5; },
          "stage 1 names lateral 5, which does not exist"},
         {"stages out of order", [](LevelSource& s) { s.stages[2].from = 100; }, "stage 2 is out of order"},
-        {"first stage late", [](LevelSource& s) { s.stages[0].from = 10; }, "the first stage must start at 0 m"},
+        {"first stage late", [](LevelSource& s) { s.stages[0].from = 10; },
+         "the first stage must start at 0 m"},
         {"thin tube", [](LevelSource& s) { s.laterals[1].radius = 0.5f; },
          "lateral 1 has a tube radius of 1 m or less"},
-        {"start far in", [](LevelSource& s) { s.start = 90; }, "the start is outside the first 40 road points"},
-        {"no room for the grid", [](LevelSource& s) { s.start = 30; }, "no room for the grid behind the start (34 m)"},
+        {"start far in", [](LevelSource& s) { s.start = 90; },
+         "the start is outside the first 40 road points"},
+        {"no room for the grid", [](LevelSource& s) { s.start = 30; },
+         "no room for the grid behind the start (34 m)"},
         {"finish far from the end", [](LevelSource& s) { s.finish = 140; },
          "the finish is outside the last 75 road points"},
         {"no run-out", [](LevelSource& s) { s.finish = 280; }, "no run-out after the finish (40 m)"},
-        {"finish before start", [](LevelSource& s) { s.finish = 30; s.start = 40; },
+        {"finish before start",
+         [](LevelSource& s) {
+             s.finish = 30;
+             s.start = 40;
+         },
          "the finish is not after the start"},
-        {"start in a tube", [](LevelSource& s) { s.stages = {{0, 1}, {100, 0}}; },
+        {"start in a tube",
+         [](LevelSource& s) {
+             s.stages = {{0, 1}, {100, 0}};
+         },
          "the start is not over road (a tube stage)"},
         {"checkpoint in a tube", [](LevelSource& s) { s.checkpointSpacing = 120; },
          "the checkpoint at 160 m is not over road (a tube stage)"},
-        {"object off the road", [](LevelSource& s) { s.objects = {{"SpeedBooster", 400, 0}}; },
+        {"object off the road",
+         [](LevelSource& s) {
+             s.objects = {{"SpeedBooster", 400, 0}};
+         },
          "placed object 0 (SpeedBooster) lies off the road"},
         {"laps on an open line", [](LevelSource& s) { s.laps = 2; }, "laps need a closed centre line"},
     };
@@ -159,12 +173,14 @@ TEST(TrackBaker, LappedStartMustClearTheGridAndRoadMustNotPassCloseBelowAnEdge) 
     ring.laterals = {{8, 0, 1, 0}};
     ring.stages = {{0, 0}};
     ring.start = 34;
-    EXPECT_EQ(TrackBaker::Bake(ring).reason, "a 2-lap start is not past the line by more than the grid's depth (34 m)");
+    EXPECT_EQ(TrackBaker::Bake(ring).reason,
+              "a 2-lap start is not past the line by more than the grid's depth (34 m)");
 
     // A road that comes back under itself 3 m lower.
     LevelSource overpass;
     overpass.id = "Overpass";
-    overpass.points = {{0, 3, 0}, {0, 3, 120}, {60, 2, 200}, {120, 1, 120}, {60, 0, 60}, {-60, 0, 60}, {-160, 0, 60}};
+    overpass.points = {{0, 3, 0},   {0, 3, 120},  {60, 2, 200}, {120, 1, 120},
+                       {60, 0, 60}, {-60, 0, 60}, {-160, 0, 60}};
     overpass.laterals = {{8, 0, 1, 0}};
     overpass.stages = {{0, 0}};
     overpass.start = 40;

@@ -70,12 +70,14 @@ TEST_F(TrackLookupTest, PoseBeforeAPointWalksBackAndInterpolates) {
     // Within the segment before point 3: 1 m before it.
     track->GetPositionAndRotationBackward(3, 1.0f, position, rotation);
     ExpectNear(position, {0, 0, 17});
-    EXPECT_TRUE(rotation == Quaternion::Slerp(Quaternion::Euler(0, 20, 0), Quaternion::Euler(0, 30, 0), 0.75f));
+    EXPECT_TRUE(rotation ==
+                Quaternion::Slerp(Quaternion::Euler(0, 20, 0), Quaternion::Euler(0, 30, 0), 0.75f));
 
     // 6 m before point 3 walks back one segment: 2 m into segment 1.
     track->GetPositionAndRotationBackward(3, 6.0f, position, rotation);
     ExpectNear(position, {0, 0, 12});
-    EXPECT_TRUE(rotation == Quaternion::Slerp(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 20, 0), 0.5f));
+    EXPECT_TRUE(rotation ==
+                Quaternion::Slerp(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 20, 0), 0.5f));
 
     // The walk stops at the first point; the position runs on before it, the rotation stays clamped.
     track->GetPositionAndRotationBackward(3, 30.0f, position, rotation);
@@ -120,7 +122,8 @@ TEST_F(TrackLookupTest, KeySpotsOnFlatRoadAndOnATubeWall) {
         Quaternion rotation;
         const auto flat = track->GetKeyPosition(rotation, random);
         ASSERT_TRUE(flat.has_value());
-        const Vector3 local = Quaternion::Inverse(track->roadPoints[1].rotation) * (*flat - track->roadPoints[1].position);
+        const Vector3 local =
+            Quaternion::Inverse(track->roadPoints[1].rotation) * (*flat - track->roadPoints[1].position);
         EXPECT_NEAR(local.y, 0.0f, 1e-4f);
         EXPECT_NEAR(local.z, 0.0f, 1e-4f);
         EXPECT_LE(std::fabs(local.x), 4.0f + 1e-4f);  // (1 − a, a − 1) with a = 6 − 1
