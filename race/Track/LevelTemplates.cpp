@@ -122,8 +122,8 @@ std::filesystem::path LevelTemplates::BakedPath(const std::filesystem::path& sou
     return baked;
 }
 
-std::vector<std::string> LevelTemplates::Register(const std::filesystem::path& folder) {
-    std::vector<std::string> ids;
+std::vector<LevelEntry> LevelTemplates::Register(const std::filesystem::path& folder) {
+    std::vector<LevelEntry> levels;
     for (const auto& source : LevelBakery::Sources(folder)) {
         const std::filesystem::path bakedFile = BakedPath(source);
         const auto text = engine::ReadTextFile(bakedFile);
@@ -139,9 +139,9 @@ std::vector<std::string> LevelTemplates::Register(const std::filesystem::path& f
             Key(shared->id), engine::Prefab{shared->id, [shared, folder](GameObject& root) {
                                                 BuildLevel(*shared, folder, root);
                                             }});
-        ids.push_back(shared->id);
+        levels.push_back({shared->id, shared->collection});
     }
-    return ids;
+    return levels;
 }
 
 }  // namespace race

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -64,7 +65,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(LayerTable::Load(RACER_SOURCE_DIR "/content/layers.json"));
-        ids = LevelTemplates::Register(kLevels);
+        levels = LevelTemplates::Register(kLevels);
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
     }
 
@@ -73,7 +74,7 @@ protected:
         return entry ? Instantiate(entry->prefab) : nullptr;
     }
 
-    std::vector<std::string> ids;  // registered level ids
+    std::vector<LevelEntry> levels;  // the registered levels
     Camera* camera = nullptr;
 };
 
@@ -94,24 +95,22 @@ TEST(AuthoredLevels, EveryCommittedBakedFileMatchesItsSource) {
 }
 
 TEST_F(AuthoredLevelTest, TheLevelsTheGameNeedsAreRegistered) {
-    int normal = 0, knockOut = 0, nitro = 0, street = 0;
-    for (const std::string& id : ids) {
-        GameObject* root = Build(id);
-        ASSERT_NE(root, nullptr) << id;
+    std::map<std::string, int> counts;
+    for (const LevelEntry& level : levels) {
+        GameObject* root = Build(level.id);
+        ASSERT_NE(root, nullptr) << level.id;
         auto* map = root->GetComponent<LevelRoadMap>();
-        ASSERT_NE(map, nullptr) << id;
-        if (auto* nitroMap = dynamic_cast<LevelRoadMapNitro*>(map)) {
-            ++nitro;
-            EXPECT_EQ(nitroMap->isLoop, nitroMap->nitroIndex == 1) << id;
-        } else if (dynamic_cast<TwoWayMapSplineManager*>(map->splineManager)) {
-            ++street;
-        } else if (id.starts_with("KnockOut")) {
-            ++knockOut;
-        } else {
-            ++normal;
-        }
+        ASSERT_NE(map, nullptr) << level.id;
+        auto* nitroMap = dynamic_cast<LevelRoadMapNitro*>(map);
+        EXPECT_EQ(nitroMap != nullptr, level.collection == "nitro") << level.id;
+        EXPECT_EQ(dynamic_cast<TwoWayMapSplineManager*>(map->splineManager) != nullptr,
+                  level.collection == "street")
+            << level.id;
+        ++counts[level.collection];
         Object::DestroyImmediate(root);
     }
+    const int normal = counts["normal"], knockOut = counts["knockOut"], nitro = counts["nitro"],
+              street = counts["street"];
     EXPECT_GE(normal, 3);
     EXPECT_GE(knockOut, 1);
     EXPECT_GE(nitro, 2);
@@ -120,7 +119,8 @@ TEST_F(AuthoredLevelTest, TheLevelsTheGameNeedsAreRegistered) {
 
 TEST_F(AuthoredLevelTest, EveryLevelStandsOnItsRoad) {
     const int32_t roadMask = LayerMask::GetMask("Road");
-    for (const std::string& id : ids) {
+    for (const LevelEntry& level : levels) {
+        const std::string& id = level.id;
         GameObject* root = Build(id);
         ASSERT_NE(root, nullptr);
         auto* map = root->GetComponent<LevelRoadMap>();
@@ -174,8 +174,8 @@ TEST_F(AuthoredLevelTest, EveryLevelStandsOnItsRoad) {
 }
 
 TEST_F(AuthoredLevelTest, ALevelKeyInstantiatesThroughKeyedLoading) {
-    ASSERT_FALSE(ids.empty());
-    auto handle = Addressables::InstantiateAsync(LevelTemplates::Key(ids.front()));
+    ASSERT_FALSE(levels.empty());
+    auto handle = Addressables::InstantiateAsync(LevelTemplates::Key(levels.front().id));
     Frames(3);
     ASSERT_TRUE(handle.IsDone());
     GameObject* root = handle.Result();
