@@ -324,7 +324,7 @@ void IAAController::OnAdRevenuePaidEvent(const AdPaidEvent& event) {
     if (cache >= platform::PlayerPrefs::GetFloat(kRevenueThreshold, kDefaultRevenueThreshold)) {
         platform::Services::Backend().LogEvent(
             "ad_revenue_with_threshold",
-            {{"currency", "usd"}, {"value", platform::NumberFormat::Shortest(cache)}});
+            {{"currency", "usd"}, {"value", platform::NumberFormat::Shortest(static_cast<double>(cache))}});
         cache = 0;
     }
     platform::PlayerPrefs::SetFloat(kRevenueCache, cache);
