@@ -1,6 +1,6 @@
 #include "race/Track/BakedLevel.h"
 
-#include "platform/json/JsonText.h"
+#include "race/Track/TrackJson.h"
 
 namespace race {
 namespace {
@@ -12,15 +12,8 @@ using platform::JsonText;
 
 constexpr size_t kRoadPointFields = 14;
 
-Json Vec(Vector3 v) {
-    return Json::array({JsonText::Float(v.x), JsonText::Float(v.y), JsonText::Float(v.z)});
-}
-Json Quat(Quaternion q) {
-    return Json::array(
-        {JsonText::Float(q.x), JsonText::Float(q.y), JsonText::Float(q.z), JsonText::Float(q.w)});
-}
 Json Pose(const LevelPose& p) {
-    return Json{{"position", Vec(p.position)}, {"rotation", Quat(p.rotation)}};
+    return Json{{"position", TrackJson::Write(p.position)}, {"rotation", TrackJson::Write(p.rotation)}};
 }
 
 // position, rotation, directionToNext, distanceToNext, progress, lateralIndex, flags (1 semilast, 2 key)
@@ -41,30 +34,9 @@ Json Points(const std::vector<RoadPoint>& points) {
     return a;
 }
 
-// Reading: every helper answers false on a shape it does not expect.
-bool Floats(const Json& j, float* out, size_t count) {
-    if (!j.is_array() || j.size() != count) return false;
-    for (size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-bool ReadVec(const Json& j, Vector3& v) {
-    float f[3];
-    if (!Floats(j, f, 3)) return false;
-    v = {f[0], f[1], f[2]};
-    return true;
-}
-bool ReadQuat(const Json& j, Quaternion& q) {
-    float f[4];
-    if (!Floats(j, f, 4)) return false;
-    q = {f[0], f[1], f[2], f[3]};
-    return true;
-}
 bool ReadPose(const Json* j, LevelPose& p) {
     return j && j->is_object() && j->contains("position") && j->contains("rotation") &&
-           ReadVec((*j)["position"], p.position) && ReadQuat((*j)["rotation"], p.rotation);
+           TrackJson::Read((*j)["position"], p.position) && TrackJson::Read((*j)["rotation"], p.rotation);
 }
 bool ReadPoints(const Json* j, std::vector<RoadPoint>& points) {
     if (!j || !j->is_array()) return false;
@@ -108,7 +80,7 @@ std::string BakedLevel::Write() const {
     j["collection"] = collection;
     j["root"] = root;
     Json line = Json::array();
-    for (Vector3 v : centerLine) line.push_back(Vec(v));
+    for (Vector3 v : centerLine) line.push_back(TrackJson::Write(v));
     j["centerLine"] = line;
     j["closed"] = closed;
     j["laps"] = laps;
@@ -132,7 +104,7 @@ std::string BakedLevel::Write() const {
     j["roadLaterals"] = laterals;
     Json checks = Json::array();
     for (const CheckPoint& c : checkPoints)
-        checks.push_back({{"position", Vec(c.position)},
+        checks.push_back({{"position", TrackJson::Write(c.position)},
                           {"progress", JsonText::Float(c.progress)},
                           {"roadPointIndex", c.roadPointIndex}});
     j["checkPoints"] = checks;
@@ -176,7 +148,7 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
     if (const Json* line = JsonText::Member(j, "centerLine"); line && line->is_array()) {
         for (const Json& v : *line) {
             Vector3 p;
-            if (!ReadVec(v, p)) {
+            if (!TrackJson::Read(v, p)) {
                 error = "a malformed centre-line point";
                 return std::nullopt;
             }
@@ -214,7 +186,7 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
     if (const Json* checks = JsonText::Member(j, "checkPoints"); checks && checks->is_array()) {
         for (const Json& c : *checks) {
             CheckPoint cp;
-            if (!c.is_object() || !c.contains("position") || !ReadVec(c["position"], cp.position) ||
+            if (!c.is_object() || !c.contains("position") || !TrackJson::Read(c["position"], cp.position) ||
                 !JsonText::Read(c, "progress", cp.progress) ||
                 !JsonText::Read(c, "roadPointIndex", cp.roadPointIndex) || cp.roadPointIndex < 0 ||
                 static_cast<size_t>(cp.roadPointIndex) >= level.roadPoints.size()) {

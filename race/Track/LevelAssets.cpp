@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "platform/json/JsonText.h"
 #include "race/Track/LevelMapLightingSO.h"
+#include "race/Track/TrackJson.h"
 
 namespace race {
 namespace {
@@ -16,13 +17,8 @@ using platform::Json;
 using platform::JsonText;
 
 bool ReadColor(const Json& object, std::string_view member, engine::Color& color) {
-    const Json* c = JsonText::Member(object, member);
-    if (!c || !c->is_array() || (c->size() != 3 && c->size() != 4)) return false;
-    for (const Json& v : *c)
-        if (!v.is_number()) return false;
-    color = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
-             c->size() == 4 ? (*c)[3].get<float>() : 1.0f};
-    return true;
+    const Json* value = JsonText::Member(object, member);
+    return value && TrackJson::Read(*value, color);
 }
 
 std::optional<Json> ReadObject(const std::filesystem::path& file) {

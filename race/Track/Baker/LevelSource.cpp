@@ -1,19 +1,12 @@
 #include "race/Track/Baker/LevelSource.h"
 
-#include "platform/json/JsonText.h"
+#include "race/Track/TrackJson.h"
 
 namespace race {
 namespace {
 
 using platform::Json;
 using platform::JsonText;
-
-bool ReadVec(const Json& j, engine::Vector3& v) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        return false;
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    return true;
-}
 
 }  // namespace
 
@@ -47,7 +40,7 @@ std::optional<LevelSource> LevelSource::Parse(std::string_view text, std::string
     }
     for (const Json& p : *points) {
         engine::Vector3 v;
-        if (!ReadVec(p, v)) {
+        if (!TrackJson::Read(p, v)) {
             error = "a centre-line point is not three numbers";
             return std::nullopt;
         }

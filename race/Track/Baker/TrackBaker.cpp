@@ -107,7 +107,8 @@ std::string CheckClearance(const Samples& samples, const std::vector<RoadLateral
                 float apart = std::fabs(samples.loopDistance[i] - samples.loopDistance[j]);
                 if (closed) apart = std::fmin(apart, lapLength - apart);
                 if (apart < kSameStretch) continue;
-                const float reach = laterals[samples.lateral[j]].maxOffset + spacing + TrackBaker::kFallClearance;
+                const float reach =
+                    laterals[samples.lateral[j]].maxOffset + spacing + TrackBaker::kFallClearance;
                 if ((edge - samples.surface[j]).sqrMagnitude() > reach * reach) continue;
                 const Vector3 local = Quaternion::Inverse(samples.rotation[j]) * (edge - samples.surface[j]);
                 if (std::fabs(local.z) > spacing * 0.5f ||
