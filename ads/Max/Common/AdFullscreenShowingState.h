@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "ads/Max/Common/IAdFullScreenShowingState.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 
@@ -16,7 +15,7 @@ private:
     void SetShowing(bool showing);
 
     bool m_IsShowing = false;                           // an advert is displayed
-    std::shared_ptr<AdFullscreenShowingState*> m_Self;  // lets router callbacks outlive this object
+    engine::LifeToken<AdFullscreenShowingState> m_Life{this};  // lets router callbacks outlive this object
 };
 
 }  // namespace Morvik::Advertisement::Max

@@ -10,6 +10,7 @@
 #include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 class AdEventBusRaiser;
@@ -67,7 +68,7 @@ private:
     std::unique_ptr<AdRevenueTracking> m_RevenueTracking;          // reports paid impressions
     std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                 // raises the ad events on the bus
     std::unique_ptr<AdmobBiddingIdsProvider> m_BiddingIds;         // registered as IAdmobBiddingIdsProvider
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the client's initialised event
+    engine::LifeToken<AdMaxDefault> m_Life{this};  // seen by the client's initialised event
 };
 
 }  // namespace Morvik::Advertisement::Max::Default
