@@ -4,7 +4,8 @@
 
 namespace Morvik::Advertisement::AdmobMaxFighter {
 namespace {
-constexpr engine::EnumNames<EAdPlatformProvider, 3> kNames({"None", "Max", "Admob"}, EAdPlatformProvider::None);
+constexpr engine::EnumNames<EAdPlatformProvider, 3> kNames({"None", "Max", "Admob"},
+                                                           EAdPlatformProvider::None);
 }  // namespace
 
 std::string EnumName(EAdPlatformProvider value) {

@@ -114,8 +114,9 @@ std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& 
         element->SetName(type->name);
         element->includeInBuild = entry.value("includeInBuild", true);
         element->canReActive = entry.value("canReActive", true);
-        element->releaseMode = Travion::kElementReleaseModeNames.Parse(entry.value("releaseMode", std::string()))
-                                  .value_or(Travion::ElementReleaseMode::RELEASE_ON_CLOSE);
+        element->releaseMode =
+            Travion::kElementReleaseModeNames.Parse(entry.value("releaseMode", std::string()))
+                .value_or(Travion::ElementReleaseMode::RELEASE_ON_CLOSE);
         element->reference = Travion::AssetReferenceElement(entry.value("asset", std::string()),
                                                             entry.value("isScene", false));
         Travion::TravionElement* raw = element.get();

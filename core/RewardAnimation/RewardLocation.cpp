@@ -11,7 +11,8 @@ namespace core {
 
 namespace {
 struct RewardLocations {
-    std::map<RewardLocation::LocationType, std::vector<RewardLocation*>> locations;  // enabled locations by type
+    std::map<RewardLocation::LocationType, std::vector<RewardLocation*>>
+        locations;  // enabled locations by type
 };
 }  // namespace
 

@@ -27,10 +27,8 @@ enum class ItemType : int32_t {
 };
 
 // The members' names as text.
-inline constexpr engine::EnumNames<ItemType, 16> kItemTypeNames({"Cash", "Nitro", "Shield", "RemoveAds", "CarD3",
-                                                                 "CarD7", "BattlePass", "UnlockVipCar",
-                                                                 "BattlePassP1", "BattlePassP2", "color_6",
-                                                                 "color_2", "wheel_1", "color_4", "addNitro7Day",
-                                                                 "luckyEpic"});
+inline constexpr engine::EnumNames<ItemType, 16> kItemTypeNames(
+    {"Cash", "Nitro", "Shield", "RemoveAds", "CarD3", "CarD7", "BattlePass", "UnlockVipCar", "BattlePassP1",
+     "BattlePassP2", "color_6", "color_2", "wheel_1", "color_4", "addNitro7Day", "luckyEpic"});
 
 }  // namespace core

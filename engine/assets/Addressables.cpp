@@ -28,8 +28,8 @@ struct LoadedData {
 };
 
 struct AddressablesState {
-    std::shared_ptr<OperationState> init;  // the initialisation, once started
-    LoadSimulation initSimulation;         // test control of the initialisation
+    std::shared_ptr<OperationState> init;                            // the initialisation, once started
+    LoadSimulation initSimulation;                                   // test control of the initialisation
     std::map<std::string, LoadSimulation, std::less<>> simulations;  // test controls by key
     std::vector<TrackedInstance> instances;                          // objects made by InstantiateAsync
     std::map<std::string, LoadedData, std::less<>> data;             // loaded data assets by key

@@ -29,7 +29,8 @@ public:
     // The member with exactly this text, if any.
     constexpr std::optional<E> Parse(std::string_view name) const {
         for (size_t i = 0; i < N; ++i)
-            if (m_Names[i] == name) return static_cast<E>(static_cast<Underlying>(m_First + static_cast<long long>(i)));
+            if (m_Names[i] == name)
+                return static_cast<E>(static_cast<Underlying>(m_First + static_cast<long long>(i)));
         return std::nullopt;
     }
 

@@ -19,7 +19,7 @@ public:
     Ref<T> Weak() const { return Ref<T>(m_Owner, m_Life); }
 
 private:
-    T* m_Owner;                                                       // the object this token lives in
+    T* m_Owner;                                                           // the object this token lives in
     std::shared_ptr<ObjectLife> m_Life = std::make_shared<ObjectLife>();  // shared with the handed-out refs
 };
 

@@ -4,8 +4,10 @@
 
 namespace platform {
 namespace {
-constexpr engine::EnumNames<AdmobAdFormat, 4> kFormatNames({"INTERSTITIAL", "REWARDED", "BANNER", "APP_OPEN_AD"});
-constexpr engine::EnumNames<AdmobConsentStatus, 4> kConsentNames({"Unknown", "NotRequired", "Required", "Obtained"});
+constexpr engine::EnumNames<AdmobAdFormat, 4> kFormatNames({"INTERSTITIAL", "REWARDED", "BANNER",
+                                                            "APP_OPEN_AD"});
+constexpr engine::EnumNames<AdmobConsentStatus, 4> kConsentNames({"Unknown", "NotRequired", "Required",
+                                                                  "Obtained"});
 }  // namespace
 
 std::string_view AdmobAdFormatName(AdmobAdFormat format) {

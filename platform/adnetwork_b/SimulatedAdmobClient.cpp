@@ -108,7 +108,7 @@ void SimulatedAdmobClient::FinishLoad(const Key& key, const AdmobLoadOutcome& ou
     auto ad = std::make_shared<AdmobAd>(
         key.first, key.second, std::move(info),
         [this, value, alive = m_Life.Weak()](AdmobAd& shown, bool firstShow,
-                                                            AdmobAd::RewardCallback onReward) {
+                                             AdmobAd::RewardCallback onReward) {
             if (alive) Present(shown, firstShow, value, std::move(onReward));
         });
     buffer.ready.push_back(std::move(ad));

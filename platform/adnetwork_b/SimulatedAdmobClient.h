@@ -108,7 +108,7 @@ private:
     bool m_InitializeRequested = false;                            // Initialize has been called
     bool m_Initialized = false;                                    // its callback has run
     int m_ResponseCount = 0;                                       // numbers the response ids
-    engine::LifeToken<SimulatedAdmobClient> m_Life{this};  // seen by adverts and banner views
+    engine::LifeToken<SimulatedAdmobClient> m_Life{this};          // seen by adverts and banner views
 };
 
 }  // namespace platform

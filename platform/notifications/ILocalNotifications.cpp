@@ -6,8 +6,9 @@
 
 namespace platform {
 namespace {
-constexpr engine::EnumNames<NotificationPermission, 5> kPermissionNames(
-    {"NotRequested", "RequestPending", "Allowed", "Denied", "DeniedDontAskAgain"});
+constexpr engine::EnumNames<NotificationPermission, 5> kPermissionNames({"NotRequested", "RequestPending",
+                                                                         "Allowed", "Denied",
+                                                                         "DeniedDontAskAgain"});
 }  // namespace
 
 std::string_view NotificationPermissionName(NotificationPermission permission) {

@@ -4,10 +4,11 @@
 
 namespace Morvik::Advertisement {
 namespace {
-constexpr engine::EnumNames<EAdFormat, 5> kFormatNames({"None", "Interstitial", "RewardedVideo", "Banner", "AppOpen"},
+constexpr engine::EnumNames<EAdFormat, 5> kFormatNames({"None", "Interstitial", "RewardedVideo", "Banner",
+                                                        "AppOpen"},
                                                        EAdFormat::None);
-constexpr engine::EnumNames<EAdProvider, 5> kProviderNames(
-    {"Default", "MaxDefault", "MaxBidfloor", "Admob", "MaxBidfloorSuper"});
+constexpr engine::EnumNames<EAdProvider, 5> kProviderNames({"Default", "MaxDefault", "MaxBidfloor", "Admob",
+                                                            "MaxBidfloorSuper"});
 constexpr engine::EnumNames<EAdPlatform, 2> kPlatformNames({"Applovin", "Admob"});
 }  // namespace
 

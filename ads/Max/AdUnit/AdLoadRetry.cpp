@@ -28,7 +28,8 @@ void AdLoadRetry::Stop() {
     m_Pending = {};
 }
 
-engine::Routine AdLoadRetry::IERetry(engine::Ref<AdLoadRetry> self, float delay, std::function<void()> retry) {
+engine::Routine AdLoadRetry::IERetry(engine::Ref<AdLoadRetry> self, float delay,
+                                     std::function<void()> retry) {
     co_await engine::WaitForSeconds(delay);
     AdLoadRetry* live = self.Get();
     if (!live) co_return;

@@ -10,8 +10,8 @@
 namespace Morvik::Advertisement::Max {
 
 namespace {
-constexpr engine::EnumNames<EAdUnitState, 8> kStateNames(
-    {"None", "Loading", "Loaded", "LoadFailed", "Showing", "Displayed", "DisplayFailed", "Hidden"});
+constexpr engine::EnumNames<EAdUnitState, 8> kStateNames({"None", "Loading", "Loaded", "LoadFailed",
+                                                          "Showing", "Displayed", "DisplayFailed", "Hidden"});
 }  // namespace
 
 std::string_view EnumName(EAdUnitState value) {

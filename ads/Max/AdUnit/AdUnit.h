@@ -99,7 +99,7 @@ private:
     ShowSuccessFn m_OnShowSuccess;                // one-shot
     ShowFailFn m_OnShowFail;                      // one-shot
     std::function<void()> m_OnClose;              // one-shot
-    engine::LifeToken<AdUnit> m_Life{this};            // liveness seen by router and runner callbacks
+    engine::LifeToken<AdUnit> m_Life{this};       // liveness seen by router and runner callbacks
 };
 
 }  // namespace Morvik::Advertisement::Max

@@ -14,7 +14,7 @@ public:
 private:
     void SetShowing(bool showing);
 
-    bool m_IsShowing = false;                           // an advert is displayed
+    bool m_IsShowing = false;                                  // an advert is displayed
     engine::LifeToken<AdFullscreenShowingState> m_Life{this};  // lets router callbacks outlive this object
 };
 

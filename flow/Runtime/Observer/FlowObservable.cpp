@@ -9,7 +9,8 @@ namespace Travion {
 namespace {
 
 struct ObservedEvents {
-    std::map<const ElementType*, std::shared_ptr<ElementCallbackEvent>> events;  // callback events by element type
+    std::map<const ElementType*, std::shared_ptr<ElementCallbackEvent>>
+        events;  // callback events by element type
 };
 
 std::map<const ElementType*, std::shared_ptr<ElementCallbackEvent>>& CallbackEvents() {

@@ -28,7 +28,9 @@ struct Feature_BATTLE_PASS : IParametersConvert {
         return engine::EnumNames<ACTION_TYPE, 4>({"", "_start", "_end", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return engine::EnumNames<ACTION_NAME, 4>({"", "_unlock_milestone", "_claim_reward", "_skip_milestone"}).NameOf(member);
+        return engine::EnumNames<ACTION_NAME, 4>(
+                   {"", "_unlock_milestone", "_claim_reward", "_skip_milestone"})
+            .NameOf(member);
     }
     static constexpr std::string_view TYPE_CLAIM_To_String(TYPE_CLAIM member) {
         return engine::EnumNames<TYPE_CLAIM, 3>({"", "_vip", "_normal"}).NameOf(member);

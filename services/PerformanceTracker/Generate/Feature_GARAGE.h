@@ -33,8 +33,9 @@ struct Feature_GARAGE : IParametersConvert {
         return engine::EnumNames<ACTION_TYPE, 4>({"", "_action", "_start", "_end"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return engine::EnumNames<ACTION_NAME, 5>({"", "_select_item", "_click_tab", "_unlock_item",
-                                                    "_click_button"}).NameOf(member);
+        return engine::EnumNames<ACTION_NAME, 5>(
+                   {"", "_select_item", "_click_tab", "_unlock_item", "_click_button"})
+            .NameOf(member);
     }
     static constexpr std::string_view ITEM_TYPE_To_String(ITEM_TYPE member) {
         return engine::EnumNames<ITEM_TYPE, 5>({"", "_car", "_rim", "_color", "_led"}).NameOf(member);

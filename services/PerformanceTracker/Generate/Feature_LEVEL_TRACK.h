@@ -34,8 +34,9 @@ struct Feature_LEVEL_TRACK : IParametersConvert {
         return engine::EnumNames<ACTION_TYPE, 4>({"", "_end", "_start", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return engine::EnumNames<ACTION_NAME, 9>({"", "_start", "_end", "_surrender", "_ranking_screen", "_die",
-                                            "_reward_level_screen", "_check_point", "_replay"}).NameOf(member);
+        return engine::EnumNames<ACTION_NAME, 9>({"", "_start", "_end", "_surrender", "_ranking_screen",
+                                                  "_die", "_reward_level_screen", "_check_point", "_replay"})
+            .NameOf(member);
     }
     static constexpr std::string_view RESULT_To_String(RESULT member) {
         return engine::EnumNames<RESULT, 3>({"", "_win", "_lose"}).NameOf(member);

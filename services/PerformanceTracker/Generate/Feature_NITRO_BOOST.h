@@ -31,8 +31,9 @@ struct Feature_NITRO_BOOST : IParametersConvert {
         return engine::EnumNames<ACTION_TYPE, 4>({"", "_end", "_start", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return engine::EnumNames<ACTION_NAME, 6>({"", "_finish", "_start", "_click_tournament", "_ad_retry",
-                                                    "_die"}).NameOf(member);
+        return engine::EnumNames<ACTION_NAME, 6>(
+                   {"", "_finish", "_start", "_click_tournament", "_ad_retry", "_die"})
+            .NameOf(member);
     }
     static constexpr std::string_view IS_VAILABLE_To_String(IS_VAILABLE member) {
         return engine::EnumNames<IS_VAILABLE, 3>({"", "_yes", "_no"}).NameOf(member);

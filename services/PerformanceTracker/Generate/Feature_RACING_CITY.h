@@ -32,8 +32,9 @@ struct Feature_RACING_CITY : IParametersConvert {
         return engine::EnumNames<ACTION_TYPE, 4>({"", "_action", "_end", "_start"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return engine::EnumNames<ACTION_NAME, 7>({"", "_crash", "_time_up", "_start", "_finish", "_hit",
-                                                    "_check_point"}).NameOf(member);
+        return engine::EnumNames<ACTION_NAME, 7>(
+                   {"", "_crash", "_time_up", "_start", "_finish", "_hit", "_check_point"})
+            .NameOf(member);
     }
     static constexpr std::string_view RESULT_To_String(RESULT member) {
         return engine::EnumNames<RESULT, 3>({"", "_win", "_lose"}).NameOf(member);

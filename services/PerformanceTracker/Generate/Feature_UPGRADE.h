@@ -28,10 +28,12 @@ struct Feature_UPGRADE : IParametersConvert {
         return engine::EnumNames<FROM, 3>({"", "_level_end", "_garage"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return engine::EnumNames<ACTION_NAME, 4>({"", "_upgrade", "_unlock_car", "_trigger_offer"}).NameOf(member);
+        return engine::EnumNames<ACTION_NAME, 4>({"", "_upgrade", "_unlock_car", "_trigger_offer"})
+            .NameOf(member);
     }
     static constexpr std::string_view UPGRADE_TYPE_To_String(UPGRADE_TYPE member) {
-        return engine::EnumNames<UPGRADE_TYPE, 4>({"", "_max_speed", "_acceleration", "_handling"}).NameOf(member);
+        return engine::EnumNames<UPGRADE_TYPE, 4>({"", "_max_speed", "_acceleration", "_handling"})
+            .NameOf(member);
     }
     static constexpr std::string_view UNLOCK_TYPE_To_String(UNLOCK_TYPE member) {
         return engine::EnumNames<UNLOCK_TYPE, 3>({"", "_ads", "_cash"}).NameOf(member);

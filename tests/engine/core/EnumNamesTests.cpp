@@ -31,5 +31,6 @@ TEST(EnumNamesTest, ParsesExactNamesOnly) {
     EXPECT_EQ(kFormatNames.Parse("None"), Format::None);
     EXPECT_EQ(kFormatNames.Parse("Banner"), Format::Banner);
     EXPECT_EQ(kStepNames.Parse("start"), Step::Start);
-    for (const char* text : {"", "banner", "Banner ", "Unknown"}) EXPECT_EQ(kFormatNames.Parse(text), std::nullopt) << text;
+    for (const char* text : {"", "banner", "Banner ", "Unknown"})
+        EXPECT_EQ(kFormatNames.Parse(text), std::nullopt) << text;
 }

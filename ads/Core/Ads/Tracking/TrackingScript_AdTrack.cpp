@@ -7,8 +7,8 @@
 namespace Morvik::Advertisement {
 
 namespace {
-constexpr engine::EnumNames<ACTION_NAME, 7> kActionNames(
-    {"opportunity", "sdk_success", "load_success", "show_fail", "show_success", "show_end", "click"});
+constexpr engine::EnumNames<ACTION_NAME, 7> kActionNames({"opportunity", "sdk_success", "load_success",
+                                                          "show_fail", "show_success", "show_end", "click"});
 }  // namespace
 
 std::string_view EnumName(ACTION_NAME value) {

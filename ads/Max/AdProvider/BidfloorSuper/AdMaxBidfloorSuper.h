@@ -75,7 +75,7 @@ private:
     std::unique_ptr<InterstitialBidfloorSuper> m_Interstitial;         // none before the network is ready
     std::unique_ptr<RewardedBIdfloorSuper> m_RewardedVideo;            // none before the network is ready
     MaxBanner m_Banner;                                                // the provider\'s banner
-    engine::LifeToken<AdMaxBidfloorSuper> m_Life{this};      // seen by the routine and events
+    engine::LifeToken<AdMaxBidfloorSuper> m_Life{this};                // seen by the routine and events
 };
 
 }  // namespace Morvik::Advertisement::Max::BidfloorSuper

@@ -98,9 +98,9 @@ private:
         }
     }
 
-    std::unique_ptr<TUnit> m_Unit;                                 // the one unit, owned
-    int32_t retryCount = 0;                                        // failed loads since the last success
-    bool m_RetryPending = false;                                   // a retry is scheduled on the runner
+    std::unique_ptr<TUnit> m_Unit;                        // the one unit, owned
+    int32_t retryCount = 0;                               // failed loads since the last success
+    bool m_RetryPending = false;                          // a retry is scheduled on the runner
     engine::LifeToken<DefaultUnitProvider> m_Life{this};  // seen by runner and unit callbacks
 };
 
