@@ -6,8 +6,12 @@
 namespace race {
 namespace {
 
+struct CurrentCheckPoints {
+    engine::Ref<CheckPointManager> checkPoints;  // the latest level's checkpoints
+};
+
 engine::Ref<CheckPointManager>& Current() {
-    return engine::ResettableState<engine::Ref<CheckPointManager>>();
+    return engine::ResettableState<CurrentCheckPoints>().checkPoints;
 }
 
 }  // namespace

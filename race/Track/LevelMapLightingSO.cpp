@@ -14,8 +14,12 @@ namespace {
 
 using engine::RenderSettings;
 
+struct AppliedLighting {
+    std::string id;  // name of the lighting set last applied
+};
+
 std::string& CurrentLightingId() {
-    return engine::ResettableState<std::string>();
+    return engine::ResettableState<AppliedLighting>().id;
 }
 
 }  // namespace

@@ -15,8 +15,12 @@ using engine::Vector3;
 
 constexpr int kKeyTries = 200;
 
+struct CurrentTrack {
+    engine::Ref<MapSplineManager> track;  // the latest level's track
+};
+
 engine::Ref<MapSplineManager>& Current() {
-    return engine::ResettableState<engine::Ref<MapSplineManager>>();
+    return engine::ResettableState<CurrentTrack>().track;
 }
 
 }  // namespace

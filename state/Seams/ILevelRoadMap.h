@@ -9,7 +9,7 @@ namespace state {
 // The root of an instantiated level, as the level collection sees it: the race fills it in.
 class ILevelRoadMap {
 public:
-    virtual ~ILevelRoadMap() = default;
+    virtual ~ILevelRoadMap();
     // Takes the camera, applies the level's lighting and camera settings; answers the root.
     virtual ILevelRoadMap* Initialization(engine::Camera* camera) = 0;
 };
