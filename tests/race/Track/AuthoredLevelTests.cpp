@@ -24,6 +24,7 @@
 #include "race/Track/LevelTemplates.h"
 #include "race/Track/RoadPointUtility.h"
 #include "race/Track/TwoWayMapSplineManager.h"
+#include "state/Seams/ILevelRoadMap.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -180,8 +181,11 @@ TEST_F(AuthoredLevelTest, ALevelKeyInstantiatesThroughKeyedLoading) {
     ASSERT_TRUE(handle.IsDone());
     GameObject* root = handle.Result();
     ASSERT_NE(root, nullptr);
+    // The level collection sees the root only through the state layer's seam.
+    auto* seam = root->GetComponent<state::ILevelRoadMap>();
+    ASSERT_NE(seam, nullptr);
+    EXPECT_EQ(seam->Initialization(camera), seam);
     auto* map = root->GetComponent<LevelRoadMap>();
-    map->Initialization(camera);
     EXPECT_FLOAT_EQ(camera->farClipPlane(), map->m_CameraFarClipping);
     map->Release();
     Frame();
