@@ -18,8 +18,7 @@
 #include "platform/attribution/IAttributionClient.h"
 #include "platform/backend/IBackendClient.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/text/NumberParse.h"
-#include "services/Core/Interface/IRemoteConfig.h"
+#include "services/Core/Tracking/RemoteValue.h"
 #include "services/Core/Utility/Debugger/AdDebugger.h"
 #include "services/Core/Utility/EventBus/EventBus.h"
 
@@ -34,9 +33,7 @@ platform::IAdmobClient& Client() {
 
 // A remote integer; the default when no source is registered or the text is empty or no integer.
 int32_t RemoteInt(std::string_view key, int32_t defaultValue) {
-    if (!IRemoteConfig::Exist()) return defaultValue;
-    const std::string text = IRemoteConfig::Global()->GetRemoteConfigData(key, "");
-    return platform::NumberParse::Int32(text).value_or(defaultValue);
+    return RemoteValue::Int(key).value_or(defaultValue);
 }
 
 std::string SourceName(const platform::AdmobResponseInfo& info) {
