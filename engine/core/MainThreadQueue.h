@@ -29,7 +29,7 @@ public:
     };
     // What one drain may run.
     struct Window {
-        std::function<double()> now;  // the time, read again before each entry; unset: every entry is due
+        std::function<double()> now = {};  // the time, read again before each entry; unset: all are due
         int64_t beforeFrame = std::numeric_limits<int64_t>::max();  // only entries queued in an earlier frame
     };
     // A failed entry and the exception's text (Debug::kUnknownException for a throw of another kind).
