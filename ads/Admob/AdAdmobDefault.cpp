@@ -31,11 +31,6 @@ platform::IAdmobClient& Client() {
     return platform::AdmobClient::Get();
 }
 
-// A remote integer; the default when no source is registered or the text is empty or no integer.
-int32_t RemoteInt(std::string_view key, int32_t defaultValue) {
-    return RemoteValue::Int(key).value_or(defaultValue);
-}
-
 std::string SourceName(const platform::AdmobResponseInfo& info) {
     return info.loadedAdapterResponseInfo ? info.loadedAdapterResponseInfo->adSourceName : std::string();
 }
@@ -179,8 +174,10 @@ void AdAdmobDefault::OnAdsInitialized() {
 void AdAdmobDefault::PreLoad() {
     AdDebugger::Log("Preloading ads...");
     const std::vector<platform::AdmobPreloadConfiguration> configurations = {
-        {AdmobAdFormat::Interstitial, _interstitialId, RemoteInt(kInterstitialBufferKey, kDefaultBufferSize)},
-        {AdmobAdFormat::Rewarded, _rewardedVideoId, RemoteInt(kRewardedBufferKey, kDefaultBufferSize)},
+        {AdmobAdFormat::Interstitial, _interstitialId,
+         RemoteValue::Int(kInterstitialBufferKey).value_or(kDefaultBufferSize)},
+        {AdmobAdFormat::Rewarded, _rewardedVideoId,
+         RemoteValue::Int(kRewardedBufferKey).value_or(kDefaultBufferSize)},
     };
     const std::weak_ptr<bool> alive = m_Alive;
     Client().Preload(
@@ -376,7 +373,7 @@ void AdAdmobDefault::OnFullScreenFailed(EAdFormat format, const std::string& adU
 
 void AdAdmobDefault::InitBanner() {
     _configuration.adsBufferSize = kBannerAdsBufferSize;
-    _configuration.defaultRefreshInterval = RemoteInt(kBannerRefreshKey, kDefaultBannerRefresh);
+    _configuration.defaultRefreshInterval = RemoteValue::Int(kBannerRefreshKey).value_or(kDefaultBannerRefresh);
     if (!_bannerView) CreateBannerView();
     AdDebugger::Log("Loading banner ad.");
     _bannerView->LoadAd(platform::AdmobAdRequest{});

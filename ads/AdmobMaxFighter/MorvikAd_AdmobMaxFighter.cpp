@@ -67,7 +67,8 @@ void MorvikAd_AdmobMaxFighter::ReadAdPlatformProvider() {
     const std::optional<int32_t> value = RemoteValue::Int(Const::AdPlatformProviderRemoteConfigKey);
     if (!value) return;
     if (!IsMember(*value)) {
-        AdDebugger::LogWarning("Ad Platform Provider " + std::to_string(*value) + " is unknown, using the fallback");
+        AdDebugger::LogWarning("Ad Platform Provider " + std::to_string(*value) +
+                               " is unknown, using the fallback");
         return;
     }
     m_AdPlatformProvider = static_cast<EAdPlatformProvider>(*value);

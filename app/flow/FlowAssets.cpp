@@ -96,7 +96,8 @@ Travion::ElementReleaseMode ReleaseModeOf(const std::string& name) {
 }
 
 // The manager asset from its settings document; defaults when there is none.
-std::unique_ptr<Travion::TravionManager> ReadTravionManager(const std::optional<platform::SettingsFile>& document) {
+std::unique_ptr<Travion::TravionManager> ReadTravionManager(
+    const std::optional<platform::SettingsFile>& document) {
     auto manager = std::make_unique<Travion::TravionManager>();
     if (!document) return manager;
     document->Read("sortingOrderOffset", manager->sortingOrderOffset);

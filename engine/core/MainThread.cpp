@@ -21,7 +21,8 @@ void MainThread::Post(std::function<void()> callback) {
 }
 
 void MainThread::Drain() {
-    Queue().Drain({}, [](const MainThreadQueue::Entry&, std::string_view what) { Debug::LogException(what, {}); });
+    Queue().Drain({},
+                  [](const MainThreadQueue::Entry&, std::string_view what) { Debug::LogException(what, {}); });
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == s_MainThread; }

@@ -29,7 +29,8 @@ std::optional<MainThreadQueue::Entry> MainThreadQueue::TakeNext(const Window& wi
     return std::nullopt;
 }
 
-void MainThreadQueue::Drain(const Window& window, const OnFailure& onFailure, const std::function<bool()>& goOn) {
+void MainThreadQueue::Drain(const Window& window, const OnFailure& onFailure,
+                            const std::function<bool()>& goOn) {
     std::unique_lock<std::recursive_mutex> held(m_Mutex, std::defer_lock);
     if (m_Locking == Locking::ThroughDrain) held.lock();
     while (std::optional<Entry> entry = TakeNext(window)) {

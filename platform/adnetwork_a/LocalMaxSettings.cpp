@@ -33,7 +33,8 @@ LocalMaxSettings LocalMaxSettings::Read(const std::filesystem::path& file) {
     document->Read("showDelay", settings.showDelay);
     document->Read("closeDelay", settings.closeDelay);
     document->Read("seed", settings.seed);
-    if (const Json* defaults = document->Object(root, "defaults")) ReadUnit(*document, *defaults, settings.defaults);
+    if (const Json* defaults = document->Object(root, "defaults"))
+        ReadUnit(*document, *defaults, settings.defaults);
     if (const Json* units = document->Object(root, "units")) {
         for (const auto& [id, unit] : units->items()) {
             LocalAdUnitSettings entry = settings.defaults;

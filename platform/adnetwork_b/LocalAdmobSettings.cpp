@@ -37,7 +37,8 @@ LocalAdmobSettings LocalAdmobSettings::Read(const std::filesystem::path& file) {
     document->Read("retryDelay", settings.retryDelay);
     document->Read("seed", settings.seed);
     document->Read("adapters", settings.adapters);
-    if (const Json* defaults = document->Object(root, "defaults")) ReadUnit(*document, *defaults, settings.defaults);
+    if (const Json* defaults = document->Object(root, "defaults"))
+        ReadUnit(*document, *defaults, settings.defaults);
     if (const Json* units = document->Object(root, "units")) {
         for (const auto& [id, unit] : units->items()) {
             LocalAdmobUnitSettings entry = settings.defaults;

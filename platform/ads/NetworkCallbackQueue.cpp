@@ -14,6 +14,10 @@ std::vector<NetworkCallbackQueue*>& LiveQueues() {
     return queues;
 }
 
+bool IsLive(const NetworkCallbackQueue* queue) {
+    return std::find(LiveQueues().begin(), LiveQueues().end(), queue) != LiveQueues().end();
+}
+
 }  // namespace
 
 NetworkCallbackQueue::NetworkCallbackQueue() {
@@ -42,7 +46,7 @@ void NetworkCallbackQueue::PumpAll() {
     // A callback may destroy a client and its queue: walk a copy and skip queues that are gone.
     const std::vector<NetworkCallbackQueue*> queues = LiveQueues();
     for (NetworkCallbackQueue* queue : queues) {
-        if (std::find(LiveQueues().begin(), LiveQueues().end(), queue) != LiveQueues().end()) queue->Pump();
+        if (IsLive(queue)) queue->Pump();
     }
 }
 
@@ -53,7 +57,7 @@ void NetworkCallbackQueue::Pump() {
                     [](const engine::MainThreadQueue::Entry&, std::string_view what) {
                         engine::Debug::LogException(what, {});
                     },
-                    [this] { return std::find(LiveQueues().begin(), LiveQueues().end(), this) != LiveQueues().end(); });
+                    [this] { return IsLive(this); });
 }
 
 }  // namespace platform

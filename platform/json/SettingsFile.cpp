@@ -17,11 +17,13 @@ std::optional<SettingsFile> SettingsFile::Load(const std::filesystem::path& file
     return Parse(*text, file.string(), std::move(owner));
 }
 
-std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::string source, std::string owner) {
+std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::string source,
+                                                std::string owner) {
     JsonParseResult parsed = JsonText::Parse(text);
     if (!parsed.ok() || !parsed.value->is_object()) {
         const std::string reason = parsed.ok() ? "" : " (" + parsed.error + ")";
-        engine::Debug::LogError(owner + ": " + source + " is not a JSON object" + reason + ", using defaults");
+        engine::Debug::LogError(owner + ": " + source + " is not a JSON object" + reason +
+                                ", using defaults");
         return std::nullopt;
     }
     return SettingsFile(std::move(*parsed.value), std::move(source), std::move(owner));

@@ -20,8 +20,8 @@ public:
 
     const Json& Root() const { return m_Root; }
 
-    // A member of `object` that fits `target` is stored there (true); an absent one is skipped quietly, one of
-    // the wrong type or range is logged and skipped (false either way).
+    // A member of `object` that fits `target` is stored there (true); an absent one is skipped quietly, one
+    // of the wrong type or range is logged and skipped (false either way).
     template <class T>
     bool Read(const Json& object, std::string_view member, T& target) const {
         if (JsonText::Read(object, member, target)) return true;
@@ -42,9 +42,9 @@ public:
 private:
     SettingsFile(Json root, std::string source, std::string owner);
 
-    Json m_Root;          // the document's object
-    std::string m_Source; // the file or text it came from
-    std::string m_Owner;  // who reads it, first in every logged line
+    Json m_Root;           // the document's object
+    std::string m_Source;  // the file or text it came from
+    std::string m_Owner;   // who reads it, first in every logged line
 };
 
 }  // namespace platform

@@ -69,8 +69,8 @@ TEST_F(DispatcherTest, AThrowThatIsNoStandardExceptionIsReportedAsUnknown) {
     MainThreadDispatcher::SingletonExecuteOnMainThread([] { throw 7; }, 0.01f);
     Frame();
     Frame();
-    EXPECT_EQ(reports,
-              (std::vector<std::string>{"IAA: EnablePickup  Exception: Unknown exception", "Unknown exception"}));
+    const std::vector<std::string> expected{"IAA: EnablePickup  Exception: Unknown exception", "Unknown exception"};
+    EXPECT_EQ(reports, expected);
     EXPECT_EQ(ran, std::vector<std::string>{"next"});
 }
 

@@ -184,7 +184,7 @@ TEST_F(LifecycleTest, AThrowThatIsNoStandardExceptionIsLoggedAndTheFrameGoesOn) 
     GameObject::Create("next")->AddComponent<Recorder>()->label = "next";
     g_Calls.clear();
     Frame();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"next.Update", "next.LateUpdate"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"next.Start", "next.Update", "next.LateUpdate"}));
     EXPECT_EQ(hooksAfter, 1);
     EXPECT_EQ(log->Count(LogType::Exception), 2u);
     EXPECT_TRUE(log->Contains(LogType::Exception, "Unknown exception"));

@@ -102,9 +102,7 @@ TEST_F(MainThreadQueueTest, AWorkerWaitsForAHeldDrainToEndButNotForAPerEntryOne)
 
     MainThreadQueue held(MainThreadQueue::Locking::ThroughDrain);
     std::thread worker;
-    held.Push({.callback = [&] {
-        worker = std::thread([&] { held.Push({.callback = [] {}}); });
-    }});
+    held.Push({.callback = [&] { worker = std::thread([&] { held.Push({.callback = [] {}}); }); }});
     held.Drain({}, Record());
     worker.join();
     EXPECT_EQ(held.Count(), 1u) << "the worker's push waited until the drain had ended";

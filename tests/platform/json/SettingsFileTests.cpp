@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "platform/TempFolder.h"
 #include "platform/files/TextFiles.h"
 #include "platform/json/SettingsFile.h"
-#include "platform/TempFolder.h"
 
 using namespace platform;
 using engine::LogType;
@@ -33,7 +33,8 @@ TEST(SettingsFileTest, AnUnusableDocumentIsOneErrorAndNone) {
 TEST(SettingsFileTest, MembersOfTheWrongTypeAreLoggedAndKeepTheirDefaults) {
     engine::ScopedLogCapture log;
     const auto document = SettingsFile::Parse(
-        R"({"count": "x", "scale": 2.5, "name": 7, "units": 5, "tags": ["a", 1], "big": 1e300})", "test.json", "Tester");
+        R"({"count": "x", "scale": 2.5, "name": 7, "units": 5, "tags": ["a", 1], "big": 1e300})", "test.json",
+        "Tester");
     ASSERT_TRUE(document);
     int32_t count = 3;
     float scale = 1;

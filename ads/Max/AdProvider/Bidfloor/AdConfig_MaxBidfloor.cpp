@@ -43,7 +43,8 @@ void ReadInterval(const platform::SettingsFile& file, const Json& record, std::s
     target = read;
 }
 
-void ReadRecord(const platform::SettingsFile& file, std::string_view member, AdUnitConfig_MaxBidfloor& target) {
+void ReadRecord(const platform::SettingsFile& file, std::string_view member,
+                AdUnitConfig_MaxBidfloor& target) {
     const Json* record = file.Object(file.Root(), member);
     if (!record) return;
     file.Read(*record, "MainId", target.MainId);
@@ -139,7 +140,8 @@ void AdConfig_MaxBidfloor::ParseConfig() {
 
 std::unique_ptr<AdConfig_MaxBidfloor> AdConfig_MaxBidfloor::Read(const std::filesystem::path& file) {
     auto asset = std::make_unique<AdConfig_MaxBidfloor>();
-    const std::optional<platform::SettingsFile> document = platform::SettingsFile::Load(file, "Bid-floor settings");
+    const std::optional<platform::SettingsFile> document =
+        platform::SettingsFile::Load(file, "Bid-floor settings");
     if (!document) return asset;
     ReadRecord(*document, "interAndroid", asset->interAndroid);
     ReadRecord(*document, "rewardedAndroid", asset->rewardedAndroid);

@@ -17,9 +17,9 @@ protected:
 
 TEST_F(RemoteValueTest, EachFormReadsItsTypeOrAnswersNone) {
     Morvik::IRemoteConfig::Register(&source);
-    source.values = {{"int", " 42 "},    {"big", "2147483648"}, {"float", "0.25"}, {"huge", "1e39"},
-                     {"yes", "TRUE"},    {"one", "1"},          {"no", "false"},  {"maybe", "yes"},
-                     {"json", "[1,2]"},  {"cut", "{\"a\":"},    {"empty", ""}};
+    source.values = {{"int", " 42 "},   {"big", "2147483648"}, {"float", "0.25"}, {"huge", "1e39"},
+                     {"yes", "TRUE"},   {"one", "1"},          {"no", "false"},   {"maybe", "yes"},
+                     {"json", "[1,2]"}, {"cut", "{\"a\":"},    {"empty", ""}};
     EXPECT_EQ(RemoteValue::Int("int"), 42);
     EXPECT_EQ(RemoteValue::Int("big"), std::nullopt);
     EXPECT_EQ(RemoteValue::Int("float"), std::nullopt);
