@@ -32,11 +32,12 @@ public:
     bool Read(std::string_view member, T& target) const {
         return Read(m_Root, member, target);
     }
-    // The member when it is an object (or an array), else none; a member of another type is logged.
+    // The member when it is an object (Object) or a list (Array); none when absent, and none with one logged
+    // line when it has another type.
     const Json* Object(const Json& object, std::string_view member) const;
     const Json* Array(const Json& object, std::string_view member) const;
 
-    // Logs one skipped part: "<owner>: <source>: <what>, skipped".
+    // Logs one skipped part as "<owner>: <source>: <what>, skipped".
     void Skip(std::string_view what) const;
 
 private:
