@@ -62,6 +62,9 @@ private:
 // The engine log. Callable from any thread.
 class Debug {
 public:
+    // Logged in place of a message for a throw that is not a standard exception.
+    static constexpr std::string_view kUnknownException = "Unknown exception";
+
     static void Log(std::string_view message, const Object* context = nullptr);
     static void LogWarning(std::string_view message, const Object* context = nullptr);
     static void LogError(std::string_view message, const Object* context = nullptr);
