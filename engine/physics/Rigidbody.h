@@ -105,7 +105,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class PhysicsQueries;
     friend class PhysicsWorld;
+    friend class WheelSimulation;
     void BodyChanged();
     void ApplyConstraints(Vector3& linear, Vector3& angular) const;
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class PhysicsQueries;
+class PhysicsWorld;
+class WheelCollider;
+
+// The ray-cast wheels of the world: each step a suspension ray per wheel, then spring, drive, brake and
+// grip forces on the wheel's rigid body.
+class WheelSimulation {
+public:
+    void Add(WheelCollider& wheel);
+    void Remove(WheelCollider& wheel);
+    // Forgets every wheel (they are gone already).
+    void Clear() { m_Wheels.clear(); }
+    // Runs before the solver, on the world as synced for the step.
+    void Step(float dt, const PhysicsWorld& world, const PhysicsQueries& queries);
+
+private:
+    std::vector<WheelCollider*> m_Wheels;  // in registration order
+};
+
+}  // namespace engine
