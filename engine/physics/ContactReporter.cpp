@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,87 +14,17 @@ namespace engine {
 
 namespace {
 
-// Everything the world knows about one touching collider pair in a step.
-struct ContactRecord {
-    Collider* a = nullptr;             // lower instance id
-    Collider* b = nullptr;             // higher instance id
-    bool trigger = false;              // one of them is a trigger
-    PhysicsBody* bodyA = nullptr;      // a's rigid body
-    PhysicsBody* bodyB = nullptr;      // b's rigid body
-    std::vector<ContactPoint> points;  // oriented for a
-    Vector3 impulseOnA;                // solver impulse on a
-};
-
-enum class ContactPhase { Enter, Stay, Exit };
-
-struct PendingEvent {
-    ContactPhase phase = ContactPhase::Enter;
-    bool trigger = false;
-    Ref<Collider> a;
-    Ref<Collider> b;
-    Collision forA;  // what a's components receive
-    Collision forB;  // what b's components receive
-};
-
-void CallHook(Component& c, const PendingEvent& e, Collider& other, const Collision& collision) {
-    if (e.trigger) {
-        switch (e.phase) {
-            case ContactPhase::Enter:
-                c.OnTriggerEnter(other);
-                break;
-            case ContactPhase::Stay:
-                c.OnTriggerStay(other);
-                break;
-            case ContactPhase::Exit:
-                c.OnTriggerExit(other);
-                break;
-        }
-        return;
-    }
-    switch (e.phase) {
-        case ContactPhase::Enter:
-            c.OnCollisionEnter(collision);
-            break;
-        case ContactPhase::Stay:
-            c.OnCollisionStay(collision);
-            break;
-        case ContactPhase::Exit:
-            c.OnCollisionExit(collision);
-            break;
-    }
+int64_t PairKey(int32_t a, int32_t b) {
+    return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b);
 }
 
-// Sends one side of an event to the components of the collider's object and of its rigid body's object.
-void SendSide(const PendingEvent& e, const Ref<Collider>& self, const Ref<Collider>& other,
-              const Collision& collision) {
-    if (!self || !other) return;
-    GameObject* own = self->gameObject();
-    Rigidbody* body = self->attachedRigidbody();
-    GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
-    for (GameObject* target : {own, bodyObject}) {
-        if (!target) continue;
-        const Ref<GameObject> targetRef(target);
-        for (Component* component : target->Components()) {
-            const Ref<Component> alive(component);
-            if (!targetRef || !targetRef->activeInHierarchy() || !alive || !self || !other) continue;
-            try {
-                CallHook(*component, e, *other, collision);
-            } catch (const std::exception& ex) {
-                Debug::LogException(ex, component);
-            }
-        }
-    }
-}
-
-Collision MakeCollision(Collider* other, std::vector<ContactPoint> points, Vector3 relativeVelocity,
-                        Vector3 impulse) {
-    Collision c;
+// Fills a pooled collision in place, keeping its contact buffer's room.
+void SetCollision(Collision& c, Collider* other, Vector3 relativeVelocity, Vector3 impulse) {
     c.collider = other;
-    c.rigidbody = other->attachedRigidbody();
-    c.contacts = std::move(points);
+    c.rigidbody = other ? other->attachedRigidbody() : nullptr;
+    c.contacts.clear();
     c.relativeVelocity = relativeVelocity;
     c.impulse = impulse;
-    return c;
 }
 
 }  // namespace
@@ -106,8 +35,26 @@ void ContactReporter::Forget(const Collider& collider) {
     });
 }
 
+void ContactReporter::Clear() {
+    m_Touching.clear();
+    m_NextTouching.clear();
+}
+
 void ContactReporter::Report(btDispatcher& dispatcher, const PhysicsWorld& world) {
-    std::vector<ContactRecord> current;
+    Gather(dispatcher, world);
+    Compare();
+    for (size_t i = 0; i < m_EventCount; ++i) {
+        const PendingEvent& e = m_Events[i];
+        Send(e, e.a, e.b, e.forA);
+        Send(e, e.b, e.a, e.forB);
+    }
+    // The pooled events let go of the colliders they named.
+    for (size_t i = 0; i < m_EventCount; ++i) m_Events[i].a = m_Events[i].b = nullptr;
+    m_EventCount = 0;
+}
+
+void ContactReporter::Gather(btDispatcher& dispatcher, const PhysicsWorld& world) {
+    m_RecordCount = 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -123,26 +70,14 @@ void ContactReporter::Report(btDispatcher& dispatcher, const PhysicsWorld& world
         }
         const bool trigger = side0->collider->isTrigger() || side1->collider->isTrigger();
         const bool swap = side1->collider->GetInstanceID() < side0->collider->GetInstanceID();
-        PhysicsShape* a = swap ? side1 : side0;
-        PhysicsShape* b = swap ? side0 : side1;
-        auto it = std::find_if(current.begin(), current.end(), [&](const ContactRecord& r) {
-            return r.a == a->collider && r.b == b->collider;
-        });
-        if (it == current.end()) {
-            ContactRecord record;
-            record.a = a->collider;
-            record.b = b->collider;
-            record.trigger = trigger;
-            record.bodyA = a->owner;
-            record.bodyB = b->owner;
-            current.push_back(std::move(record));
-            it = current.end() - 1;
-        }
+        const PhysicsShape& a = swap ? *side1 : *side0;
+        const PhysicsShape& b = swap ? *side0 : *side1;
+        ContactRecord& record = RecordFor(a, b, trigger);
         for (int p = 0; p < count; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (trigger) {
                 // Triggers only need to know they overlap; a point marks it.
-                if (pt.getDistance() <= 0.0f) it->points.push_back({});
+                if (pt.getDistance() <= 0.0f) record.points.push_back({});
                 continue;
             }
             // Bullet's normal points from body1 to body0.
@@ -152,74 +87,147 @@ void ContactReporter::Report(btDispatcher& dispatcher, const PhysicsWorld& world
             cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             cp.normal = normalForA;
             cp.separation = pt.getDistance();
-            cp.thisCollider = a->collider;
-            cp.otherCollider = b->collider;
-            it->points.push_back(cp);
-            it->impulseOnA += normalForA * pt.getAppliedImpulse();
+            cp.thisCollider = a.collider;
+            cp.otherCollider = b.collider;
+            record.points.push_back(cp);
+            record.impulseOnA += normalForA * pt.getAppliedImpulse();
         }
     }
-    std::erase_if(current, [](const ContactRecord& r) { return r.points.empty(); });
-    std::sort(current.begin(), current.end(), [](const ContactRecord& x, const ContactRecord& y) {
-        const int32_t xa = x.a->GetInstanceID(), ya = y.a->GetInstanceID();
-        return xa != ya ? xa < ya : x.b->GetInstanceID() < y.b->GetInstanceID();
+    const auto used = m_Records.begin() + static_cast<std::ptrdiff_t>(m_RecordCount);
+    const auto touching =
+        std::partition(m_Records.begin(), used, [](const ContactRecord& r) { return !r.points.empty(); });
+    m_RecordCount = static_cast<size_t>(touching - m_Records.begin());
+    std::sort(m_Records.begin(), touching, [](const ContactRecord& x, const ContactRecord& y) {
+        return PairKey(x.a->GetInstanceID(), x.b->GetInstanceID()) <
+               PairKey(y.a->GetInstanceID(), y.b->GetInstanceID());
     });
+}
 
-    std::vector<PendingEvent> events;
-    std::vector<PairState> touching;
-    touching.reserve(current.size());
-    auto key = [](int32_t a, int32_t b) {
-        return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b);
-    };
+ContactReporter::ContactRecord& ContactReporter::RecordFor(const PhysicsShape& a, const PhysicsShape& b,
+                                                           bool trigger) {
+    const auto used = m_Records.begin() + static_cast<std::ptrdiff_t>(m_RecordCount);
+    const auto it = std::find_if(m_Records.begin(), used, [&](const ContactRecord& r) {
+        return r.a == a.collider && r.b == b.collider;
+    });
+    if (it != used) return *it;
+    if (m_RecordCount == m_Records.size()) m_Records.emplace_back();
+    ContactRecord& record = m_Records[m_RecordCount++];
+    record.a = a.collider;
+    record.b = b.collider;
+    record.trigger = trigger;
+    record.bodyA = a.owner;
+    record.bodyB = b.owner;
+    record.points.clear();
+    record.impulseOnA = Vector3::zero();
+    return record;
+}
+
+void ContactReporter::Compare() {
+    m_NextTouching.clear();
     size_t previous = 0;
-    auto emitExit = [&](const PairState& gone) {
-        if (!gone.a || !gone.b) return;
-        PendingEvent e;
-        e.phase = ContactPhase::Exit;
-        e.trigger = gone.trigger;
-        e.a = gone.a;
-        e.b = gone.b;
-        if (!gone.trigger) {
-            e.forA = MakeCollision(gone.b.Get(), {}, {}, {});
-            e.forB = MakeCollision(gone.a.Get(), {}, {}, {});
-        }
-        events.push_back(std::move(e));
-    };
-    for (ContactRecord& r : current) {
-        const int64_t k = key(r.a->GetInstanceID(), r.b->GetInstanceID());
-        while (previous < m_Touching.size() && key(m_Touching[previous].idA, m_Touching[previous].idB) < k)
-            emitExit(m_Touching[previous++]);
+    const auto previousKey = [this](size_t i) { return PairKey(m_Touching[i].idA, m_Touching[i].idB); };
+    for (size_t i = 0; i < m_RecordCount; ++i) {
+        const ContactRecord& r = m_Records[i];
+        const int64_t k = PairKey(r.a->GetInstanceID(), r.b->GetInstanceID());
+        while (previous < m_Touching.size() && previousKey(previous) < k) AddExit(m_Touching[previous++]);
         bool stay = false;
-        if (previous < m_Touching.size() && key(m_Touching[previous].idA, m_Touching[previous].idB) == k) {
+        if (previous < m_Touching.size() && previousKey(previous) == k) {
             // A collider switched between solid and trigger ends one kind of contact and starts the other.
             stay = m_Touching[previous].trigger == r.trigger;
-            if (!stay) emitExit(m_Touching[previous]);
+            if (!stay) AddExit(m_Touching[previous]);
             ++previous;
         }
-        PendingEvent e;
-        e.phase = stay ? ContactPhase::Stay : ContactPhase::Enter;
-        e.trigger = r.trigger;
-        e.a = r.a;
-        e.b = r.b;
+        PendingEvent& e = AddEvent(stay ? Phase::Stay : Phase::Enter, r.trigger, r.a, r.b);
         if (!r.trigger) {
             const Vector3 va = r.bodyA ? r.bodyA->preStepVelocity : Vector3::zero();
             const Vector3 vb = r.bodyB ? r.bodyB->preStepVelocity : Vector3::zero();
-            std::vector<ContactPoint> mirrored = r.points;
-            for (ContactPoint& cp : mirrored) {
+            SetCollision(e.forA, r.b, va - vb, r.impulseOnA);
+            SetCollision(e.forB, r.a, vb - va, -r.impulseOnA);
+            e.forA.contacts.assign(r.points.begin(), r.points.end());
+            for (ContactPoint cp : r.points) {
                 cp.normal = -cp.normal;
                 std::swap(cp.thisCollider, cp.otherCollider);
+                e.forB.contacts.push_back(cp);
             }
-            e.forA = MakeCollision(r.b, std::move(r.points), va - vb, r.impulseOnA);
-            e.forB = MakeCollision(r.a, std::move(mirrored), vb - va, -r.impulseOnA);
         }
-        events.push_back(std::move(e));
-        touching.push_back({r.a->GetInstanceID(), r.b->GetInstanceID(), r.a, r.b, r.trigger});
+        m_NextTouching.push_back({r.a->GetInstanceID(), r.b->GetInstanceID(), r.a, r.b, r.trigger});
     }
-    while (previous < m_Touching.size()) emitExit(m_Touching[previous++]);
-    m_Touching = std::move(touching);
+    while (previous < m_Touching.size()) AddExit(m_Touching[previous++]);
+    std::swap(m_Touching, m_NextTouching);
+    m_NextTouching.clear();
+}
 
-    for (const PendingEvent& e : events) {
-        SendSide(e, e.a, e.b, e.forA);
-        SendSide(e, e.b, e.a, e.forB);
+ContactReporter::PendingEvent& ContactReporter::AddEvent(Phase phase, bool trigger, Collider* a,
+                                                         Collider* b) {
+    if (m_EventCount == m_Events.size()) m_Events.emplace_back();
+    PendingEvent& e = m_Events[m_EventCount++];
+    e.phase = phase;
+    e.trigger = trigger;
+    e.a = a;
+    e.b = b;
+    SetCollision(e.forA, nullptr, {}, {});
+    SetCollision(e.forB, nullptr, {}, {});
+    return e;
+}
+
+void ContactReporter::AddExit(const PairState& gone) {
+    if (!gone.a || !gone.b) return;
+    PendingEvent& e = AddEvent(Phase::Exit, gone.trigger, gone.a.Get(), gone.b.Get());
+    if (gone.trigger) return;
+    SetCollision(e.forA, gone.b.Get(), {}, {});
+    SetCollision(e.forB, gone.a.Get(), {}, {});
+}
+
+void ContactReporter::CallHook(Component& c, const PendingEvent& e, Collider& other,
+                               const Collision& collision) {
+    if (e.trigger) {
+        switch (e.phase) {
+            case Phase::Enter:
+                c.OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                c.OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                c.OnTriggerExit(other);
+                break;
+        }
+        return;
+    }
+    switch (e.phase) {
+        case Phase::Enter:
+            c.OnCollisionEnter(collision);
+            break;
+        case Phase::Stay:
+            c.OnCollisionStay(collision);
+            break;
+        case Phase::Exit:
+            c.OnCollisionExit(collision);
+            break;
+    }
+}
+
+// Sends one side of an event to the components of the collider's object and of its rigid body's object.
+void ContactReporter::Send(const PendingEvent& e, const Ref<Collider>& self, const Ref<Collider>& other,
+                           const Collision& collision) {
+    if (!self || !other) return;
+    GameObject* own = self->gameObject();
+    Rigidbody* body = self->attachedRigidbody();
+    GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    for (GameObject* target : {own, bodyObject}) {
+        if (!target) continue;
+        const Ref<GameObject> targetRef(target);
+        // A snapshot: components a callback adds wait for the next step.
+        target->GetComponents<Component>(m_Receivers);
+        for (Component* component : m_Receivers) {
+            const Ref<Component> alive(component);
+            if (!targetRef || !targetRef->activeInHierarchy() || !alive || !self || !other) continue;
+            try {
+                CallHook(*component, e, *other, collision);
+            } catch (const std::exception& ex) {
+                Debug::LogException(ex, component);
+            }
+        }
     }
 }
 

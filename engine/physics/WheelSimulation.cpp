@@ -27,14 +27,15 @@ void WheelSimulation::Remove(WheelCollider& wheel) {
 }
 
 void WheelSimulation::Step(float dt, const PhysicsWorld& world, const PhysicsQueries& queries) {
-    std::vector<Rigidbody*> owners;
-    owners.reserve(m_Wheels.size());
+    std::vector<Rigidbody*>& owners = m_Owners;
+    owners.clear();
     for (WheelCollider* wheel : m_Wheels) owners.push_back(wheel->attachedRigidbody());
     for (size_t i = 0; i < m_Wheels.size(); ++i) {
         WheelCollider* wheel = m_Wheels[i];
         Rigidbody* rb = owners[i];
         Transform* t = wheel->transform();
-        const Vector3 up = t->up();
+        const Quaternion rotation = t->rotation();
+        const Vector3 up = rotation * Vector3::up();
         const Vector3 top = t->TransformPoint(wheel->m_Center);
         const float travel = wheel->m_SuspensionDistance;
         const float radius = wheel->m_Radius;
@@ -53,7 +54,8 @@ void WheelSimulation::Step(float dt, const PhysicsWorld& world, const PhysicsQue
         wheel->m_Extension = extension;
         const Vector3 wheelCenter = top - up * extension;
 
-        const Vector3 steered = Quaternion::AngleAxis(wheel->m_SteerAngle, up) * t->forward();
+        const Vector3 steered =
+            Quaternion::AngleAxis(wheel->m_SteerAngle, up) * (rotation * Vector3::forward());
         const Vector3 forward = Vector3::ProjectOnPlane(steered, hit.normal).normalized();
         const Vector3 sideways = Vector3::Cross(hit.normal, forward).normalized();
         WheelHit& record = wheel->m_Hit;

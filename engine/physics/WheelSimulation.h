@@ -6,6 +6,7 @@ namespace engine {
 
 class PhysicsQueries;
 class PhysicsWorld;
+class Rigidbody;
 class WheelCollider;
 
 // The ray-cast wheels of the world: each step a suspension ray per wheel, then spring, drive, brake and
@@ -21,6 +22,7 @@ public:
 
 private:
     std::vector<WheelCollider*> m_Wheels;  // in registration order
+    std::vector<Rigidbody*> m_Owners;      // each wheel's body during a step
 };
 
 }  // namespace engine
