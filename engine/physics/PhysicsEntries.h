@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PlacementWatch.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ struct PhysicsShape {
     std::unique_ptr<btCollisionObject> object;  // own object (static or trigger)
     bool objectInWorld = false;                 // object is added to the world
     Pose lastPose;                              // world pose of object, or pose relative to owner
+    PlacementWatch placement;                   // the transform as the object was last synced from it
 };
 
 // One rigid body: a compound of its solid colliders, centred on the centre of mass.
@@ -71,6 +73,7 @@ struct PhysicsBody {
     std::vector<PhysicsShape*> children;        // compound children by index
     Vector3 com;                                // centre of mass in use, body-local
     Pose lastPose;                              // transform pose last applied or written
+    PlacementWatch placement;                   // the transform as the body was last synced from it
     Vector3 preStepVelocity;                    // linear velocity before the last step
     bool dirty = true;                          // compound and mass must be rebuilt
     bool inWorld = false;                       // body is added to the world

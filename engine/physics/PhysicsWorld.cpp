@@ -31,6 +31,15 @@ Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+// Once an object matches its transform, syncing again would change nothing while the transform stays put.
+void Settle(PlacementWatch& watch, const Transform& t, const Pose& now, const Pose& synced) {
+    if (SamePose(now, synced)) {
+        watch.Remember(t);
+    } else {
+        watch.Forget();
+    }
+}
+
 // Compound children carry their PhysicsShape; this runs for every child pair, every step.
 bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
     const auto* sa = static_cast<const PhysicsShape*>(a->getUserPointer());
@@ -390,6 +399,7 @@ void PhysicsWorld::AttachStandalone(PhysicsShape& s) {
     o.setRestitution(material.bounciness);
     Transform* t = s.collider->transform();
     s.lastPose = {t->TransformPoint(s.center), t->rotation()};
+    s.placement.Forget();
     o.setWorldTransform(btTransform(ToBt(s.lastPose.rotation), ToBt(s.lastPose.position)));
     o.setUserIndex(kShapeObject);
     o.setUserPointer(&s);
@@ -491,6 +501,7 @@ void PhysicsWorld::RebuildBody(PhysicsBody& b) {
     ApplyBodyConstraints(b);
     impl.world.addRigidBody(b.body.get());
     b.lastPose = {position, rotation};
+    b.placement.Forget();
     b.inWorld = true;
     b.dirty = false;
 }
@@ -517,33 +528,40 @@ void PhysicsWorld::ApplyBodyConstraints(PhysicsBody& b) {
 void PhysicsWorld::SyncBodyPose(PhysicsBody& b) {
     Rigidbody& rb = *b.rigidbody;
     Transform* t = rb.transform();
+    const bool moveRequested = rb.m_HasMovePosition || rb.m_HasMoveRotation;
+    if (!moveRequested && b.placement.Unchanged(*t)) return;
     Pose now{t->position(), t->rotation()};
-    if (rb.m_HasMovePosition || rb.m_HasMoveRotation) {
+    if (moveRequested) {
         if (rb.m_HasMovePosition) now.position = rb.m_MovePosition;
         if (rb.m_HasMoveRotation) now.rotation = rb.m_MoveRotation.normalized();
         rb.m_HasMovePosition = rb.m_HasMoveRotation = false;
         t->SetPositionAndRotation(now.position, now.rotation);
         now = {t->position(), t->rotation()};
     }
-    if (SamePose(now, b.lastPose)) return;
-    const btTransform pose(ToBt(now.rotation), ToBt(now.position + now.rotation * b.com));
-    b.body->setWorldTransform(pose);
-    if (!rb.m_IsKinematic) {
-        b.body->setInterpolationWorldTransform(pose);
-        b.body->activate(true);
+    if (!SamePose(now, b.lastPose)) {
+        const btTransform pose(ToBt(now.rotation), ToBt(now.position + now.rotation * b.com));
+        b.body->setWorldTransform(pose);
+        if (!rb.m_IsKinematic) {
+            b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
+        }
+        m_Impl->world.updateSingleAabb(b.body.get());
+        b.lastPose = now;
     }
-    m_Impl->world.updateSingleAabb(b.body.get());
-    b.lastPose = now;
+    Settle(b.placement, *t, now, b.lastPose);
 }
 
 void PhysicsWorld::SyncShapePose(PhysicsShape& s) {
     if (!s.objectInWorld) return;
     Transform* t = s.collider->transform();
+    if (s.placement.Unchanged(*t)) return;
     const Pose now{t->TransformPoint(s.center), t->rotation()};
-    if (SamePose(now, s.lastPose)) return;
-    s.object->setWorldTransform(btTransform(ToBt(now.rotation), ToBt(now.position)));
-    m_Impl->world.updateSingleAabb(s.object.get());
-    s.lastPose = now;
+    if (!SamePose(now, s.lastPose)) {
+        s.object->setWorldTransform(btTransform(ToBt(now.rotation), ToBt(now.position)));
+        m_Impl->world.updateSingleAabb(s.object.get());
+        s.lastPose = now;
+    }
+    Settle(s.placement, *t, now, s.lastPose);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -636,6 +654,7 @@ void PhysicsWorld::PullBody(PhysicsBody& b) {
     Transform* t = rb.transform();
     t->SetPositionAndRotation(now.position, now.rotation);
     b.lastPose = {t->position(), t->rotation()};
+    b.placement.Forget();
 }
 
 // ---------------------------------------------------------------------------------------------------
