@@ -21,6 +21,10 @@ public:
     void Step(float dt, const PhysicsWorld& world, const PhysicsQueries& queries);
 
 private:
+    // One wheel's ray and, when it touches ground under a dynamic body, its forces on that body.
+    static void StepWheel(WheelCollider& wheel, Rigidbody* rb, float wheelsOnBody, float dt,
+                          const PhysicsWorld& world, const PhysicsQueries& queries);
+
     std::vector<WheelCollider*> m_Wheels;  // in registration order
     std::vector<Rigidbody*> m_Owners;      // each wheel's body during a step
 };
