@@ -63,6 +63,7 @@ struct PhysicsShape {
     bool objectInWorld = false;                 // object is added to the world
     Pose lastPose;                              // world pose of object, or pose relative to owner
     PlacementWatch placement;                   // the transform as the object was last synced from it
+    PlacementWatch hierarchy;                   // the transform chain as the shape was last resolved
 };
 
 // One rigid body: a compound of its solid colliders, centred on the centre of mass.

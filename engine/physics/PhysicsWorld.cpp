@@ -100,6 +100,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // replaced shapes, freed after a flush
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;    // their triangles
     bool structureDirty = false;                                   // entries added, removed or changed
+    uint64_t resolvedRigidbodies = 0;  // the rigid body generation the shapes were last resolved against
 
     btDefaultCollisionConfiguration config;
     FilteringDispatcher dispatcher;
@@ -286,7 +287,12 @@ int32_t PhysicsWorld::CollisionMask(int32_t layer) const {
 
 void PhysicsWorld::Flush() {
     Impl& s = *m_Impl;
-    for (auto& shape : s.shapes) ResolveShape(*shape);
+    // Without a change of structure or of the rigid bodies that exist, only a shape whose transform chain
+    // changed can resolve differently.
+    const bool everything = s.structureDirty || s.resolvedRigidbodies != Rigidbody::s_Generation;
+    s.resolvedRigidbodies = Rigidbody::s_Generation;
+    for (auto& shape : s.shapes)
+        if (everything || !shape->hierarchy.Unchanged(*shape->collider->transform())) ResolveShape(*shape);
     for (auto& body : s.bodies)
         if (body->dirty || !body->inWorld) RebuildBody(*body);
     s.structureDirty = false;
@@ -299,8 +305,21 @@ void PhysicsWorld::ResolveShape(PhysicsShape& s) {
     const bool child = owner && !c.isTrigger();
     const Vector3 scale = Abs(c.transform()->lossyScale());
     const bool rebuild = s.dirty || !s.shape || !(scale == s.builtScale) || s.builtAsChild != child;
-    if (!rebuild && s.placed && owner == s.owner && child == s.isChild) return;
+    if (rebuild || !s.placed || owner != s.owner || child != s.isChild)
+        Place(s, rigidbody, owner, child, rebuild);
+    // A shape as it would resolve again needs no second look while its transform chain stays so.
+    const bool settled = !s.dirty && s.shape && scale == s.builtScale && s.builtAsChild == child &&
+                         s.placed && owner == s.owner && child == s.isChild;
+    if (settled) {
+        s.hierarchy.Remember(*c.transform());
+    } else {
+        s.hierarchy.Forget();
+    }
+}
 
+void PhysicsWorld::Place(PhysicsShape& s, Rigidbody* rigidbody, PhysicsBody* owner, bool child,
+                         bool rebuild) {
+    Collider& c = *s.collider;
     if (s.placed) {
         if (s.isChild && s.owner) {
             s.owner->dirty = true;

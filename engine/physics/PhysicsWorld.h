@@ -72,6 +72,8 @@ private:
     void RemoveAllFromWorld();
     void Flush();
     void ResolveShape(PhysicsShape& shape);
+    // Puts the shape in the world as a part of owner's compound or as an object of its own.
+    void Place(PhysicsShape& shape, Rigidbody* rigidbody, PhysicsBody* owner, bool child, bool rebuild);
     void BuildShape(PhysicsShape& shape);
     void RebuildBody(PhysicsBody& body);
     void AttachStandalone(PhysicsShape& shape);
