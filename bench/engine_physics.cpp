@@ -1,6 +1,7 @@
 // One physics step (at the race step of 0.018 s) of 8 cars on wheel colliders driving on a road, among
-// 40 kinematic obstacles that move every step, plus the ground rays the race logic casts per car; and a
-// step of resting boxes and trigger zones that report contacts every step. Both count allocations.
+// 40 kinematic obstacles that move every step, plus the ground rays the race logic casts per car; the
+// same beside a level's static props; and a step of resting boxes and trigger zones that report contacts
+// every step. Each counts allocations.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -110,7 +111,8 @@ void BuildCar(Vector3 position) {
     car->AddComponent<Driver>();
 }
 
-void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
+// The road, 8 cars and 40 moving kinematic obstacles.
+void BuildRace() {
     Debug::SetConsoleEnabled(false);
     Engine::Reset(std::make_unique<ManualClock>());
     Time::SetFixedDeltaTime(kStep);
@@ -131,9 +133,31 @@ void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
         }
         obstacle->AddComponent<Mover>();
     }
+}
+
+void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
+    BuildRace();
     RunSteps(state);
 }
 BENCHMARK(BM_PhysicsStepCarsAndKinematics)->Unit(benchmark::kMicrosecond);
+
+// The same race beside 300 static props placed as a level places them: in 30 groups under one root.
+void BM_PhysicsStepCarsAmongStaticProps(benchmark::State& state) {
+    BuildRace();
+    GameObject* level = GameObject::Create("Level");
+    for (int g = 0; g < 30; ++g) {
+        GameObject* group = GameObject::Create("Group", level->transform());
+        group->transform()->SetLocalPosition(
+            {g % 2 == 0 ? -25.0f : 25.0f, 0.0f, static_cast<float>(g) * 40.0f});
+        for (int i = 0; i < 10; ++i) {
+            GameObject* prop = GameObject::Create("Prop", group->transform());
+            prop->transform()->SetLocalPosition({0.0f, 1.0f, static_cast<float>(i) * 4.0f});
+            prop->AddComponent<BoxCollider>()->SetSize({1.0f, 2.0f, 1.0f});
+        }
+    }
+    RunSteps(state);
+}
+BENCHMARK(BM_PhysicsStepCarsAmongStaticProps)->Unit(benchmark::kMicrosecond);
 
 // 32 boxes resting on the ground report a collision stay every step, 16 of them also inside trigger zones.
 void BM_PhysicsStepRestingContacts(benchmark::State& state) {
