@@ -62,22 +62,22 @@ struct PhysicsShape {
     std::unique_ptr<btCollisionObject> object;  // own object (static or trigger)
     bool objectInWorld = false;                 // object is added to the world
     Pose lastPose;                              // world pose of object, or pose relative to owner
-    PlacementWatch placement;                   // the transform as the object was last synced from it
-    PlacementWatch hierarchy;                   // the transform chain as the shape was last resolved
+    PlacementWatch placement{PlacementWatch::Watched::Placement};        // transform as object last synced
+    PlacementWatch hierarchy{PlacementWatch::Watched::ScaleAndParents};  // chain as shape last resolved
 };
 
 // One rigid body: a compound of its solid colliders, centred on the centre of mass.
 struct PhysicsBody {
-    Rigidbody* rigidbody = nullptr;             // the component
-    std::unique_ptr<btCompoundShape> compound;  // solid colliders
-    std::unique_ptr<btRigidBody> body;          // the simulated body
-    std::vector<PhysicsShape*> children;        // compound children by index
-    Vector3 com;                                // centre of mass in use, body-local
-    Pose lastPose;                              // transform pose last applied or written
-    PlacementWatch placement;                   // the transform as the body was last synced from it
-    Vector3 preStepVelocity;                    // linear velocity before the last step
-    bool dirty = true;                          // compound and mass must be rebuilt
-    bool inWorld = false;                       // body is added to the world
+    Rigidbody* rigidbody = nullptr;                                // the component
+    std::unique_ptr<btCompoundShape> compound;                     // solid colliders
+    std::unique_ptr<btRigidBody> body;                             // the simulated body
+    std::vector<PhysicsShape*> children;                           // compound children by index
+    Vector3 com;                                                   // centre of mass in use, body-local
+    Pose lastPose;                                                 // transform pose last applied or written
+    PlacementWatch placement{PlacementWatch::Watched::Placement};  // transform as body last synced
+    Vector3 preStepVelocity;                                       // linear velocity before the last step
+    bool dirty = true;                                             // compound and mass must be rebuilt
+    bool inWorld = false;                                          // body is added to the world
 };
 
 inline PhysicsBody* AsBody(const btCollisionObject* o) {

@@ -22,11 +22,9 @@ bool PlacementWatch::Unchanged(const Transform& transform) const {
     for (const Transform* t = &transform; t; t = t->parent(), ++i) {
         if (i == m_Levels.size()) return false;
         const Level& level = m_Levels[i];
-        const Vector3 position = t->localPosition();
-        const Quaternion rotation = t->localRotation();
-        const Vector3 scale = t->localScale();
-        if (level.transform != t || !SameBits(level.position, position) ||
-            !SameBits(level.rotation, rotation) || !SameBits(level.scale, scale))
+        if (level.transform != t || !SameBits(level.scale, t->localScale())) return false;
+        if (m_Watched == Watched::ScaleAndParents) continue;
+        if (!SameBits(level.position, t->localPosition()) || !SameBits(level.rotation, t->localRotation()))
             return false;
     }
     return i == m_Levels.size();
