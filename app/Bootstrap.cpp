@@ -32,7 +32,9 @@ namespace {
 
 std::shared_ptr<engine::FileLogSink> s_LogFile;  // this run's log file while the game runs
 
-void OnQuitSignal(int) { engine::Application::Quit(); }
+void OnQuitSignal(int) {
+    engine::Application::Quit();
+}
 
 }  // namespace
 
@@ -68,7 +70,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) 
         } else if (a == "--save-prefs") {
             options.savePreferences = true;
         } else {
-            std::fprintf(stderr, "unknown argument: %s\nusage: racer [--frames N] [--seconds S] [--set-pref KEY=VALUE]... [--save-prefs]\n", a.c_str());
+            std::fprintf(stderr,
+                         "unknown argument: %s\n"
+                         "usage: racer [--frames N] [--seconds S] [--set-pref KEY=VALUE]... [--save-prefs]\n",
+                         a.c_str());
             return std::nullopt;
         }
     }

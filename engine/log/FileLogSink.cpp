@@ -9,7 +9,8 @@ std::shared_ptr<FileLogSink> FileLogSink::Open(const std::filesystem::path& file
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         std::filesystem::rename(file, file.string() + ".old", error);
-        if (error) Debug::LogWarning("Log: cannot keep the previous log " + file.string() + ": " + error.message());
+        if (error)
+            Debug::LogWarning("Log: cannot keep the previous log " + file.string() + ": " + error.message());
     }
     std::unique_ptr<std::FILE, Closer> handle(std::fopen(file.c_str(), "w"));
     if (!handle) {
@@ -24,6 +25,8 @@ void FileLogSink::Write(const LogEntry& entry) {
     if (entry.type != LogType::Log) Flush();
 }
 
-void FileLogSink::Flush() { std::fflush(m_File.get()); }
+void FileLogSink::Flush() {
+    std::fflush(m_File.get());
+}
 
 }  // namespace engine

@@ -159,7 +159,8 @@ void SqlitePreferencesStore::MoveAside() {
             .count();
     std::string aside;
     std::error_code error;
-    const bool moved = MoveToFreeName(m_File, fmt::format("{}.damaged-{}", m_File.string(), stamp), aside, error);
+    const bool moved =
+        MoveToFreeName(m_File, fmt::format("{}.damaged-{}", m_File.string(), stamp), aside, error);
     // A journal left beside the damaged file must not be replayed into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const std::filesystem::path journal = m_File.string() + suffix;

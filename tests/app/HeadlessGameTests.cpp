@@ -77,10 +77,10 @@ private:
         return status;
     }
 
-    pid_t m_Pid = -1;      // the game, or -1 when it could not start
-    int m_Out = -1;        // read end of its standard output
-    bool m_Reaped = false; // waited for
-    std::string m_Output;  // what it printed so far
+    pid_t m_Pid = -1;       // the game, or -1 when it could not start
+    int m_Out = -1;         // read end of its standard output
+    bool m_Reaped = false;  // waited for
+    std::string m_Output;   // what it printed so far
 };
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -133,7 +133,9 @@ TEST_P(CloseTest, ClosingTheWindowEndsTheRunRunsTheQuitHooksAndSaves) {
     });
     host.Step(0.02);
     switch (GetParam().how) {
-        case Closing::WindowClose: PushWindowEvent(SDL_WINDOWEVENT_CLOSE); break;
+        case Closing::WindowClose:
+            PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+            break;
         case Closing::QuitEvent: {
             SDL_Event e{};
             e.type = SDL_QUIT;

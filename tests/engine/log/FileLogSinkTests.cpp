@@ -79,7 +79,8 @@ TEST_F(FileLogSinkTest, LinesFromManyThreadsStayWhole) {
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([t] {
-                for (int i = 0; i < kLines; ++i) Debug::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
+                for (int i = 0; i < kLines; ++i)
+                    Debug::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
             });
         }
         for (std::thread& thread : threads) thread.join();

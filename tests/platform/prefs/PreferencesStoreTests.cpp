@@ -113,7 +113,7 @@ std::multiset<std::string> AsideContents(const std::filesystem::path& folder) {
 // store starts that saves again.
 TEST_F(SqlitePreferencesTest, DamagedFileIsMovedAsideAndReported) {
     for (const std::string& damaged : {std::string(4096, 'x'), std::string("x"), std::string(15, '\0'),
-                                      std::string("SQLite format 3") + std::string(200, '\x7f')}) {
+                                       std::string("SQLite format 3") + std::string(200, '\x7f')}) {
         SCOPED_TRACE(damaged.size());
         {
             std::ofstream out(File(), std::ios::binary);
