@@ -21,6 +21,9 @@ struct LogEntry {
     const Object* context;    // object the message is tied to, or null
 };
 
+// The text before a line of this type in written logs ("Error: "; none for plain lines).
+const char* LogTypePrefix(LogType type);
+
 // Receives every log line. Write may be called from any thread, one call at a time.
 class ILogSink {
 public:
