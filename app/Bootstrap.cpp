@@ -19,12 +19,12 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/log/FileLogSink.h"
-#include "engine/physics/LayerTable.h"
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
+#include "platform/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "race/Track/LevelTemplates.h"
 #include "services/Core/SdkStartup.h"
@@ -115,7 +115,7 @@ void Boot(const RunOptions& options) {
         using Morvik::Advertisement::Max::BidfloorSuper::AdConfig_BidfloorSuper;
         return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
     });
-    engine::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
+    platform::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);

@@ -1,12 +1,11 @@
 #include "race/Track/LevelAssets.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/AssetDatabase.h"
-#include "engine/core/TextFile.h"
-#include "engine/log/Debug.h"
 #include "engine/render/Material.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/SettingsFile.h"
 #include "race/Track/LevelMapLightingSO.h"
 #include "race/Track/TrackJson.h"
 
@@ -14,43 +13,36 @@ namespace race {
 namespace {
 
 using platform::Json;
-using platform::JsonText;
+using platform::SettingsFile;
 
-bool ReadColor(const Json& object, std::string_view member, engine::Color& color) {
-    const Json* value = JsonText::Member(object, member);
-    return value && TrackJson::Read(*value, color);
-}
-
-std::optional<Json> ReadObject(const std::filesystem::path& file) {
-    const auto text = engine::ReadTextFile(file);
-    if (!text) return std::nullopt;
-    platform::JsonParseResult parsed = JsonText::Parse(*text);
-    if (!parsed.ok() || !parsed.value->is_object()) return std::nullopt;
-    return std::move(parsed.value);
+// A colour member: three or four numbers; anything else is logged and skipped.
+bool ReadColor(const SettingsFile& file, std::string_view member, engine::Color& color) {
+    const Json* value = file.Array(file.Root(), member);
+    if (!value) return false;
+    if (TrackJson::Read(*value, color)) return true;
+    file.Skip("'" + std::string(member) + "' is not a colour");
+    return false;
 }
 
 }  // namespace
 
 LevelMapLightingSO* LevelAssets::Lighting(const std::filesystem::path& folder, const std::string& name) {
     if (auto* known = engine::AssetDatabase::Find<LevelMapLightingSO>(name)) return known;
-    const std::filesystem::path file = folder / "lighting" / (name + ".json");
-    const std::optional<Json> j = ReadObject(file);
-    if (!j) {
-        engine::Debug::LogError("Lighting set \"" + name + "\" is missing or malformed: " + file.string());
-        return nullptr;
-    }
+    const std::optional<SettingsFile> file =
+        SettingsFile::Load(folder / "lighting" / (name + ".json"), "Lighting set");
+    if (!file) return nullptr;
     auto lighting = std::make_unique<LevelMapLightingSO>();
     lighting->SetName(name);
-    JsonText::Read(*j, "ignoreSetSkyBox", lighting->ignoreSetSkyBox);
-    ReadColor(*j, "ambientLight", lighting->ambientLight);
-    ReadColor(*j, "ambientSkyColor", lighting->ambientSkyColor);
-    ReadColor(*j, "subtractiveShadowColor", lighting->subtractiveShadowColor);
+    file->Read("ignoreSetSkyBox", lighting->ignoreSetSkyBox);
+    ReadColor(*file, "ambientLight", lighting->ambientLight);
+    ReadColor(*file, "ambientSkyColor", lighting->ambientSkyColor);
+    ReadColor(*file, "subtractiveShadowColor", lighting->subtractiveShadowColor);
     lighting->ambientProbe.AddAmbientLight(lighting->ambientLight);
-    JsonText::Read(*j, "reflectionBounces", lighting->reflectionBounces);
-    JsonText::Read(*j, "reflectionIntensity", lighting->reflectionIntensity);
-    JsonText::Read(*j, "skyboxRotation", lighting->skyboxRotation);
+    file->Read("reflectionBounces", lighting->reflectionBounces);
+    file->Read("reflectionIntensity", lighting->reflectionIntensity);
+    file->Read("skyboxRotation", lighting->skyboxRotation);
     std::string sky;
-    if (JsonText::Read(*j, "skybox", sky) && !sky.empty()) lighting->skybox = Skybox(folder, sky);
+    if (file->Read("skybox", sky) && !sky.empty()) lighting->skybox = Skybox(folder, sky);
     LevelMapLightingSO* raw = lighting.get();
     engine::AssetDatabase::Add(std::move(lighting));
     return raw;
@@ -58,13 +50,12 @@ LevelMapLightingSO* LevelAssets::Lighting(const std::filesystem::path& folder, c
 
 engine::Material* LevelAssets::Skybox(const std::filesystem::path& folder, const std::string& name) {
     if (auto* known = engine::AssetDatabase::Find<engine::Material>(name)) return known;
-    const std::filesystem::path file = folder / "skyboxes" / (name + ".json");
-    const std::optional<Json> entry = ReadObject(file);
-    engine::Color tint, ground;
-    if (!entry || !ReadColor(*entry, "tint", tint) || !ReadColor(*entry, "ground", ground)) {
-        engine::Debug::LogError("Sky material \"" + name + "\" is missing or malformed: " + file.string());
-        return nullptr;
-    }
+    const std::optional<SettingsFile> file =
+        SettingsFile::Load(folder / "skyboxes" / (name + ".json"), "Sky material");
+    if (!file) return nullptr;
+    engine::Color tint(0.5f, 0.5f, 0.5f), ground(0.37f, 0.35f, 0.34f);
+    ReadColor(*file, "tint", tint);
+    ReadColor(*file, "ground", ground);
     auto* material = engine::AssetDatabase::Create<engine::Material>(name, "Skybox/Procedural");
     material->SetColor("_SkyTint", tint);
     material->SetColor("_GroundColor", ground);

@@ -15,7 +15,7 @@ class LevelMapLightingSO;
 // (lighting/<name>.json) and sky materials (skyboxes/<name>.json).
 class LevelAssets {
 public:
-    // None, with an error naming the file, when the set is missing or malformed.
+    // None, with an error naming the file, when it cannot be read; wrong members are logged and skipped.
     static LevelMapLightingSO* Lighting(const std::filesystem::path& folder, const std::string& name);
     static engine::Material* Skybox(const std::filesystem::path& folder, const std::string& name);
 };

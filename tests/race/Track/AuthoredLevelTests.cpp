@@ -12,11 +12,11 @@
 #include "engine/core/TextFile.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerTable.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/spline/Spline.h"
+#include "platform/layers/LayerTable.h"
 #include "race/Track/Baker/LevelBakery.h"
 #include "race/Track/Baker/TrackBaker.h"
 #include "race/Track/CheckPointManager.h"
@@ -65,7 +65,7 @@ class AuthoredLevelTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ASSERT_TRUE(LayerTable::Load(RACER_SOURCE_DIR "/content/layers.json"));
+        ASSERT_TRUE(platform::LayerTable::Load(RACER_SOURCE_DIR "/content/layers.json"));
         levels = LevelTemplates::Register(kLevels);
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
     }

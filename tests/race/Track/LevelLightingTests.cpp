@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "race/Track/LevelAssets.h"
 #include "race/Track/LevelMapLightingSO.h"
 #include "race/Track/LevelRoadMap.h"
 #include "support/EngineFixture.h"
@@ -121,4 +124,25 @@ TEST_F(LevelLightingTest, LevelKeepsTheSetsSkyWhenTheSetDecides) {
     level->Initialization(camera);
     EXPECT_EQ(RenderSettings::skybox(), sky);
     EXPECT_EQ(camera->clearFlags(), CameraClearFlags::Skybox);
+}
+
+class LevelAssetsTest : public EngineFixture {};
+
+TEST_F(LevelAssetsTest, LightingSetsAndSkiesAreReadFromTheLevelsFolder) {
+    const std::filesystem::path levels = RACER_SOURCE_DIR "/content/levels";
+    LevelMapLightingSO* day = LevelAssets::Lighting(levels, "Day");
+    ASSERT_NE(day, nullptr);
+    EXPECT_FALSE(day->ignoreSetSkyBox);
+    ASSERT_NE(day->skybox.Get(), nullptr);
+    EXPECT_EQ(day->skybox->name(), "Sky_Day");
+    EXPECT_EQ(LevelAssets::Lighting(levels, "Day"), day);
+    LevelMapLightingSO* dusk = LevelAssets::Lighting(levels, "Dusk");
+    ASSERT_NE(dusk, nullptr);
+    EXPECT_TRUE(dusk->ignoreSetSkyBox);
+
+    ScopedLogCapture log;
+    EXPECT_EQ(LevelAssets::Lighting(levels, "Nowhere"), nullptr);
+    EXPECT_TRUE(log->ContainsText("Lighting set: cannot read"));
+    EXPECT_EQ(LevelAssets::Skybox(levels, "Sky_Nowhere"), nullptr);
+    EXPECT_TRUE(log->ContainsText("Sky material: cannot read"));
 }

@@ -2,11 +2,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerTable.h"
 #include "engine/physics/Physics.h"
+#include "platform/layers/LayerTable.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
+using platform::LayerTable;
 
 namespace {
 
@@ -24,24 +25,21 @@ TEST_F(LayerTableTest, NamesLayersAndIgnoresPairs) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(30, 4));
 }
 
-TEST_F(LayerTableTest, MalformedTablesChangeNothing) {
-    struct Case {
-        const char* json;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"[]", "no \"layers\" object."},
-        {R"({"layers": {"TestA": "x"}})", "layer \"TestA\" has no number."},
-        {R"({"layers": {"TestA": 28}, "ignore": [["TestA", "Nope"]]})",
-         "an ignored pair names an unknown layer: [\"TestA\",\"Nope\"]"},
-    };
-    for (const Case& c : cases) {
-        ScopedLogCapture log;
-        EXPECT_FALSE(LayerTable::Apply(c.json, "bad.json"));
-        EXPECT_TRUE(log->Contains(LogType::Error, std::string("Layer table bad.json: ") + c.reason))
-            << c.json;
-    }
+TEST_F(LayerTableTest, WrongEntriesAreLoggedAndSkipped) {
+    ScopedLogCapture log;
+    EXPECT_TRUE(LayerTable::Apply(R"({"layers": {"TestA": "x", "TestB": 28},
+                                       "ignore": [["TestB", "Nope"], ["TestB", "Water"]]})",
+                                  "bad.json"));
+    EXPECT_TRUE(log->Contains(LogType::Error, "Layer table: bad.json: layer 'TestA' has no number, skipped"));
+    EXPECT_TRUE(log->Contains(
+        LogType::Error,
+        "Layer table: bad.json: the ignored pair [\"TestB\",\"Nope\"] names no two layers, skipped"));
     EXPECT_EQ(LayerMask::NameToLayer("TestA"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("TestB"), 28);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(28, 4));
+
+    EXPECT_FALSE(LayerTable::Apply("[]", "list.json"));
+    EXPECT_FALSE(LayerTable::Load("/nonexistent/layers.json"));
 }
 
 TEST_F(LayerTableTest, ShippedTableNamesTheRoadAndThePairsTheGameNeeds) {
