@@ -24,7 +24,9 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
+#include "platform/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "race/Track/LevelTemplates.h"
 #include "services/Core/SdkStartup.h"
 
 namespace app {
@@ -113,6 +115,8 @@ void Boot(const RunOptions& options) {
         using Morvik::Advertisement::Max::BidfloorSuper::AdConfig_BidfloorSuper;
         return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
     });
+    platform::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
+    race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
