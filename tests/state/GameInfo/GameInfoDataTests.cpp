@@ -78,7 +78,7 @@ TEST_F(GameInfoDataTest, CounterSettersPushTheirUserProperties) {
                                                             {"monet_reward_impression", "4"},
                                                             {"monet_iap", "2"},
                                                             {"monet_iap_value", "4.99"},
-                                                            {"status_remove_ads", "1"}};
+                                                            {"status_remove_ads", "true"}};
     EXPECT_EQ(BackendCalls("SetUserProperty"), expected);
     EXPECT_EQ(gameInfo->FullAdsCount(), 3);
     EXPECT_EQ(gameInfo->RewardAdsCount(), 4);

@@ -47,7 +47,7 @@ TEST_F(PlayerDataTest, AOnePartSaveGetsTheOtherPartsWithTheirDefaults) {
     EXPECT_EQ(finance->GetFinanceElement(state::FinanceType::Cash)->Value(), 0);
     EXPECT_EQ(gameInfo->GetFlag(), "us");
     EXPECT_EQ(street->Data()->Level, 0);
-    EXPECT_FALSE(state::GameInfoDataSO::IsNewUser());
+    EXPECT_TRUE(state::GameInfoDataSO::IsNewUser()) << "its game information was created";
     player->SaveData();
     const Json saved = StoredJson(kPlayerKey);
     EXPECT_EQ(saved["GamePlayData"]["Level"], 5);
@@ -62,6 +62,7 @@ TEST_F(PlayerDataTest, AFullSaveOnItsOwnClockLoadsAndSavesBackByteForByte) {
     EXPECT_EQ(finance->GetFinanceElement(state::FinanceType::Cash)->Value(), 2147483000);
     EXPECT_TRUE(gameInfo->IsRemoveAds());
     EXPECT_EQ(gameInfo->DayActive(), 12) << "same UTC day";
+    EXPECT_FALSE(state::GameInfoDataSO::IsNewUser());
     player->SaveData();
     EXPECT_EQ(Stored(kPlayerKey), fixture);
 }

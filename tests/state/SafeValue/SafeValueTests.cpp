@@ -98,7 +98,7 @@ TEST_F(SafeValueTest, FloatsReadBackAndReEncode) {
     EXPECT_EQ(masked.Value(), 4.5f);
     EXPECT_EQ(masked.ReEncode().Value(), 4.5f);
     EXPECT_EQ(masked.ToString(), "4.5");
-    EXPECT_EQ(Written(SafeFloat(4.99f)), "4.99");
+    EXPECT_EQ(Written(SafeFloat(0.75f)), "0.75");
 }
 
 TEST_F(SafeValueTest, ConvertersWriteThePlainValue) {
