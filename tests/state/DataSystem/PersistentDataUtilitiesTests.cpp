@@ -8,7 +8,10 @@
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
 #include "state/DataSystem/DeflateCompression.h"
+#include "state/DataSystem/GameLocalSyncDataManager.h"
 #include "state/DataSystem/PersistentDataUtilities.h"
 #include "support/EngineFixture.h"
 
@@ -118,6 +121,30 @@ TEST(DeflateCompressionTest, RoundTripsAndRefusesWhatIsNoStream) {
     EXPECT_EQ(DeflateCompression::Decompress(""), "");
     EXPECT_FALSE(DeflateCompression::Decompress("not base64!"));
     EXPECT_FALSE(DeflateCompression::Decompress("AAAA"));
+}
+
+// A persisted asset that notes when it loads.
+class NotingData : public state::GameLocalSyncData {
+public:
+    using GameLocalSyncData::GameLocalSyncData;
+    void OverriderData(const std::any&) override {}
+    void LoadData() override { loads->push_back(name()); }
+    void SaveData() override {}
+    std::vector<std::string>* loads = nullptr;  // where the loads are noted
+};
+
+TEST_F(PersistentDataUtilitiesTest, TheLoadingStepLoadsItsRecordsFromTheLastToTheFirst) {
+    std::vector<std::string> loads;
+    auto* manager = engine::GameObject::Create("Loading")->AddComponent<state::GameLocalSyncDataManager>();
+    for (const char* name : {"player", "remote", "feature"}) {
+        auto* data = engine::AssetDatabase::Create<NotingData>(name);
+        data->loads = &loads;
+        manager->m_GameLocalSyncData.push_back(data);
+    }
+    manager->m_GameLocalSyncData.push_back(nullptr);
+    manager->Initialization();
+    EXPECT_EQ(loads, (std::vector<std::string>{"feature", "remote", "player"}));
+    EXPECT_EQ(manager->GetProgress(), 1.0f);
 }
 
 }  // namespace
