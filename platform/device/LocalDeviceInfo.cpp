@@ -1,5 +1,6 @@
 #include "platform/device/LocalDeviceInfo.h"
 
+#include <malloc.h>
 #include <sys/statvfs.h>
 
 #include <fstream>
@@ -32,6 +33,11 @@ void LocalDeviceInfo::SetScreen(int32_t width, int32_t height, float dpi) {
     m_Width = width;
     m_Height = height;
     m_Dpi = dpi > 0 ? dpi : 96.0f;
+}
+
+int64_t LocalDeviceInfo::HeapBytesInUse() const {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
 }
 
 int32_t LocalDeviceInfo::SystemMemoryMB() const {
