@@ -1,6 +1,7 @@
 #include "dashboard/LogConsole/DevDashboardLogItem.h"
 
 #include "dashboard/LogConsole/DevDashboardLogView.h"
+#include "dashboard/Manager/DashboardInstance.h"
 #include "engine/core/GameObject.h"
 
 namespace dashboard {
@@ -25,7 +26,7 @@ void DevDashboardLogItem::SetUp(const Log* log, bool isSelected) {
 }
 
 void DevDashboardLogItem::OnClick() {
-    if (DevDashboardLogView* view = logView.Get(); view && m_CurrentLog) view->SelectLog(m_CurrentLog);
+    if (DevDashboardLogView* view = DashboardInstance::LogView(); view && m_CurrentLog) view->SelectLog(m_CurrentLog);
 }
 
 }  // namespace dashboard

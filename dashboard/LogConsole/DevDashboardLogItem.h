@@ -7,15 +7,12 @@
 
 namespace dashboard {
 
-class DevDashboardLogView;
-
 // One visible row of the console: the severity colour, the message, and a marker on the selected row.
 class DevDashboardLogItem : public engine::Component {
 public:
     engine::Ref<engine::Image> typeImage;
     engine::Ref<engine::GameObject> select;  // shown on the selected row
     engine::Ref<engine::Text> contentText;
-    engine::Ref<DevDashboardLogView> logView;
 
     void SetUp(const Log* log, bool isSelected);
     // A tap shows this row's log in the detail panel.
