@@ -173,7 +173,12 @@ void DashboardManager::ShowFrameRate() {
         if (engine::Text* fps = button->FPS.Get()) fps->SetText(text);
 }
 
-void DashboardManager::OnDestroy() {
+// The panel and the miniature go before their root's components: quitting saves the place while they exist.
+void DashboardManager::OnApplicationQuit() { SaveMiniaturePosition(); }
+
+void DashboardManager::OnDestroy() { SaveMiniaturePosition(); }
+
+void DashboardManager::SaveMiniaturePosition() {
     engine::RectTransform* panel = view.Get();
     engine::GameObject* miniature = miniatureView.Get();
     auto* miniatureRect = miniature ? miniature->GetComponent<engine::RectTransform>() : nullptr;

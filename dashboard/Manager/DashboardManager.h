@@ -56,6 +56,7 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
@@ -65,6 +66,8 @@ private:
     void ShowFrameRate();
     engine::RectTransform* OwnRect() const;
     void SetMiniatureVisible(bool visible);
+    // Shows the panel (so its size is valid) and saves the miniature's place as clamped fractions of it.
+    void SaveMiniaturePosition();
 
     float m_FPS = 0.0f;               // frames per second
     float m_GCTotalMemory = 0.0f;     // MB
