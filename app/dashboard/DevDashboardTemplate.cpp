@@ -189,6 +189,7 @@ Prefab LogRow() {
                 Text* content = Label(root, "Content", TextAnchor::MiddleLeft);
                 content->rectTransform()->SetOffsetMin({40, 0});
                 content->SetFontSize(28.0f);
+                content->SetRichText(false);  // a message shows as it was logged
                 item->contentText = content;
             }};
 }
