@@ -13,6 +13,7 @@ namespace engine {
 struct RenderSystem::State {
     std::vector<Camera*> cameras;      // enabled cameras
     std::vector<Renderer*> renderers;  // enabled renderers
+    IRenderBackend* backend = nullptr;  // kept across resets, like the window that owns it
 };
 
 RenderSystem::State& RenderSystem::GetState() {
@@ -27,6 +28,9 @@ RenderSystem::State& RenderSystem::GetState() {
     }();
     return *state;
 }
+
+IRenderBackend* RenderSystem::backend() { return GetState().backend; }
+void RenderSystem::SetBackend(IRenderBackend* backend) { GetState().backend = backend; }
 
 namespace {
 template <class T>
