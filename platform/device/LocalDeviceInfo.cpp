@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 #include <sys/statvfs.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <fstream>
 
@@ -36,8 +39,12 @@ void LocalDeviceInfo::SetScreen(int32_t width, int32_t height, float dpi) {
 }
 
 int64_t LocalDeviceInfo::HeapBytesInUse() const {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());  // the sanitizer owns the heap
+#else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#endif
 }
 
 int32_t LocalDeviceInfo::SystemMemoryMB() const {
