@@ -12,6 +12,7 @@
 #include "dashboard/LogConsole/DevDashboardLogItem.h"
 #include "dashboard/LogConsole/DevDashboardLogTracker.h"
 #include "dashboard/LogConsole/DevDashboardLogView.h"
+#include "platform/TempFolder.h"
 #include "platform/device/FakeDeviceInfo.h"
 
 using namespace dashboard;
@@ -144,9 +145,8 @@ TEST_F(LogConsoleTest, ALogWithoutItsSampleShowsBlankReadOutsAndTheFailureIsLogg
 }
 
 TEST_F(LogConsoleTest, TheExportWritesEveryLogToTheDataFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "racer-dashboard-export";
-    std::filesystem::create_directories(folder);
-    fakes.device->facts.persistent = folder;
+    const TempFolder folder;
+    fakes.device->facts.persistent = folder.path();
     Debug::LogWarning("Low fuel");
     Debug::LogException("Boom", "at Car.cs");
     Frame();
@@ -159,7 +159,6 @@ TEST_F(LogConsoleTest, TheExportWritesEveryLogToTheDataFolder) {
     EXPECT_EQ(text.str().find("Saving logs to"), std::string::npos) << "the notice was still pending";
     Frame();
     EXPECT_EQ(console()->logs().size(), logs + 1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LogConsoleTest, AnUnwritableExportIsLoggedAndTheGameGoesOn) {

@@ -9,6 +9,7 @@
 #include "dashboard/Screenshot/SaveRenderTexture.h"
 #include "dashboard/Settings/DashboardSettings.h"
 #include "engine/render/Camera.h"
+#include "platform/TempFolder.h"
 
 using namespace dashboard;
 
@@ -36,13 +37,9 @@ class ScreenshotTest : public DashboardFixture {
 protected:
     void SetUp() override {
         DashboardFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "racer-screenshot-test";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         DashboardSettings::Set({"", folder / "SavedScreen.png"});
     }
     void TearDown() override {
-        std::filesystem::remove_all(folder);
         DashboardSettings::Set({"", DashboardSettings::DefaultScreenshotPath()});
         DashboardFixture::TearDown();
     }
@@ -59,7 +56,7 @@ protected:
         object->SetTag("MainCamera");
         return object->AddComponent<engine::Camera>();
     }
-    std::filesystem::path folder;
+    TempFolder folder;
 };
 
 TEST_F(ScreenshotTest, SpaceWritesAPictureOfTheSetSizeToTheSetPathReplacingTheLast) {
@@ -76,7 +73,7 @@ TEST_F(ScreenshotTest, SpaceWritesAPictureOfTheSetSizeToTheSetPathReplacingTheLa
     Press(engine::KeyCode::Space);
     EXPECT_EQ(ReadPngSize(shot).width, 720u) << "the same file, written again";
     EXPECT_EQ(camera->renderRequests(), 2);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ScreenshotTest, TheDefaultSizeIsPortraitFullHd) {

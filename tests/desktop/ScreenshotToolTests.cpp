@@ -8,6 +8,7 @@
 #include "dashboard/Screenshot/SaveRenderTexture.h"
 #include "dashboard/Settings/DashboardSettings.h"
 #include "engine/render/Camera.h"
+#include "platform/TempFolder.h"
 
 using namespace engine;
 
@@ -24,7 +25,8 @@ TEST_F(ScreenshotToolTest, ThePictureHoldsTheCurrentCamerasPixelsAtTheToolsSize)
     tool->width = 72;
     tool->height = 128;
     Engine::EndBuild();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "racer-saved-screen.png";
+    const TempFolder folder;
+    const std::filesystem::path path = folder / "SavedScreen.png";
     dashboard::DashboardSettings::Set({"", path});
     DrawFrame();
 
@@ -44,6 +46,5 @@ TEST_F(ScreenshotToolTest, ThePictureHoldsTheCurrentCamerasPixelsAtTheToolsSize)
         EXPECT_LE(p[2], 3) << pixel;
     }
     EXPECT_EQ(camera->targetTexture(), nullptr);
-    std::filesystem::remove(path);
     dashboard::DashboardSettings::Set({"", dashboard::DashboardSettings::DefaultScreenshotPath()});
 }
