@@ -8,8 +8,8 @@
 #include "ads/Core/Ads/IAdService.h"
 #include "core/Extensions/ToastMessage.h"
 #include "engine/core/ResettableState.h"
+#include "engine/display/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/Screen.h"
 #include "flow/ElementScripts/PopupRemoveAdsElement.h"
 #include "flow/Runtime/Components/FlowBannerController.h"
 #include "platform/Services.h"
@@ -324,7 +324,7 @@ void IAAController::OnAdRevenuePaidEvent(const AdPaidEvent& event) {
     if (cache >= platform::PlayerPrefs::GetFloat(kRevenueThreshold, kDefaultRevenueThreshold)) {
         platform::Services::Backend().LogEvent(
             "ad_revenue_with_threshold",
-            {{"currency", "usd"}, {"value", platform::NumberFormat::Shortest(cache)}});
+            {{"currency", "usd"}, {"value", platform::NumberFormat::Shortest(static_cast<double>(cache))}});
         cache = 0;
     }
     platform::PlayerPrefs::SetFloat(kRevenueCache, cache);

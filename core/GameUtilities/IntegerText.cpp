@@ -8,12 +8,11 @@
 namespace core {
 
 void IntegerText::SetText(engine::Text* text, int32_t number) {
-    SetInteger(number);
-    ReverseArray();
-    Flush(text);
+    SetText(text, number, {}, {});
 }
 
 void IntegerText::SetText(engine::Text* text, int32_t number, std::string_view prefix, std::string_view postfix) {
+    s_Array.reserve(prefix.size() + kMaxNumberLength + postfix.size());
     AddStringToArray(postfix);
     SetInteger(number);
     AddStringToArray(prefix);
@@ -23,29 +22,28 @@ void IntegerText::SetText(engine::Text* text, int32_t number, std::string_view p
 
 void IntegerText::SetInteger(int32_t number) {
     if (number == 0) {
-        if (s_CharIndex < kCapacity) s_Array[s_CharIndex++] = '0';
+        s_Array.push_back('0');
         return;
     }
     // Widened so the smallest value has an absolute value.
     int64_t value = number;
     const bool negative = value < 0;
     if (negative) value = -value;
-    while (value > 0 && s_CharIndex < kCapacity) {
-        s_Array[s_CharIndex++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    if (negative && s_CharIndex < kCapacity) s_Array[s_CharIndex++] = '-';
+    for (; value > 0; value /= 10) s_Array.push_back(static_cast<char>('0' + value % 10));
+    if (negative) s_Array.push_back('-');
 }
 
 void IntegerText::AddStringToArray(std::string_view text) {
-    for (auto it = text.rbegin(); it != text.rend() && s_CharIndex < kCapacity; ++it) s_Array[s_CharIndex++] = *it;
+    s_Array.append(text.rbegin(), text.rend());
 }
 
-void IntegerText::ReverseArray() { std::reverse(s_Array.begin(), s_Array.begin() + static_cast<long>(s_CharIndex)); }
+void IntegerText::ReverseArray() {
+    std::reverse(s_Array.begin(), s_Array.end());
+}
 
 void IntegerText::Flush(engine::Text* text) {
-    if (text) text->SetText(std::span<const char>(s_Array.data(), s_CharIndex), 0, static_cast<int>(s_CharIndex));
-    s_CharIndex = 0;
+    if (text) text->SetText(std::span<const char>(s_Array), 0, static_cast<int>(s_Array.size()));
+    s_Array.clear();
 }
 
 }  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -23,9 +23,10 @@ private:
     static void ReverseArray();
     static void Flush(engine::Text* text);
 
-    static constexpr size_t kCapacity = 12;
-    static inline std::array<char, kCapacity> s_Array{};   // digits being written
-    static inline size_t s_CharIndex = 0;                  // characters written so far
+    static constexpr size_t kMaxNumberLength = 11;  // "-2147483648"
+    // Characters being written, empty between calls; it grows only for a longer prefix and postfix than
+    // before, so repeated writes allocate nothing.
+    static inline std::string s_Array;
 };
 
 }  // namespace core

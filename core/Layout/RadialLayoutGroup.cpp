@@ -24,7 +24,9 @@ engine::RectTransform* RadialLayoutGroup::Rect() {
 }
 
 float RadialLayoutGroup::StepAngle(float radius) const {
-    return 2.0f * std::asin(m_spacing / 2.0f / radius) * engine::Mathf::Rad2Deg;
+    // A chord wider than the ring's diameter steps half a turn.
+    return 2.0f * std::asin(engine::Mathf::Clamp(m_spacing / 2.0f / radius, -1.0f, 1.0f)) *
+           engine::Mathf::Rad2Deg;
 }
 
 void RadialLayoutGroup::Rebalance(std::vector<int32_t>& counts) const {

@@ -11,7 +11,7 @@
 #include "engine/core/ResettableState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "platform/Services.h"
 #include "platform/device/IDeviceInfo.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GUI.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace dashboard {

@@ -3,7 +3,7 @@
 #include "dashboard/Manager/DashboardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 
 namespace dashboard {
 

@@ -1,5 +1,6 @@
 #include "platform/text/NumberParse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -67,12 +68,37 @@ bool CleanBody(std::string_view body, bool thousands, std::string& clean) {
     return i == body.size();
 }
 
+// For a clean number out of a double's range: true when it is below 1 (too small, so it reads as 0)
+// rather than too large. The value is 0.ddd times ten to the power of the digits before the point, less
+// the zeros after it, plus the exponent; out of range that power is far from 0, so its sign decides.
+bool IsBelowOne(std::string_view clean) {
+    const size_t e = std::min(clean.find_first_of("eE"), clean.size());
+    const std::string_view mantissa = clean.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = std::min(mantissa.find_first_not_of("0."), mantissa.size());
+    const auto digitAt = static_cast<int64_t>(first);
+    const auto pointAt = static_cast<int64_t>(point);
+    int64_t power = digitAt < pointAt ? pointAt - digitAt : -(digitAt - pointAt - 1);
+    std::string_view exponent = clean.substr(std::min(e + 1, clean.size()));
+    const bool down = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+    constexpr int64_t kFar = int64_t{1} << 40;  // beyond any mantissa length, so saturating keeps the sign
+    int64_t shift = 0;
+    for (char digit : exponent) shift = std::min(shift * 10 + (digit - '0'), kFar);
+    power += down ? -shift : shift;
+    return power <= 0;
+}
+
 std::optional<double> ToDouble(bool negative, std::string_view body, bool thousands) {
     std::string clean;
     if (!CleanBody(body, thousands, clean)) return std::nullopt;
     double value = 0;
     const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range && IsBelowOne(clean)) {
+        value = 0;
+    } else if (result.ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
     return negative ? -value : value;
 }
 

@@ -8,8 +8,9 @@ namespace platform {
 
 // Invariant-culture number parsing. Strict forms take surrounding white space and a leading sign and
 // refuse anything else; the "any style" form also takes thousands separators, the invariant currency
-// symbol (U+00A4), parentheses for negative numbers and a trailing sign. Non-finite values and
-// out-of-range integers are refused.
+// symbol (U+00A4), parentheses for negative numbers and a trailing sign. Non-finite values, doubles too
+// large for the type and out-of-range integers are refused; a double too small for the type reads as 0
+// with its sign.
 class NumberParse {
 public:
     static std::optional<int32_t> Int32(std::string_view text);

@@ -3,25 +3,21 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/log/Debug.h"
+#include "platform/http/HttpUrl.h"
 
 namespace Kestrun::Tracking {
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-// https anywhere; plain http only to a loopback host (local servers and tests).
-bool IsAllowedEndpoint(std::string_view endpoint) {
-    if (StartsWith(endpoint, "https://")) return endpoint.size() > 8;
-    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (!StartsWith(endpoint, host)) continue;
-        const std::string_view rest = endpoint.substr(host.size());
-        if (rest.empty() || rest.front() == ':' || rest.front() == '/') return true;
-    }
-    return false;
+// Why an endpoint is refused, or null: https anywhere, plain http only to this machine, and never a user
+// part, which would move the request to the host after it.
+const char* Refusal(std::string_view endpoint) {
+    const std::optional<platform::HttpUrl> url = platform::ParseHttpUrl(endpoint);
+    if (url && url->hasUserInfo) return "Region endpoint refused: it must not carry a user name or password";
+    if (!url || !(url->https || url->loopback)) return "Region endpoint refused: it must use https";
+    return nullptr;
 }
 
 }  // namespace
@@ -40,11 +36,11 @@ RegionRequest CheckLocationSetting::Request() {
         }
     }
     if (const char* variable = std::getenv(kEndpointVariable); variable && *variable) endpoint = variable;
-    if (!IsAllowedEndpoint(endpoint)) {
-        engine::Debug::LogWarning("Region endpoint refused: it must use https");
+    while (!endpoint.empty() && endpoint.back() == '/') endpoint.pop_back();
+    if (const char* refusal = Refusal(endpoint)) {
+        engine::Debug::LogWarning(refusal);
         endpoint = std::string(kDefaultEndpoint);
     }
-    while (!endpoint.empty() && endpoint.back() == '/') endpoint.pop_back();
 
     RegionRequest request;
     request.url = endpoint + "/json";

@@ -25,8 +25,9 @@ public:
 
     // The request in force: the asset's values when the resources hold it, else the defaults; a set
     // environment variable overrides the endpoint. An endpoint that is not https (plain http is let
-    // through to this machine only) is refused with a warning for the default; the timeout can only be
-    // shortened and a size cap that is not positive falls back to the default, so every request is bounded.
+    // through to this machine only) or that carries a user name or password is refused with a warning
+    // for the default; the timeout can only be shortened and a size cap that is not positive falls back
+    // to the default, so every request is bounded.
     static RegionRequest Request();
 
     std::string endpoint = std::string(kDefaultEndpoint);  // service address, without "/json"

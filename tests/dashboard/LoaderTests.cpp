@@ -12,7 +12,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/ui/GUI.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/ui/ScriptedGui.h"
 #include "platform/prefs/PlayerPrefs.h"
 

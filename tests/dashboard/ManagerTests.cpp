@@ -6,7 +6,7 @@
 #include "dashboard/Manager/DashboardPrefs.h"
 #include "dashboard/View/DevDashboardMainButton.h"
 #include "engine/ui/EventData.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "platform/device/FakeDeviceInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
 

@@ -17,7 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "flow/ElementScripts/PopupRemoveAdsElement.h"
 #include "flow/Runtime/Components/FlowBannerController.h"
 #include "platform/adnetwork_a/FakeMaxClient.h"
@@ -548,8 +548,8 @@ TEST_F(IAAControllerTest, RevenueAccumulatesUntilTheDefaultThresholdAndIsThenRep
     ASSERT_EQ(sent[0].size(), 3u);
     EXPECT_EQ(sent[0][0], "ad_revenue_with_threshold");
     EXPECT_EQ(sent[0][1], "currency=usd");
-    ASSERT_EQ(sent[0][2].rfind("value=", 0), 0u);
-    EXPECT_NEAR(std::strtod(sent[0][2].c_str() + 6, nullptr), 0.012, 1e-6);
+    // The float cache widened to double: 0.004f three times is the float nearest 0.012.
+    EXPECT_EQ(sent[0][2], "value=0.012000000104308128");
     EXPECT_EQ(platform::PlayerPrefs::GetFloat("RerizeTroasCache", -1), 0.0f);
     EXPECT_NEAR(platform::PlayerPrefs::GetFloat("Total_Revenue"), 0.012f, 1e-6);
 }

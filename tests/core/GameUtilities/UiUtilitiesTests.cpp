@@ -46,6 +46,27 @@ TEST_F(UiUtilitiesTest, IntegerTextWritesDigitsAndLeavesNothingBehind) {
     EXPECT_EQ(text->text(), "3");
 }
 
+TEST_F(UiUtilitiesTest, IntegerTextKeepsTheWholeNumberBetweenLongPrefixesAndPostfixes) {
+    Text* text = MakeText();
+    const std::string longPrefix(200, 'p');
+    const struct {
+        int32_t number;
+        std::string prefix, postfix, expected;
+    } cases[] = {
+        {INT32_MIN, "Speed: ", " km/h", "Speed: -2147483648 km/h"},
+        {INT32_MAX, "", " coins earned", "2147483647 coins earned"},
+        {0, "Best lap ", "", "Best lap 0"},
+        {-7, longPrefix, "!", longPrefix + "-7!"},
+        {42, "x", "y", "x42y"},  // after a longer call, nothing of it is left
+    };
+    for (const auto& c : cases) {
+        core::IntegerText::SetText(text, c.number, c.prefix, c.postfix);
+        EXPECT_EQ(text->text(), c.expected);
+    }
+    core::IntegerText::SetText(text, INT32_MIN);
+    EXPECT_EQ(text->text(), "-2147483648");
+}
+
 TEST_F(UiUtilitiesTest, SetMaxSizeKeepsTheSpriteAspect) {
     struct Case {
         float w, h;

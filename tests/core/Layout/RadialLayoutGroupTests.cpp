@@ -109,6 +109,34 @@ TEST_F(RadialLayoutTest, PlacesChildrenOnTheRings) {
     }
 }
 
+TEST_F(RadialLayoutTest, SpacingWiderThanTheRingKeepsTheChildrenOnIt) {
+    // Radius 100 takes a chord of at most 200: wider spacing steps half a turn, from 60 + 180 degrees.
+    const struct {
+        float spacing;
+        std::vector<Placement> expected;
+    } cases[] = {
+        {300, {{-50.0f, -86.6025f, 150.0f}, {50.0f, 86.6025f, -30.0f}, {-50.0f, -86.6025f, -210.0f}}},
+        {-300, {{-50.0f, -86.6025f, -210.0f}, {50.0f, 86.6025f, -30.0f}, {-50.0f, -86.6025f, 150.0f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        children.clear();
+        core::RadialLayoutGroup* group = MakeGroup({true, true, true});
+        group->m_MaxGroup = 1;
+        group->m_childTurnToCenter = true;
+        group->m_distanceToCenter = 100;
+        group->m_spacing = c.spacing;
+        group->m_startAngle = 60;
+        Rebuild(group);
+        for (size_t i = 0; i < children.size(); ++i) {
+            const Placement& p = c.expected[i];
+            EXPECT_NEAR(children[i]->localPosition().x, p.x, 0.01f);
+            EXPECT_NEAR(children[i]->localPosition().y, p.y, 0.01f);
+            EXPECT_EQ(children[i]->localRotation(), Quaternion::Euler(0, 0, p.rotationZ));
+        }
+    }
+}
+
 TEST_F(RadialLayoutTest, MiddleCentreAlignmentCentresTheChildrenVertically) {
     // Two rings of one member each at 90 degrees: y = 300 and y = 100.
     core::RadialLayoutGroup* group = MakeGroup({true, true});

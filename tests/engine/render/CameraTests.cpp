@@ -1,12 +1,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

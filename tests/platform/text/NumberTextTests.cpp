@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
@@ -93,6 +95,40 @@ TEST(NumberParse, StrictFormsRefuseAnythingExtra) {
     for (const char* bad : {"", "1,000", "1.5x", "NaN", "Infinity", "1e", "e5", "1e400", "(1)", "--1", "."}) {
         EXPECT_FALSE(NumberParse::Double(bad)) << bad;
     }
+}
+
+TEST(NumberParse, ValuesTooSmallForADoubleReadAsZeroAndTooLargeOnesAreRefused) {
+    const std::string tinyByDigits = "0." + std::string(400, '0') + "1";
+    const std::string hugeByDigits = "1" + std::string(400, '0') + "e-50";
+    const struct {
+        std::string text;
+        std::optional<double> value;  // none when refused
+    } cases[] = {
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"2e-324", 0.0},  // below half the smallest subnormal
+        {"4e-324", 4.9406564584124654e-324},
+        {"0.000001e-399", 0.0},
+        {tinyByDigits, 0.0},
+        {"1" + std::string(400, '0') + "e-800", 0.0},
+        {"1e-99999999999999999999", 0.0},
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {hugeByDigits, std::nullopt},
+        {"0.0001e99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const std::optional<double> parsed :
+             {NumberParse::Double(c.text), NumberParse::DoubleAnyStyle(c.text)}) {
+            ASSERT_EQ(parsed.has_value(), c.value.has_value());
+            if (!c.value) continue;
+            EXPECT_EQ(*parsed, *c.value);
+            EXPECT_EQ(std::signbit(*parsed), std::signbit(*c.value));
+        }
+    }
+    EXPECT_EQ(NumberParse::DoubleAnyStyle("(1e-400)"), 0.0);
+    EXPECT_TRUE(std::signbit(*NumberParse::DoubleAnyStyle("(1e-400)")));
 }
 
 TEST(NumberParse, AnyStyleTakesSeparatorsCurrencyAndParentheses) {

@@ -152,23 +152,36 @@ TEST_F(CheckLocationManagerTest, TheGateStartsBeforeTheFirstSceneAndSurvivesScen
 }
 
 TEST(CheckLocationSettingTest, TheEndpointComesFromTheEnvironmentTheAssetOrTheDefaultAndMustUseHttps) {
+    constexpr const char* kNotHttps = "Region endpoint refused: it must use https";
+    constexpr const char* kUserPart = "Region endpoint refused: it must not carry a user name or password";
     struct Case {
         const char* asset;        // endpoint in the asset, none for no asset
         const char* environment;  // the variable's value, none when unset
         std::string url;
-        bool refused;
+        const char* refusal;  // the one warning logged, none when the endpoint is taken
     };
     const std::vector<Case> cases = {
-        {nullptr, nullptr, "https://ipinfo.io/json", false},
-        {"https://geo.example/", nullptr, "https://geo.example/json", false},
-        {"https://geo.example", "http://127.0.0.1:8080", "http://127.0.0.1:8080/json", false},
-        {"https://geo.example", "", "https://geo.example/json", false},
-        {"http://localhost/", nullptr, "http://localhost/json", false},
-        {"http://geo.example", nullptr, "https://ipinfo.io/json", true},
-        {"http://localhost.geo.example", nullptr, "https://ipinfo.io/json", true},
-        {"ftp://geo.example", nullptr, "https://ipinfo.io/json", true},
-        {"https://geo.example", "http://geo.example", "https://ipinfo.io/json", true},
-        {"", nullptr, "https://ipinfo.io/json", true},
+        {nullptr, nullptr, "https://ipinfo.io/json", nullptr},
+        {"https://geo.example/", nullptr, "https://geo.example/json", nullptr},
+        {"https://geo.example", "http://127.0.0.1:8080", "http://127.0.0.1:8080/json", nullptr},
+        {"https://geo.example", "", "https://geo.example/json", nullptr},
+        {"http://localhost/", nullptr, "http://localhost/json", nullptr},
+        {"http://127.0.0.2:18765", nullptr, "http://127.0.0.2:18765/json", nullptr},
+        {"http://[::1]:8080/", nullptr, "http://[::1]:8080/json", nullptr},
+        {"http://geo.example", nullptr, "https://ipinfo.io/json", kNotHttps},
+        {"http://localhost.geo.example", nullptr, "https://ipinfo.io/json", kNotHttps},
+        {"http://127.0.0.1.geo.example", nullptr, "https://ipinfo.io/json", kNotHttps},
+        {"ftp://geo.example", nullptr, "https://ipinfo.io/json", kNotHttps},
+        {"https://geo.example", "http://geo.example", "https://ipinfo.io/json", kNotHttps},
+        {"", nullptr, "https://ipinfo.io/json", kNotHttps},
+        {"https://", nullptr, "https://ipinfo.io/json", kNotHttps},
+        {"geo.example", nullptr, "https://ipinfo.io/json", kNotHttps},
+        // A user part moves the request to the host after it.
+        {"http://localhost:@127.0.0.2:18765", nullptr, "https://ipinfo.io/json", kUserPart},
+        {"https://geo.example", "http://127.0.0.1:18765@geo.example", "https://ipinfo.io/json", kUserPart},
+        {"http://localhost\\@geo.example", nullptr, "https://ipinfo.io/json", kUserPart},
+        {"http://@localhost", nullptr, "https://ipinfo.io/json", kUserPart},
+        {"https://player:secret@geo.example", nullptr, "https://ipinfo.io/json", kUserPart},
     };
     engine::Debug::SetConsoleEnabled(false);
     for (const Case& c : cases) {
@@ -184,7 +197,10 @@ TEST(CheckLocationSettingTest, TheEndpointComesFromTheEnvironmentTheAssetOrTheDe
         }
         engine::ScopedLogCapture log;
         EXPECT_EQ(CheckLocationSetting::Request().url, c.url);
-        EXPECT_EQ(log->Contains(LogType::Warning, "Region endpoint refused: it must use https"), c.refused);
+        EXPECT_EQ(log->Count(LogType::Warning), c.refusal ? 1u : 0u);
+        if (c.refusal) {
+            EXPECT_TRUE(log->Contains(LogType::Warning, c.refusal));
+        }
     }
     unsetenv(CheckLocationSetting::kEndpointVariable);
     engine::AssetDatabase::Clear();
