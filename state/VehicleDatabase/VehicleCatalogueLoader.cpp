@@ -203,7 +203,7 @@ public:
     VehicleColorDatabase* Colors() {
         auto* database = engine::AssetDatabase::Create<VehicleColorDatabase>("VehicleColorDatabase");
         const CatalogueFile file("VehicleColorDatabase", m_Folder / VehicleCatalogueLoader::kColorFile);
-        database->_database = ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color) {
+        database->_database = ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
             std::string decal;
             platform::JsonText::Read(json, "decal", decal);
             color.colorSetting.decal = TextureNamed(decal);
@@ -217,10 +217,10 @@ public:
     VehicleBodyDatabase* Bodies() {
         auto* database = engine::AssetDatabase::Create<VehicleBodyDatabase>("VehicleBodyDatabase");
         const CatalogueFile file("VehicleBodyDatabase", m_Folder / VehicleCatalogueLoader::kBodyFile);
-        database->_database = ReadEntries<VehicleBodyDataSO>(file, [&](const Json& json, VehicleBodyDataSO& body) {
-            body.defaultColor = ColorOf(file, json, "defaultColor", body.id, true);
-            body.specialColor1 = ColorOf(file, json, "specialColor1", body.id, false);
-            body.specialColor2 = ColorOf(file, json, "specialColor2", body.id, false);
+        database->_database = ReadEntries<VehicleBodyDataSO>(file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
+            body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
+            body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
+            body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
         });
         database->_default = DefaultOf(file, database->_database);
         return database;
@@ -229,7 +229,7 @@ public:
     VehicleWheelDatabase* Wheels() {
         auto* database = engine::AssetDatabase::Create<VehicleWheelDatabase>("VehicleWheelDatabase");
         const CatalogueFile file("VehicleWheelDatabase", m_Folder / VehicleCatalogueLoader::kWheelFile);
-        database->_database = ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&) {});
+        database->_database = ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -237,7 +237,7 @@ public:
     VehicleLedDatabase* Leds() {
         auto* database = engine::AssetDatabase::Create<VehicleLedDatabase>("VehicleLedDatabase");
         const CatalogueFile file("VehicleLedDatabase", m_Folder / VehicleCatalogueLoader::kLedFile);
-        database->database = ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&) {});
+        database->database = ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
         database->defaultLed = DefaultOf(file, database->database);
         return database;
     }
@@ -269,7 +269,7 @@ private:
             std::string graphic;
             platform::JsonText::Read(json, "graphic", graphic);
             entry->graphic = SpriteNamed(graphic);
-            link(json, *entry);
+            link(json, *entry, index);
             entry->SetName(entry->id);
             entries.push_back(entry.get());
             engine::AssetDatabase::Add(std::move(entry));
@@ -292,14 +292,14 @@ private:
 
     // The colour a body names; an unknown id is logged and gives the default colour (for the body's own
     // colour) or none.
-    VehicleColorDataSO* ColorOf(const CatalogueFile& file, const Json& json, std::string_view member,
-                                const std::string& bodyId, bool orDefault) const {
+    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json, std::string_view member,
+                                bool orDefault) const {
         std::string id;
         platform::JsonText::Read(json, member, id);
         if (id.empty()) return orDefault ? m_Colors->GetDefault() : nullptr;
         if (VehicleColorDataSO* color = m_Colors->GetColor(id, false)) return color;
-        file.Report("body \"" + bodyId + "\" names the unknown colour \"" + id + "\" as " + std::string(member) +
-                    (orDefault ? ", the default colour is taken" : ", it has none"));
+        file.ReportEntry(index, "names the unknown colour \"" + id + "\" as \"" + std::string(member) +
+                                    (orDefault ? "\", the default colour is taken" : "\", it has none"));
         return orDefault ? m_Colors->GetDefault() : nullptr;
     }
 
