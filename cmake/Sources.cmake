@@ -19,3 +19,15 @@ function(racer_glob_sources out folder)
   endforeach()
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
+
+# racer_layer_includes(<layer>)
+# Lets a layer's target and those that link it include "<layer>/..." headers, and no other folder of the
+# source tree: the include directory holds one link, to the layer's folder.
+function(racer_layer_includes layer)
+  set(dir ${CMAKE_BINARY_DIR}/layers/${layer})
+  file(MAKE_DIRECTORY ${dir})
+  if(NOT EXISTS ${dir}/${layer})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${layer} ${dir}/${layer} SYMBOLIC)
+  endif()
+  target_include_directories(${layer} PUBLIC ${dir})
+endfunction()

@@ -106,13 +106,17 @@ void RunOnce(std::function<void()>& callback) {
     if (run) run();
 }
 
+struct AdmobInitialization {
+    std::optional<bool> isInitialized;  // none before the start, false while starting, true once started
+};
+
 }  // namespace
 
 AdAdmobDefault::AdAdmobDefault() = default;
 AdAdmobDefault::~AdAdmobDefault() = default;
 
 std::optional<bool>& AdAdmobDefault::_isInitialized() {
-    return engine::ResettableState<std::optional<bool>>();
+    return engine::ResettableState<AdmobInitialization>().isInitialized;
 }
 
 void AdAdmobDefault::Configure(const AdUnitData& data) {
@@ -137,9 +141,9 @@ void AdAdmobDefault::Init() {
     if (_consentController->CanRequestAds()) InitAdmob();
 
     engine::Debug::Log("Google Mobile Ads gathering consent.");
-    _consentController->GatherConsent([this, alive = std::weak_ptr<bool>(m_Alive)](
+    _consentController->GatherConsent([this, alive = m_Life.Weak()](
                                           const std::optional<std::string>& error) {
-        if (alive.expired()) return;
+        if (!alive) return;
         if (error) {
             // Logged only: the client starts all the same.
             engine::Debug::LogError("Failed to gather consent with error: " + *error);
@@ -156,7 +160,7 @@ void AdAdmobDefault::InitAdmob() {
     _isInitialized() = false;
     platform::IAdmobClient& client = Client();
     client.SetRequestConfiguration({AdsTestDevicesProvider::TestDevices()});
-    client.Initialize([this, alive = std::weak_ptr<bool>(m_Alive)](const platform::AdmobInitializationStatus& status) {
+    client.Initialize([this, alive = m_Life.Weak()](const platform::AdmobInitializationStatus& status) {
         for (const platform::AdmobAdapterStatus& adapter : status) {
             if (adapter.initializationState == platform::AdmobAdapterState::NotReady)
                 engine::Debug::Log("Adapter: " + adapter.name + " not ready.");
@@ -164,7 +168,7 @@ void AdAdmobDefault::InitAdmob() {
                 engine::Debug::Log("Adapter: " + adapter.name + " is initialized.");
         }
         Client().ExecuteInUpdate([this, alive] {
-            if (!alive.expired()) OnAdsInitialized();
+            if (alive) OnAdsInitialized();
         });
         _isInitialized() = true;
         EventBus<AdmobInitializedEvent>::Raise(AdmobInitializedEvent{});
@@ -185,11 +189,11 @@ void AdAdmobDefault::PreLoad() {
         {AdmobAdFormat::Interstitial, _interstitialId, RemoteInt(kInterstitialBufferKey, kDefaultBufferSize)},
         {AdmobAdFormat::Rewarded, _rewardedVideoId, RemoteInt(kRewardedBufferKey, kDefaultBufferSize)},
     };
-    const std::weak_ptr<bool> alive = m_Alive;
+    const engine::Ref<AdAdmobDefault> alive = m_Life.Weak();
     Client().Preload(
         configurations,
         [this, alive](const platform::AdmobPreloadConfiguration& configuration) {
-            if (!alive.expired()) OnAdAvailable(configuration);
+            if (alive) OnAdAvailable(configuration);
         },
         [](const platform::AdmobPreloadConfiguration& configuration) {
             AdDebugger::Log(fmt::format("Preload ad for configuration {} is exhausted.",
@@ -257,25 +261,25 @@ bool AdAdmobDefault::ShowInterstitial(std::function<void()> onClose) {
 }
 
 void AdAdmobDefault::SubscribeInterstitial(const std::shared_ptr<platform::AdmobAd>& ad) {
-    const std::weak_ptr<bool> alive = m_Alive;
+    const engine::Ref<AdAdmobDefault> alive = m_Life.Weak();
     const platform::AdmobAd* shown = ad.get();
     ad->OnAdPaid.Add([this, alive](const platform::AdmobAdValue& value) {
-        if (alive.expired()) return;
+        if (!alive) return;
         ReportRevenue(value.value, EAdFormat::Interstitial, _interstitialId, SourceName(_interstitialResponseInfo));
     });
     ad->OnAdClicked.Add([this, alive] {
-        if (alive.expired()) return;
+        if (!alive) return;
         RaiseFormatEvent<AdClickEvent>(EAdFormat::Interstitial);
         TrackWithoutOpportunity(ACTION_NAME::click, EAdFormat::Interstitial, _interstitialId,
                                 _interstitialResponseInfo);
     });
     ad->OnAdFullScreenContentOpened.Add([this, alive] {
-        if (alive.expired()) return;
+        if (!alive) return;
         OnFullScreenOpened(EAdFormat::Interstitial, _interstitialId, _interstitialResponseInfo);
         if (Client().IsInterstitialAdAvailable(_interstitialId)) AdTrack::OpportunitySuccess(EAdFormat::Interstitial);
     });
     ad->OnAdFullScreenContentClosed.Add([this, alive, shown] {
-        if (alive.expired()) return;
+        if (!alive) return;
         _isFullScreenAdShowing = false;
         if (_interstitialAd.get() == shown) RunOnce(_onInterstitialClosed);
         TrackWithoutOpportunity(ACTION_NAME::show_end, EAdFormat::Interstitial, _interstitialId,
@@ -283,7 +287,7 @@ void AdAdmobDefault::SubscribeInterstitial(const std::shared_ptr<platform::Admob
         RaiseClosed(EAdFormat::Interstitial, _interstitialId);
     });
     ad->OnAdFullScreenContentFailed.Add([this, alive, shown](const platform::AdmobError& error) {
-        if (alive.expired()) return;
+        if (!alive) return;
         // Over like a closed advert: the close callback runs once and is cleared.
         if (_interstitialAd.get() == shown) RunOnce(_onInterstitialClosed);
         OnFullScreenFailed(EAdFormat::Interstitial, _interstitialId, error);
@@ -313,8 +317,8 @@ void AdAdmobDefault::ShowRewardedVideo(std::function<void()> onReceive) {
     AdDebugger::Log("Calling ShowRewardedVideo for Admob");
     SubscribeRewarded(ad);
     const platform::AdmobAd* shown = ad.get();
-    ad->Show([this, alive = std::weak_ptr<bool>(m_Alive), shown](const platform::AdmobReward& reward) {
-        if (alive.expired()) return;
+    ad->Show([this, alive = m_Life.Weak(), shown](const platform::AdmobReward& reward) {
+        if (!alive) return;
         AdDebugger::Log(fmt::format("User rewarded with {} {}", platform::NumberFormat::Shortest(reward.amount),
                                     reward.type));
         if (_rewardedAd.get() == shown) RunOnce(_onRewardedClaimed);
@@ -322,32 +326,32 @@ void AdAdmobDefault::ShowRewardedVideo(std::function<void()> onReceive) {
 }
 
 void AdAdmobDefault::SubscribeRewarded(const std::shared_ptr<platform::AdmobAd>& ad) {
-    const std::weak_ptr<bool> alive = m_Alive;
+    const engine::Ref<AdAdmobDefault> alive = m_Life.Weak();
     const platform::AdmobAd* shown = ad.get();
     ad->OnAdPaid.Add([this, alive](const platform::AdmobAdValue& value) {
-        if (alive.expired()) return;
+        if (!alive) return;
         ReportRevenue(value.value, EAdFormat::RewardedVideo, _rewardedVideoId, SourceName(_rewardedResponseInfo));
     });
     ad->OnAdClicked.Add([this, alive] {
-        if (alive.expired()) return;
+        if (!alive) return;
         RaiseFormatEvent<AdClickEvent>(EAdFormat::RewardedVideo);
         TrackWithoutOpportunity(ACTION_NAME::click, EAdFormat::RewardedVideo, _rewardedVideoId,
                                 _rewardedResponseInfo);
     });
     ad->OnAdFullScreenContentOpened.Add([this, alive] {
-        if (alive.expired()) return;
+        if (!alive) return;
         OnFullScreenOpened(EAdFormat::RewardedVideo, _rewardedVideoId, _rewardedResponseInfo);
         if (Client().IsRewardedAdAvailable(_rewardedVideoId)) AdTrack::OpportunitySuccess(EAdFormat::RewardedVideo);
     });
     ad->OnAdFullScreenContentClosed.Add([this, alive] {
-        if (alive.expired()) return;
+        if (!alive) return;
         _isFullScreenAdShowing = false;
         TrackWithoutOpportunity(ACTION_NAME::show_end, EAdFormat::RewardedVideo, _rewardedVideoId,
                                 _rewardedResponseInfo);
         RaiseClosed(EAdFormat::RewardedVideo, _rewardedVideoId);
     });
     ad->OnAdFullScreenContentFailed.Add([this, alive, shown](const platform::AdmobError& error) {
-        if (alive.expired()) return;
+        if (!alive) return;
         // No reward for an advert that never showed; the stale callback is dropped.
         if (_rewardedAd.get() == shown) _onRewardedClaimed = nullptr;
         OnFullScreenFailed(EAdFormat::RewardedVideo, _rewardedVideoId, error);
@@ -391,18 +395,18 @@ void AdAdmobDefault::CreateBannerView() {
     _bannerView = Client().CreateBannerView(
         _bannerId, platform::AdmobAdSize::PortraitAnchoredAdaptive(platform::AdmobAdSize::FullWidth),
         platform::AdmobAdPosition::Bottom, _configuration);
-    const std::weak_ptr<bool> alive = m_Alive;
+    const engine::Ref<AdAdmobDefault> alive = m_Life.Weak();
     _bannerView->OnAdFullScreenContentOpened.Add([this, alive] {
-        if (!alive.expired()) _isFullScreenAdShowing = true;
+        if (alive) _isFullScreenAdShowing = true;
     });
     _bannerView->OnAdFullScreenContentClosed.Add([this, alive] {
-        if (!alive.expired()) _isFullScreenAdShowing = false;
+        if (alive) _isFullScreenAdShowing = false;
     });
     _bannerView->OnAdClicked.Add([alive] {
-        if (!alive.expired()) RaiseFormatEvent<AdClickEvent>(EAdFormat::Banner);
+        if (alive) RaiseFormatEvent<AdClickEvent>(EAdFormat::Banner);
     });
     _bannerView->OnAdPaid.Add([this, alive](const platform::AdmobAdValue& value) {
-        if (!alive.expired()) ReportRevenue(value.value, EAdFormat::Banner, _bannerId, "");
+        if (alive) ReportRevenue(value.value, EAdFormat::Banner, _bannerId, "");
     });
     _bannerView->Hide();
     m_IsBannerShowing = false;

@@ -11,6 +11,7 @@
 #include "ads/Core/Ads/AdUnitData.h"
 #include "ads/Core/Ads/IAdProvider.h"
 #include "ads/Max/Common/IAdFullScreenShowingState.h"
+#include "engine/core/LifeToken.h"
 #include "platform/adnetwork_b/AdmobAd.h"
 #include "platform/adnetwork_b/AdmobBannerView.h"
 
@@ -87,7 +88,7 @@ private:
     std::shared_ptr<platform::AdmobBannerView> _bannerView;    // none until created
     bool m_IsBannerShowing = false;                            // the last state asked for
     bool _isFullScreenAdShowing = false;                       // an advert covers the screen
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the client's callbacks
+    engine::LifeToken<AdAdmobDefault> m_Life{this};  // seen by the client's callbacks
 };
 
 }  // namespace Morvik::Advertisement::Admob

@@ -17,6 +17,7 @@
 #include "flow/ElementScripts/ElementScripts.h"
 #include "flow/Runtime/Components/FlowUICamera.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
+#include "flow/Runtime/Elements/ElementReleaseMode.h"
 #include "flow/Runtime/Elements/TravionManager.h"
 #include "flow/Runtime/Internal/PackagePath.h"
 #include "flow/Runtime/Loading/DisplayLoading.h"
@@ -90,13 +91,6 @@ void BuildManagerScene(Scene) {
     BuildLoadingController();
 }
 
-Travion::ElementReleaseMode ReleaseModeOf(const std::string& name) {
-    if (name == "RELEASE_ON_CLOSE_INCLUDE_CALLBACK")
-        return Travion::ElementReleaseMode::RELEASE_ON_CLOSE_INCLUDE_CALLBACK;
-    if (name == "NONE_RELEASE") return Travion::ElementReleaseMode::NONE_RELEASE;
-    return Travion::ElementReleaseMode::RELEASE_ON_CLOSE;
-}
-
 }  // namespace
 
 std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& json) {
@@ -120,7 +114,9 @@ std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& 
         element->SetName(type->name);
         element->includeInBuild = entry.value("includeInBuild", true);
         element->canReActive = entry.value("canReActive", true);
-        element->releaseMode = ReleaseModeOf(entry.value("releaseMode", std::string()));
+        element->releaseMode =
+            Travion::kElementReleaseModeNames.Parse(entry.value("releaseMode", std::string()))
+                .value_or(Travion::ElementReleaseMode::RELEASE_ON_CLOSE);
         element->reference = Travion::AssetReferenceElement(entry.value("asset", std::string()),
                                                             entry.value("isScene", false));
         Travion::TravionElement* raw = element.get();

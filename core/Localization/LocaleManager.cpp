@@ -4,7 +4,7 @@
 
 #include "core/Localization/FontAsset.h"
 #include "core/Localization/FontMaterialContainer.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Material.h"
@@ -33,10 +33,7 @@ void ApplyFont(engine::Text& text, const FontAsset& asset) {
 }  // namespace
 
 LocaleManager::State& LocaleManager::GetState() {
-    static State state;
-    static const bool hooked = (engine::Engine::AddResetHook([] { state = State{}; }), true);
-    (void)hooked;
-    return state;
+    return engine::ResettableState<State>();
 }
 
 int32_t LocaleManager::MaterialId() {

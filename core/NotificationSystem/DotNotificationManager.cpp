@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/log/Debug.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -51,10 +51,7 @@ std::optional<std::map<int32_t, Dot::Data>> ParseEntries(const std::string& text
 }  // namespace
 
 DotNotificationManager::State& DotNotificationManager::GetState() {
-    static State state;
-    static const bool hooked = (engine::Engine::AddResetHook([] { state = State{}; }), true);
-    (void)hooked;
-    return state;
+    return engine::ResettableState<State>();
 }
 
 void DotNotificationManager::Initialization() {

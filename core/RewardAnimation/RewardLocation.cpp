@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace core {
 
+namespace {
+struct RewardLocations {
+    std::map<RewardLocation::LocationType, std::vector<RewardLocation*>>
+        locations;  // enabled locations by type
+};
+}  // namespace
+
 std::map<RewardLocation::LocationType, std::vector<RewardLocation*>>& RewardLocation::Location() {
-    static std::map<LocationType, std::vector<RewardLocation*>> locations;
-    static const bool hooked = (engine::Engine::AddResetHook([] { locations.clear(); }), true);
-    (void)hooked;
-    return locations;
+    return engine::ResettableState<RewardLocations>().locations;
 }
 
 RewardLocation* RewardLocation::GetLocation(LocationType type) {

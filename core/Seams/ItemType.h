@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace core {
 
@@ -26,8 +26,9 @@ enum class ItemType : int32_t {
     luckyEpic = 15,
 };
 
-// The member's name as text; empty for a value outside the enumeration.
-std::string_view ItemTypeName(ItemType type);
-std::optional<ItemType> ItemTypeFromName(std::string_view name);
+// The members' names as text.
+inline constexpr engine::EnumNames<ItemType, 16> kItemTypeNames(
+    {"Cash", "Nitro", "Shield", "RemoveAds", "CarD3", "CarD7", "BattlePass", "UnlockVipCar", "BattlePassP1",
+     "BattlePassP2", "color_6", "color_2", "wheel_1", "color_4", "addNitro7Day", "luckyEpic"});
 
 }  // namespace core

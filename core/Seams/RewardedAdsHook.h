@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Hook.h"
+
 namespace core {
 
 // What core and services need of the ad policy: a rewarded advert and the "rewarded advert watched" flag.
@@ -17,16 +19,6 @@ public:
 };
 
 // The installed ad policy, if any.
-class RewardedAdsHook {
-public:
-    static void Install(IRewardedAdsHook* policy) { s_Policy = policy; }
-    static void Uninstall(const IRewardedAdsHook* policy) {
-        if (s_Policy == policy) s_Policy = nullptr;
-    }
-    static IRewardedAdsHook* Get() { return s_Policy; }
-
-private:
-    static inline IRewardedAdsHook* s_Policy = nullptr;  // the ad policy, none before it exists
-};
+using RewardedAdsHook = engine::Hook<IRewardedAdsHook>;
 
 }  // namespace core

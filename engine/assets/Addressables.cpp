@@ -9,6 +9,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/TextFile.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -27,9 +28,8 @@ struct LoadedData {
 };
 
 struct AddressablesState {
-    AssetCatalog catalog;                  // keys; kept across resets like scene builders
-    std::shared_ptr<OperationState> init;  // the initialisation, once started
-    LoadSimulation initSimulation;         // test control of the initialisation
+    std::shared_ptr<OperationState> init;                            // the initialisation, once started
+    LoadSimulation initSimulation;                                   // test control of the initialisation
     std::map<std::string, LoadSimulation, std::less<>> simulations;  // test controls by key
     std::vector<TrackedInstance> instances;                          // objects made by InstantiateAsync
     std::map<std::string, LoadedData, std::less<>> data;             // loaded data assets by key
@@ -38,15 +38,13 @@ struct AddressablesState {
 };
 
 AddressablesState& State() {
-    static AddressablesState state;
-    static const bool installed = (Engine::AddResetHook([] {
-                                       AssetCatalog catalog = std::move(state.catalog);
-                                       state = AddressablesState{};
-                                       state.catalog = std::move(catalog);
-                                   }),
-                                   true);
-    (void)installed;
-    return state;
+    return ResettableState<AddressablesState>();
+}
+
+// The keys; kept across resets like scene builders.
+AssetCatalog& KeyCatalog() {
+    static AssetCatalog catalog;
+    return catalog;
 }
 
 LoadSimulation SimulationOf(std::string_view key) {
@@ -158,7 +156,7 @@ void ForgetSceneLoads(Scene scene) {
 }  // namespace
 
 AssetCatalog& Addressables::Catalog() {
-    return State().catalog;
+    return KeyCatalog();
 }
 
 AsyncOperationHandle<void> Addressables::InitializeAsync() {
@@ -167,7 +165,7 @@ AsyncOperationHandle<void> Addressables::InitializeAsync() {
 
 std::shared_ptr<OperationState> Addressables::StartLoad(const std::string& key, Convert convert) {
     return StartKeyed("Load", key, 0, [key, convert = std::move(convert)](OperationState& op) {
-        AssetEntry* entry = State().catalog.Find(key);
+        AssetEntry* entry = KeyCatalog().Find(key);
         if (!entry) {
             op.Fail(InvalidKey(key));
             return;
@@ -207,7 +205,7 @@ AsyncOperationHandle<GameObject*> Addressables::InstantiateAsync(const std::stri
     const bool underParent = parent != nullptr;
     return AsyncOperationHandle<GameObject*>(StartKeyed(
         "Instantiate", key, 0, [key, underParent, parentRef = Ref<Transform>(parent)](OperationState& op) {
-            AssetEntry* entry = State().catalog.Find(key);
+            AssetEntry* entry = KeyCatalog().Find(key);
             if (!entry || entry->kind != AssetKind::Template) {
                 op.Fail(entry ? "Key '" + key + "' is not an object template." : InvalidKey(key));
                 return;
@@ -232,7 +230,7 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(const std::stri
                                                                  bool activateOnLoad, int priority) {
     return AsyncOperationHandle<SceneInstance>(
         StartKeyed("LoadScene", key, priority, [key, mode, activateOnLoad](OperationState& op) {
-            AssetEntry* entry = State().catalog.Find(key);
+            AssetEntry* entry = KeyCatalog().Find(key);
             if (!entry || entry->kind != AssetKind::Scene) {
                 op.Fail(entry ? "Key '" + key + "' is not a scene." : InvalidKey(key));
                 return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -23,13 +24,12 @@ struct SchedulerState {
     std::vector<std::shared_ptr<OperationState>> deliveries;  // finished, with callbacks added late
 };
 
-void Install();
+void Pump();
 
 SchedulerState& State() {
-    static SchedulerState state;
-    static const bool installed = (Install(), true);
-    (void)installed;
-    return state;
+    static const bool pumped = (Engine::AddPhaseHook(FramePhase::FrameStart, Pump), true);
+    (void)pumped;
+    return ResettableState<SchedulerState>();
 }
 
 std::shared_ptr<Running> Take(const std::shared_ptr<OperationState>& state) {
@@ -118,15 +118,6 @@ void Pump() {
                      [](const auto& a, const auto& b) { return a->priority > b->priority; });
     for (const auto& entry : due)
         if (Take(entry->state)) Finish(entry);
-}
-
-void Install() {
-    Engine::AddPhaseHook(FramePhase::FrameStart, Pump);
-    Engine::AddResetHook([] {
-        SchedulerState& s = State();
-        s.running.clear();
-        s.deliveries.clear();
-    });
 }
 
 }  // namespace

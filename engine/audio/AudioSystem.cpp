@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,18 +20,13 @@ struct AudioSystem::State {
 };
 
 AudioSystem::State& AudioSystem::GetState() {
-    static State* state = [] {
-        static State s;
+    static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::FrameStart, [] { AudioSystem::Advance(); });
         Engine::AddPhaseHook(FramePhase::Render, [] { AudioSystem::Mix(); });
-        Engine::AddResetHook([] {
-            s.backend = std::make_unique<RecordingAudioBackend>();
-            s.sources.clear();
-            s.listeners.clear();
-        });
-        return &s;
+        return true;
     }();
-    return *state;
+    (void)hooked;
+    return ResettableState<State>();
 }
 
 namespace {

@@ -45,6 +45,9 @@ private:
     std::shared_ptr<ObjectLife> m_Life;   // shared with Ref handles
 };
 
+template <class T>
+class LifeToken;
+
 // A weak handle: reads as none once its object is destroyed.
 template <class T>
 class Ref {
@@ -66,6 +69,9 @@ public:
     const std::shared_ptr<ObjectLife>& LifeHandle() const { return m_Life; }
 
 private:
+    friend class LifeToken<T>;
+    Ref(T* pointer, std::shared_ptr<ObjectLife> life) : m_Life(std::move(life)), m_Pointer(pointer) {}
+
     void Reset(T* pointer) {
         m_Pointer = pointer;
         if (!pointer) return;

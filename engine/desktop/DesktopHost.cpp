@@ -9,9 +9,9 @@
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/SdlAudioBackend.h"
 #include "engine/desktop/SdlInputSource.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace engine {
 
@@ -12,18 +13,9 @@ struct InputGlobals {
 };
 
 InputGlobals& Globals() {
-    static InputGlobals globals;
-    static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::FrameStart, [] { Input::Poll(); });
-        Engine::AddResetHook([] {
-            Globals().state.Clear();
-            Globals().source.reset();
-            Globals().touchSupported = false;
-        });
-        return true;
-    }();
+    static const bool hooked = (Engine::AddPhaseHook(FramePhase::FrameStart, [] { Input::Poll(); }), true);
     (void)hooked;
-    return globals;
+    return ResettableState<InputGlobals>();
 }
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/display/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

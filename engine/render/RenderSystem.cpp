@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -16,16 +17,9 @@ struct RenderSystem::State {
 };
 
 RenderSystem::State& RenderSystem::GetState() {
-    static State* state = [] {
-        static State s;
-        Engine::AddPhaseHook(FramePhase::Render, [] { UpdateVisibility(); });
-        Engine::AddResetHook([] {
-            s.cameras.clear();
-            s.renderers.clear();
-        });
-        return &s;
-    }();
-    return *state;
+    static const bool hooked = (Engine::AddPhaseHook(FramePhase::Render, [] { UpdateVisibility(); }), true);
+    (void)hooked;
+    return ResettableState<State>();
 }
 
 namespace {

@@ -3,25 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResettableState.h"
+#include "engine/display/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
+struct ActiveCanvases {
+    std::vector<Canvas*> canvases;  // enabled canvases
+};
+
 std::vector<Canvas*>& Active() {
-    static std::vector<Canvas*> canvases;
-    static const bool hooked = [] {
-        Engine::AddResetHook([] { Active().clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return canvases;
+    return ResettableState<ActiveCanvases>().canvases;
 }
 
 Canvas* ParentCanvas(const Canvas& canvas) {

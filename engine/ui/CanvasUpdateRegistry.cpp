@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -17,19 +18,13 @@ struct RegistryState {
 };
 
 RegistryState& State() {
-    static RegistryState state;
-    return state;
+    return ResettableState<RegistryState>();
 }
 }  // namespace
 
 void CanvasUpdateRegistry::EnsureHooked() {
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::AfterLate, [] { CanvasUpdateRegistry::PerformUpdate(); });
-        Engine::AddResetHook([] {
-            State().graphics.clear();
-            State().working.clear();
-            State().updating = false;
-        });
         return true;
     }();
     (void)hooked;

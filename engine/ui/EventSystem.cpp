@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResettableState.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/BaseInputModule.h"
@@ -18,14 +18,12 @@
 namespace engine {
 
 namespace {
+struct EventSystems {
+    std::vector<EventSystem*> systems;  // enabled event systems
+};
+
 std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> systems;
-    static const bool hooked = [] {
-        Engine::AddResetHook([] { Systems().clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return systems;
+    return ResettableState<EventSystems>().systems;
 }
 
 // Walks a canvas tree in drawing order, collecting graphics under the point.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResettableState.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -18,14 +18,8 @@ struct RebuildState {
 };
 
 RebuildState& State() {
-    static RebuildState state;
-    static const bool hooked = [] {
-        Engine::AddResetHook([] { State() = RebuildState(); });
-        CanvasUpdateRegistry::EnsureHooked();
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    CanvasUpdateRegistry::EnsureHooked();
+    return ResettableState<RebuildState>();
 }
 
 template <class I>

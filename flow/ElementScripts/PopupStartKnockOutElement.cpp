@@ -1,15 +1,16 @@
 #include "flow/ElementScripts/PopupStartKnockOutElement.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace Travion {
 namespace {
 
+struct KnockOutPopupState {
+    bool check = true;  // whether the home menu checks for the popup
+};
+
 bool& CheckFlag() {
-    static bool check = true;
-    static const bool hooked = (engine::Engine::AddResetHook([] { check = true; }), true);
-    (void)hooked;
-    return check;
+    return engine::ResettableState<KnockOutPopupState>().check;
 }
 
 }  // namespace

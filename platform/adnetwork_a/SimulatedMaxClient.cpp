@@ -1,5 +1,7 @@
 #include "platform/adnetwork_a/SimulatedMaxClient.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace platform {
 namespace {
 
@@ -9,16 +11,9 @@ MaxErrorInfo NotInitialized() {
 
 }  // namespace
 
-const char* SimulatedMaxClient::FormatLabel(Kind kind) {
-    switch (kind) {
-        case Kind::Interstitial:
-            return "INTER";
-        case Kind::Rewarded:
-            return "REWARDED";
-        case Kind::Banner:
-            return "BANNER";
-    }
-    return "";
+std::string_view SimulatedMaxClient::FormatLabel(Kind kind) {
+    static constexpr engine::EnumNames<Kind, 3> kLabels({"INTER", "REWARDED", "BANNER"});
+    return kLabels.NameOf(kind);
 }
 
 void SimulatedMaxClient::InitializeSdk() {

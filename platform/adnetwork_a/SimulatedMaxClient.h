@@ -59,7 +59,7 @@ protected:
     // A displayed banner paid one impression (called when a loaded banner is shown).
     virtual void OnBannerShown(const MaxAdInfo&) {}
 
-    static const char* FormatLabel(Kind kind);
+    static std::string_view FormatLabel(Kind kind);
     NetworkCallbackQueue& Queue() { return m_Queue; }
 
 private:

@@ -1,33 +1,21 @@
 #include "platform/adnetwork_b/AdmobRecords.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace platform {
+namespace {
+constexpr engine::EnumNames<AdmobAdFormat, 4> kFormatNames({"INTERSTITIAL", "REWARDED", "BANNER",
+                                                            "APP_OPEN_AD"});
+constexpr engine::EnumNames<AdmobConsentStatus, 4> kConsentNames({"Unknown", "NotRequired", "Required",
+                                                                  "Obtained"});
+}  // namespace
 
 std::string_view AdmobAdFormatName(AdmobAdFormat format) {
-    switch (format) {
-        case AdmobAdFormat::Interstitial:
-            return "INTERSTITIAL";
-        case AdmobAdFormat::Rewarded:
-            return "REWARDED";
-        case AdmobAdFormat::Banner:
-            return "BANNER";
-        case AdmobAdFormat::AppOpen:
-            return "APP_OPEN_AD";
-    }
-    return {};
+    return kFormatNames.NameOf(format);
 }
 
 std::string_view AdmobConsentStatusName(AdmobConsentStatus status) {
-    switch (status) {
-        case AdmobConsentStatus::Unknown:
-            return "Unknown";
-        case AdmobConsentStatus::NotRequired:
-            return "NotRequired";
-        case AdmobConsentStatus::Required:
-            return "Required";
-        case AdmobConsentStatus::Obtained:
-            return "Obtained";
-    }
-    return {};
+    return kConsentNames.NameOf(status);
 }
 
 }  // namespace platform

@@ -107,9 +107,9 @@ void SimulatedAdmobClient::FinishLoad(const Key& key, const AdmobLoadOutcome& ou
     const AdmobAdValue value = outcome.value;
     auto ad = std::make_shared<AdmobAd>(
         key.first, key.second, std::move(info),
-        [this, value, alive = std::weak_ptr<bool>(m_Alive)](AdmobAd& shown, bool firstShow,
-                                                            AdmobAd::RewardCallback onReward) {
-            if (!alive.expired()) Present(shown, firstShow, value, std::move(onReward));
+        [this, value, alive = m_Life.Weak()](AdmobAd& shown, bool firstShow,
+                                             AdmobAd::RewardCallback onReward) {
+            if (alive) Present(shown, firstShow, value, std::move(onReward));
         });
     buffer.ready.push_back(std::move(ad));
     const std::shared_ptr<PreloadCallback> available = buffer.onAvailable;
@@ -169,8 +169,8 @@ std::shared_ptr<AdmobBannerView> SimulatedAdmobClient::CreateBannerView(
     AdmobBannerRefreshConfiguration configuration) {
     const std::string id(adUnitId);
     return std::make_shared<AdmobBannerView>(
-        id, size, position, configuration, [this, id, alive = std::weak_ptr<bool>(m_Alive)] {
-            if (alive.expired()) {
+        id, size, position, configuration, [this, id, alive = m_Life.Weak()] {
+            if (!alive) {
                 AdmobLoadOutcome gone;
                 gone.fill = false;
                 gone.error = {0, "Ad network B client is gone"};

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/NetworkCallbackQueue.h"
+#include "engine/core/LifeToken.h"
 #include "platform/adnetwork_b/IAdmobClient.h"
+#include "platform/ads/NetworkCallbackQueue.h"
 
 namespace platform {
 
@@ -107,7 +108,7 @@ private:
     bool m_InitializeRequested = false;                            // Initialize has been called
     bool m_Initialized = false;                                    // its callback has run
     int m_ResponseCount = 0;                                       // numbers the response ids
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by adverts and banner views
+    engine::LifeToken<SimulatedAdmobClient> m_Life{this};          // seen by adverts and banner views
 };
 
 }  // namespace platform

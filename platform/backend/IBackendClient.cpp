@@ -1,27 +1,24 @@
 #include "platform/backend/IBackendClient.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace platform {
+namespace {
+constexpr engine::EnumNames<DependencyStatus, 8> kStatusNames({
+    "Available",
+    "UnavailableDisabled",
+    "UnavailableInvalid",
+    "UnavailableMissing",
+    "UnavailablePermission",
+    "UnavailableUpdating",
+    "UnavailableUpdateRequired",
+    "UnavailableOther",
+});
+}  // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
-    switch (status) {
-        case DependencyStatus::Available:
-            return "Available";
-        case DependencyStatus::UnavailableDisabled:
-            return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid:
-            return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing:
-            return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission:
-            return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdating:
-            return "UnavailableUpdating";
-        case DependencyStatus::UnavailableUpdateRequired:
-            return "UnavailableUpdateRequired";
-        case DependencyStatus::UnavailableOther:
-            return "UnavailableOther";
-    }
-    return "UnavailableOther";
+    const std::string_view name = kStatusNames.NameOf(status);
+    return name.empty() ? "UnavailableOther" : name;
 }
 
 }  // namespace platform

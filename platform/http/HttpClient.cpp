@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/LifeToken.h"
 #include "engine/core/MainThread.h"
 
 namespace platform {
@@ -70,7 +71,6 @@ struct HttpClient::Worker {
 
     ~Worker() {
         stop = true;
-        *alive = false;
         curl_multi_wakeup(multi);
         thread.join();
         for (auto& transfer : active) {
@@ -138,10 +138,10 @@ struct HttpClient::Worker {
         HttpResponse response = MakeResponse(*transfer, code);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
-        engine::MainThread::Post([alive = alive, operation = std::move(transfer->operation),
+        engine::MainThread::Post([alive = life.Weak(), operation = std::move(transfer->operation),
                                   onDone = std::move(transfer->onDone),
                                   response = std::move(response)]() mutable {
-            if (!*alive) return;
+            if (!alive) return;
             operation->m_Response = std::move(response);
             operation->m_Done = true;
             if (onDone) onDone(operation->m_Response);
@@ -151,8 +151,8 @@ struct HttpClient::Worker {
     CURLM* multi = nullptr;         // all requests in flight
     std::thread thread;             // runs Run
     std::atomic<bool> stop{false};  // asks Run to return
-    // Cleared when the client goes, so answers already posted are dropped.
-    std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+    // Ends with the client, so answers already posted are dropped.
+    engine::LifeToken<Worker> life{this};
     std::mutex mutex;                               // guards queued
     std::vector<std::unique_ptr<Transfer>> queued;  // handed over by Get, not yet started
     std::vector<std::unique_ptr<Transfer>> active;  // worker thread only

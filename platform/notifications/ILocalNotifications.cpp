@@ -2,22 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EnumNames.h"
+
 namespace platform {
+namespace {
+constexpr engine::EnumNames<NotificationPermission, 5> kPermissionNames({"NotRequested", "RequestPending",
+                                                                         "Allowed", "Denied",
+                                                                         "DeniedDontAskAgain"});
+}  // namespace
 
 std::string_view NotificationPermissionName(NotificationPermission permission) {
-    switch (permission) {
-        case NotificationPermission::NotRequested:
-            return "NotRequested";
-        case NotificationPermission::RequestPending:
-            return "RequestPending";
-        case NotificationPermission::Allowed:
-            return "Allowed";
-        case NotificationPermission::Denied:
-            return "Denied";
-        case NotificationPermission::DeniedDontAskAgain:
-            return "DeniedDontAskAgain";
-    }
-    return "NotRequested";
+    const std::string_view name = kPermissionNames.NameOf(permission);
+    return name.empty() ? "NotRequested" : name;
 }
 
 std::string ToIsoText(const LocalDateTime& time) {

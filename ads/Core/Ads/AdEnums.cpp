@@ -1,47 +1,27 @@
 #include "ads/Core/Ads/AdEnums.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace Morvik::Advertisement {
+namespace {
+constexpr engine::EnumNames<EAdFormat, 5> kFormatNames({"None", "Interstitial", "RewardedVideo", "Banner",
+                                                        "AppOpen"},
+                                                       EAdFormat::None);
+constexpr engine::EnumNames<EAdProvider, 5> kProviderNames({"Default", "MaxDefault", "MaxBidfloor", "Admob",
+                                                            "MaxBidfloorSuper"});
+constexpr engine::EnumNames<EAdPlatform, 2> kPlatformNames({"Applovin", "Admob"});
+}  // namespace
 
 std::string_view EnumName(EAdFormat value) {
-    switch (value) {
-        case EAdFormat::None:
-            return "None";
-        case EAdFormat::Interstitial:
-            return "Interstitial";
-        case EAdFormat::RewardedVideo:
-            return "RewardedVideo";
-        case EAdFormat::Banner:
-            return "Banner";
-        case EAdFormat::AppOpen:
-            return "AppOpen";
-    }
-    return {};
+    return kFormatNames.NameOf(value);
 }
 
 std::string_view EnumName(EAdProvider value) {
-    switch (value) {
-        case EAdProvider::Default:
-            return "Default";
-        case EAdProvider::MaxDefault:
-            return "MaxDefault";
-        case EAdProvider::MaxBidfloor:
-            return "MaxBidfloor";
-        case EAdProvider::Admob:
-            return "Admob";
-        case EAdProvider::MaxBidfloorSuper:
-            return "MaxBidfloorSuper";
-    }
-    return {};
+    return kProviderNames.NameOf(value);
 }
 
 std::string_view EnumName(EAdPlatform value) {
-    switch (value) {
-        case EAdPlatform::Applovin:
-            return "Applovin";
-        case EAdPlatform::Admob:
-            return "Admob";
-    }
-    return {};
+    return kPlatformNames.NameOf(value);
 }
 
 }  // namespace Morvik::Advertisement

@@ -4,7 +4,7 @@
 
 #include "ads/Core/Ads/Tracking/AdProviderPropertyTracking.h"
 #include "ads/Core/Ads/Tracking/AdTrack.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 
@@ -20,10 +20,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    static const bool hooked = (engine::Engine::AddResetHook([] { S() = State{}; }), true);
-    (void)hooked;
-    return state;
+    return engine::ResettableState<State>();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ float AdLoadRetry::DelayOf(int32_t exponent) {
 
 bool AdLoadRetry::Schedule(float delay, std::function<void()> retry) {
     if (IsPending()) return false;
-    m_Pending = MorvikGo::StartRoutine(IERetry(m_Self, delay, std::move(retry)));
+    m_Pending = MorvikGo::StartRoutine(IERetry(m_Life.Weak(), delay, std::move(retry)));
     return IsPending();
 }
 
@@ -28,12 +28,12 @@ void AdLoadRetry::Stop() {
     m_Pending = {};
 }
 
-engine::Routine AdLoadRetry::IERetry(std::weak_ptr<AdLoadRetry*> self, float delay,
+engine::Routine AdLoadRetry::IERetry(engine::Ref<AdLoadRetry> self, float delay,
                                      std::function<void()> retry) {
     co_await engine::WaitForSeconds(delay);
-    const auto live = self.lock();
+    AdLoadRetry* live = self.Get();
     if (!live) co_return;
-    (*live)->m_Pending = {};
+    live->m_Pending = {};
     retry();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/LifeToken.h"
 #include "engine/core/Routine.h"
 
 namespace Morvik::Advertisement::Max {
@@ -29,11 +30,11 @@ public:
     void Restart(float delay, std::function<void()> retry);
 
 private:
-    static engine::Routine IERetry(std::weak_ptr<AdLoadRetry*> self, float delay, std::function<void()> retry);
+    static engine::Routine IERetry(engine::Ref<AdLoadRetry> self, float delay, std::function<void()> retry);
     void Stop();
 
     engine::Coroutine m_Pending;                                                // the waiting retry, if any
-    std::shared_ptr<AdLoadRetry*> m_Self = std::make_shared<AdLoadRetry*>(this);  // seen by the routine
+    engine::LifeToken<AdLoadRetry> m_Life{this};  // seen by the routine
 };
 
 }  // namespace Morvik::Advertisement::Max

@@ -3,34 +3,22 @@
 #include <utility>
 
 #include "ads/Max/Tracking/AdTrackMax.h"
+#include "engine/core/EnumNames.h"
 #include "services/Core/MorvikGo.h"
 #include "services/Core/Utility/Debugger/AdDebugger.h"
 
 namespace Morvik::Advertisement::Max {
 
+namespace {
+constexpr engine::EnumNames<EAdUnitState, 8> kStateNames({"None", "Loading", "Loaded", "LoadFailed",
+                                                          "Showing", "Displayed", "DisplayFailed", "Hidden"});
+}  // namespace
+
 std::string_view EnumName(EAdUnitState value) {
-    switch (value) {
-        case EAdUnitState::None:
-            return "None";
-        case EAdUnitState::Loading:
-            return "Loading";
-        case EAdUnitState::Loaded:
-            return "Loaded";
-        case EAdUnitState::LoadFailed:
-            return "LoadFailed";
-        case EAdUnitState::Showing:
-            return "Showing";
-        case EAdUnitState::Displayed:
-            return "Displayed";
-        case EAdUnitState::DisplayFailed:
-            return "DisplayFailed";
-        case EAdUnitState::Hidden:
-            return "Hidden";
-    }
-    return {};
+    return kStateNames.NameOf(value);
 }
 
-AdUnit::AdUnit() : m_Self(std::make_shared<AdUnit*>(this)) {}
+AdUnit::AdUnit() = default;
 
 void AdUnit::RegisterCallback() {
     AdCallback::RegisterOnAdLoadedEvent(m_AdId, Handler(&AdUnit::OnLoaded));
@@ -66,7 +54,7 @@ bool AdUnit::Show() {
     if (MorvikGo* runner = MorvikGo::Instance()) {
         runner->InvokeDelay(
             [self = Self()] {
-                if (const auto live = self.lock()) (*live)->InternalShow();
+                if (AdUnit* live = self.Get()) live->InternalShow();
             },
             ShowDelay());
     }

@@ -9,6 +9,7 @@
 #include "ads/Core/Ads/AdEnums.h"
 #include "ads/Max/AdUnit/EAdUnitState.h"
 #include "ads/Max/Common/AdCallback.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 
@@ -49,7 +50,7 @@ public:
     float EditorLoadFailChance() const { return m_EditorLoadFailChance; }
 
     // Reads as expired once the unit is gone (for callbacks and views that may outlive it).
-    std::weak_ptr<AdUnit*> Self() const { return m_Self; }
+    engine::Ref<AdUnit> Self() const { return m_Life.Weak(); }
 
     // Asked to load at least once, and the network holds an advert for the id.
     bool IsReady() const;
@@ -70,8 +71,8 @@ protected:
     template <class... Args>
     std::function<void(EAdFormat, const Args&...)> Handler(void (AdUnit::*handler)(EAdFormat,
                                                                                    const Args&...)) {
-        return [self = std::weak_ptr<AdUnit*>(m_Self), handler](EAdFormat format, const Args&... args) {
-            if (const auto live = self.lock()) ((*live)->*handler)(format, args...);
+        return [self = Self(), handler](EAdFormat format, const Args&... args) {
+            if (AdUnit* live = self.Get()) (live->*handler)(format, args...);
         };
     }
 
@@ -98,7 +99,7 @@ private:
     ShowSuccessFn m_OnShowSuccess;                // one-shot
     ShowFailFn m_OnShowFail;                      // one-shot
     std::function<void()> m_OnClose;              // one-shot
-    std::shared_ptr<AdUnit*> m_Self;              // liveness seen by router and runner callbacks
+    engine::LifeToken<AdUnit> m_Life{this};       // liveness seen by router and runner callbacks
 };
 
 }  // namespace Morvik::Advertisement::Max

@@ -14,6 +14,7 @@
 #include "ads/Max/AdProvider/BidfloorSuper/AdUnitConfig_BidfloorSuper.h"
 #include "ads/Max/AdUnit/AdLoadRetry.h"
 #include "ads/Max/AdUnit/IAdEcpmProvider.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Routine.h"
 #include "platform/text/NumberFormat.h"
 #include "services/Core/MorvikGo.h"
@@ -72,7 +73,7 @@ public:
 
         flagBidfloorPermission = true;
         firstLoadBidfloor = true;
-        MorvikGo::StartRoutine(IEAutoLoad(m_Alive));
+        MorvikGo::StartRoutine(IEAutoLoad(m_Life.Weak()));
         StartOpportunity();
     }
 
@@ -163,8 +164,8 @@ public:
         retryAttempt = 0;
         if (MorvikGo* runner = MorvikGo::Instance()) {
             runner->InvokeDelay(
-                [this, alive = std::weak_ptr<bool>(m_Alive)] {
-                    if (!alive.expired()) CheckLoadBidfloor();
+                [this, alive = m_Life.Weak()] {
+                    if (alive) CheckLoadBidfloor();
                 },
                 kBidfloorDelay);
         }
@@ -211,8 +212,8 @@ private:
         return provider ? provider->GetEcpm(id) : 0.0;
     }
 
-    engine::Routine IEAutoLoad(std::weak_ptr<bool> alive) {
-        while (!alive.expired()) {
+    engine::Routine IEAutoLoad(engine::Ref<AdUnitProviderBase> alive) {
+        while (alive) {
             CheckLoadDefault();
             co_await engine::WaitForSeconds(kAutoLoadInterval);
         }
@@ -228,7 +229,7 @@ private:
     std::function<void()> onClose;             // close callback of the advert shown, one-shot
     int32_t botFloor = 0;                      // lowest index of the current pass
     AdLoadRetry m_DefaultRetry;                // the default unit's pending retry
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the routines
+    engine::LifeToken<AdUnitProviderBase> m_Life{this};  // seen by the routines
 };
 
 }  // namespace Morvik::Advertisement::Max::BidfloorSuper

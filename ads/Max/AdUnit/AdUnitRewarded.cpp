@@ -25,8 +25,8 @@ void AdUnitRewarded::RegisterCallback() {
     AdCallback::RegisterOnAdReceivedRewardEvent(
         AdId(), [self = Self()](EAdFormat format, const platform::MaxReward& reward,
                                 const platform::MaxAdInfo& info) {
-            if (const auto live = self.lock())
-                static_cast<AdUnitRewarded*>(*live)->OnReceived(format, reward, info);
+            if (AdUnit* live = self.Get())
+                static_cast<AdUnitRewarded*>(live)->OnReceived(format, reward, info);
         });
 }
 

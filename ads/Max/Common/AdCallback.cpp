@@ -1,16 +1,13 @@
 #include "ads/Max/Common/AdCallback.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "platform/adnetwork_a/IMaxClient.h"
 #include "platform/adnetwork_a/MaxClient.h"
 
 namespace Morvik::Advertisement::Max {
 
 AdCallback::Tables& AdCallback::T() {
-    static Tables tables;
-    static const bool hooked = (engine::Engine::AddResetHook([] { T() = Tables{}; }), true);
-    (void)hooked;
-    return tables;
+    return engine::ResettableState<Tables>();
 }
 
 AdCallback::Tables& AdCallback::Use() {

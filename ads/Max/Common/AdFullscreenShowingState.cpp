@@ -5,14 +5,13 @@
 
 namespace Morvik::Advertisement::Max {
 
-AdFullscreenShowingState::AdFullscreenShowingState()
-    : m_Self(std::make_shared<AdFullscreenShowingState*>(this)) {
-    std::weak_ptr<AdFullscreenShowingState*> self = m_Self;
+AdFullscreenShowingState::AdFullscreenShowingState() {
+    const engine::Ref<AdFullscreenShowingState> self = m_Life.Weak();
     AdCallback::RegisterOnAdDisplayedEvent(AdCallback::ANY_ID, [self](EAdFormat, const AdInfo&) {
-        if (const auto live = self.lock()) (*live)->SetShowing(true);
+        if (AdFullscreenShowingState* live = self.Get()) live->SetShowing(true);
     });
     AdCallback::RegisterOnAdHiddenEvent(AdCallback::ANY_ID, [self](EAdFormat, const AdInfo&) {
-        if (const auto live = self.lock()) (*live)->SetShowing(false);
+        if (AdFullscreenShowingState* live = self.Get()) live->SetShowing(false);
     });
 }
 

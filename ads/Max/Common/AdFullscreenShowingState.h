@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "ads/Max/Common/IAdFullScreenShowingState.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 
@@ -15,8 +14,8 @@ public:
 private:
     void SetShowing(bool showing);
 
-    bool m_IsShowing = false;                           // an advert is displayed
-    std::shared_ptr<AdFullscreenShowingState*> m_Self;  // lets router callbacks outlive this object
+    bool m_IsShowing = false;                                  // an advert is displayed
+    engine::LifeToken<AdFullscreenShowingState> m_Life{this};  // lets router callbacks outlive this object
 };
 
 }  // namespace Morvik::Advertisement::Max

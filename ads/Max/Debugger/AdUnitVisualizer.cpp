@@ -21,13 +21,12 @@ engine::Color AdUnitVisualizer::StateColor(EAdUnitState state) {
 }
 
 void AdUnitVisualizer::SetAdUnit(AdUnit* unit) {
-    m_Unit = unit ? unit->Self() : std::weak_ptr<AdUnit*>();
+    m_Unit = unit ? unit->Self() : engine::Ref<AdUnit>();
     if (unit && txtId) txtId->SetText(unit->Identifier() + "\n" + unit->AdId());
 }
 
 AdUnit* AdUnitVisualizer::Unit() const {
-    const auto live = m_Unit.lock();
-    return live ? *live : nullptr;
+    return m_Unit.Get();
 }
 
 void AdUnitVisualizer::Update() {

@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::Text> txtRevenue;  // "$" and the eCPM, empty at 0
 
 private:
-    std::weak_ptr<AdUnit*> m_Unit;                   // the shown unit, owned by its provider
+    engine::Ref<AdUnit> m_Unit;                      // the shown unit, owned by its provider
     engine::Color m_Color = engine::Color::white();  // colour applied to txtState
 };
 

@@ -27,11 +27,11 @@ bool IsBiddingAdmobPlacement(std::string_view networkPlacement) {
 
 }  // namespace
 
-AdRevenueTracking::AdRevenueTracking() : m_Alive(std::make_shared<bool>(true)) {
+AdRevenueTracking::AdRevenueTracking() {
     platform::IMaxClient& client = platform::MaxClient::Get();
-    auto handler = [alive = std::weak_ptr<bool>(m_Alive)](std::string_view label) {
+    auto handler = [alive = m_Life.Weak()](std::string_view label) {
         return [alive, label](const std::string&, const AdInfo& info) {
-            if (!alive.expired()) ImpressionSuccessEvent(info, label);
+            if (alive) ImpressionSuccessEvent(info, label);
         };
     };
     client.Interstitial.OnAdRevenuePaidEvent.Add(handler("Interstitial"));

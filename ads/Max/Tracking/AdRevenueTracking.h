@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ads/Max/Common/AdCallback.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 
@@ -24,7 +25,7 @@ public:
     static void ImpressionSuccessEvent(const AdInfo& info, std::string_view format);
 
 private:
-    std::shared_ptr<bool> m_Alive;  // the subscriptions act while this object lives
+    engine::LifeToken<AdRevenueTracking> m_Life{this};  // the subscriptions act while this object lives
 };
 
 }  // namespace Morvik::Advertisement::Max

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EnumNames.h"
 #include "flow/Runtime/Commands/AddCommand.h"
 #include "flow/Runtime/Components/UIElementsRuntimeManager.h"
 #include "flow/Runtime/Elements/AssetReferenceElement.h"
@@ -9,16 +10,7 @@
 namespace Travion {
 namespace {
 
-const char* StatusName(ActiveHandleStatus status) {
-    switch (status) {
-        case ActiveHandleStatus::Succeeded:
-            return "Succeeded";
-        case ActiveHandleStatus::Failed:
-            return "Failed";
-        default:
-            return "None";
-    }
-}
+constexpr engine::EnumNames<ActiveHandleStatus, 3> kStatusNames({"None", "Succeeded", "Failed"});
 
 }  // namespace
 
@@ -61,7 +53,7 @@ void ReferenceActiveHandle::OnHandleLoadFailed() {
 
 std::string ReferenceActiveHandle::ToString() const {
     const engine::GameObject* handle = m_ElementHandle.Get();
-    return fmt::format("Status:{0} Scene:{1} Handle:{2} ", StatusName(m_Status),
+    return fmt::format("Status:{0} Scene:{1} Handle:{2} ", kStatusNames.NameOf(m_Status),
                        m_ResultInstance.scene().IsValid() ? m_ResultInstance.scene().name() : std::string(),
                        handle ? handle->name() : std::string()) +
            fmt::format("OnCompeted{0} OnLoadResult:{1}", OnCompleted.Count(), OnLoadResult.Count());

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ResettableState.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
 
 namespace Travion {

@@ -1,15 +1,16 @@
 #include "flow/Runtime/Components/FlowUICamera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace Travion {
 namespace {
 
+struct UiCameraState {
+    engine::Ref<engine::Camera> camera;  // the flow UI camera, if any
+};
+
 engine::Ref<engine::Camera>& Instance() {
-    static engine::Ref<engine::Camera> camera;
-    static const bool hooked = (engine::Engine::AddResetHook([] { camera = nullptr; }), true);
-    (void)hooked;
-    return camera;
+    return engine::ResettableState<UiCameraState>().camera;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "flow/Runtime/Components/ScreenSafeArea.h"
 
+#include "engine/display/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace Travion {
 

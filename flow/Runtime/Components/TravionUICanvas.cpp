@@ -1,6 +1,6 @@
 #include "flow/Runtime/Components/TravionUICanvas.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "flow/Runtime/Commands/ReleaseCommand.h"
 #include "flow/Runtime/Components/FlowBannerController.h"
 #include "flow/Runtime/Components/FlowUICamera.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "flow/Runtime/Commands/IReleaseCompleted.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
@@ -11,11 +11,12 @@
 namespace Travion {
 namespace {
 
+struct UiElementStack {
+    std::vector<UIFlowElement*> stack;  // open UI elements, oldest first
+};
+
 std::vector<UIFlowElement*>& Stack() {
-    static std::vector<UIFlowElement*> stack;
-    static const bool hooked = (engine::Engine::AddResetHook([] { stack.clear(); }), true);
-    (void)hooked;
-    return stack;
+    return engine::ResettableState<UiElementStack>().stack;
 }
 
 // Counts the release reports of a release-all and calls back after the last one.

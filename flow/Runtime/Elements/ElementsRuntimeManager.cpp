@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace Travion {
 namespace {
 
+struct RuntimeElements {
+    std::vector<TravionElement*> list;  // the running elements
+};
+
 std::vector<TravionElement*>& List() {
-    static std::vector<TravionElement*> list;
-    static const bool hooked = (engine::Engine::AddResetHook([] { list.clear(); }), true);
-    (void)hooked;
-    return list;
+    return engine::ResettableState<RuntimeElements>().list;
 }
 
 }  // namespace

@@ -2,17 +2,19 @@
 
 #include <map>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "flow/Runtime/Internal/ErrorHandle.h"
 
 namespace Travion {
 namespace {
 
+struct ObservedEvents {
+    std::map<const ElementType*, std::shared_ptr<ElementCallbackEvent>>
+        events;  // callback events by element type
+};
+
 std::map<const ElementType*, std::shared_ptr<ElementCallbackEvent>>& CallbackEvents() {
-    static std::map<const ElementType*, std::shared_ptr<ElementCallbackEvent>> events;
-    static const bool hooked = (engine::Engine::AddResetHook([] { events.clear(); }), true);
-    (void)hooked;
-    return events;
+    return engine::ResettableState<ObservedEvents>().events;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -26,12 +27,12 @@ struct Feature_AD_TRACK : IParametersConvert {
     enum class STATUS_INTERNET : int32_t { NONE = 0, _1 = 1, _0 = 2 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 7>{"", "_request", "_load", "_load_fail", "_show",
-                                                    "_show_fail", "_click"});
+        return engine::EnumNames<ACTION_NAME, 7>(
+                   {"", "_request", "_load", "_load_fail", "_show", "_show_fail", "_click"})
+            .NameOf(member);
     }
     static constexpr std::string_view STATUS_INTERNET_To_String(STATUS_INTERNET member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_1", "_0"});
+        return engine::EnumNames<STATUS_INTERNET, 3>({"", "_1", "_0"}).NameOf(member);
     }
 
     std::string ad_platform;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -24,16 +25,15 @@ struct Feature_BATTLE_PASS : IParametersConvert {
     enum class TYPE_CLAIM : int32_t { NONE = 0, _vip = 1, _normal = 2 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_start", "_end", "_action"});
+        return engine::EnumNames<ACTION_TYPE, 4>({"", "_start", "_end", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member,
-            std::array<std::string_view, 4>{"", "_unlock_milestone", "_claim_reward", "_skip_milestone"});
+        return engine::EnumNames<ACTION_NAME, 4>(
+                   {"", "_unlock_milestone", "_claim_reward", "_skip_milestone"})
+            .NameOf(member);
     }
     static constexpr std::string_view TYPE_CLAIM_To_String(TYPE_CLAIM member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_vip", "_normal"});
+        return engine::EnumNames<TYPE_CLAIM, 3>({"", "_vip", "_normal"}).NameOf(member);
     }
 
     ACTION_TYPE action_type = ACTION_TYPE::NONE;

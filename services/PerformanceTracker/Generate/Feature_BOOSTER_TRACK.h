@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -18,10 +19,10 @@ struct Feature_BOOSTER_TRACK : IParametersConvert {
     enum class ACTION_TYPE : int32_t { NONE = 0, _action = 1 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_in", "_out"});
+        return engine::EnumNames<ACTION_NAME, 3>({"", "_in", "_out"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 2>{"", "_action"});
+        return engine::EnumNames<ACTION_TYPE, 2>({"", "_action"}).NameOf(member);
     }
 
     std::string placement;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -19,15 +20,13 @@ struct Feature_DAILY_GIFT : IParametersConvert {
     enum class FROM : int32_t { NONE = 0, _home_screen = 1, _auto_show = 2 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 4>{"", "_claim", "_start", "_skip_next_day"});
+        return engine::EnumNames<ACTION_NAME, 4>({"", "_claim", "_start", "_skip_next_day"}).NameOf(member);
     }
     static constexpr std::string_view TYPE_CLAIM_To_String(TYPE_CLAIM member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_normal", "_ads"});
+        return engine::EnumNames<TYPE_CLAIM, 3>({"", "_normal", "_ads"}).NameOf(member);
     }
     static constexpr std::string_view FROM_To_String(FROM member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 3>{"", "_home_screen", "_auto_show"});
+        return engine::EnumNames<FROM, 3>({"", "_home_screen", "_auto_show"}).NameOf(member);
     }
 
     ACTION_NAME action_name = ACTION_NAME::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -29,31 +30,27 @@ struct Feature_GARAGE : IParametersConvert {
     enum class STATUS_RESULT : int32_t { NONE = 0, _fail = 1, _succeed = 2 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_action", "_start", "_end"});
+        return engine::EnumNames<ACTION_TYPE, 4>({"", "_action", "_start", "_end"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 5>{"", "_select_item", "_click_tab", "_unlock_item",
-                                                    "_click_button"});
+        return engine::EnumNames<ACTION_NAME, 5>(
+                   {"", "_select_item", "_click_tab", "_unlock_item", "_click_button"})
+            .NameOf(member);
     }
     static constexpr std::string_view ITEM_TYPE_To_String(ITEM_TYPE member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 5>{"", "_car", "_rim", "_color", "_led"});
+        return engine::EnumNames<ITEM_TYPE, 5>({"", "_car", "_rim", "_color", "_led"}).NameOf(member);
     }
     static constexpr std::string_view TAB_NAME_To_String(TAB_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 5>{"", "_car", "_rim", "_color", "_led"});
+        return engine::EnumNames<TAB_NAME, 5>({"", "_car", "_rim", "_color", "_led"}).NameOf(member);
     }
     static constexpr std::string_view UNLOCK_TYPE_To_String(UNLOCK_TYPE member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_cash", "_ads"});
+        return engine::EnumNames<UNLOCK_TYPE, 3>({"", "_cash", "_ads"}).NameOf(member);
     }
     static constexpr std::string_view BUTTON_NAME_To_String(BUTTON_NAME member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 3>{"", "_upgrade", "_level_up"});
+        return engine::EnumNames<BUTTON_NAME, 3>({"", "_upgrade", "_level_up"}).NameOf(member);
     }
     static constexpr std::string_view STATUS_RESULT_To_String(STATUS_RESULT member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_fail", "_succeed"});
+        return engine::EnumNames<STATUS_RESULT, 3>({"", "_fail", "_succeed"}).NameOf(member);
     }
 
     ACTION_TYPE action_type = ACTION_TYPE::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -30,21 +31,18 @@ struct Feature_LEVEL_TRACK : IParametersConvert {
     enum class REASON : int32_t { NONE = 0, _hit_obstacle = 1, _fall_off_map = 2 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_end", "_start", "_action"});
+        return engine::EnumNames<ACTION_TYPE, 4>({"", "_end", "_start", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member,
-            std::array<std::string_view, 9>{"", "_start", "_end", "_surrender", "_ranking_screen", "_die",
-                                            "_reward_level_screen", "_check_point", "_replay"});
+        return engine::EnumNames<ACTION_NAME, 9>({"", "_start", "_end", "_surrender", "_ranking_screen",
+                                                  "_die", "_reward_level_screen", "_check_point", "_replay"})
+            .NameOf(member);
     }
     static constexpr std::string_view RESULT_To_String(RESULT member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_win", "_lose"});
+        return engine::EnumNames<RESULT, 3>({"", "_win", "_lose"}).NameOf(member);
     }
     static constexpr std::string_view REASON_To_String(REASON member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 3>{"", "_hit_obstacle", "_fall_off_map"});
+        return engine::EnumNames<REASON, 3>({"", "_hit_obstacle", "_fall_off_map"}).NameOf(member);
     }
 
     std::string step;

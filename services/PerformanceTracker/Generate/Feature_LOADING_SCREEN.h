@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -18,10 +19,10 @@ struct Feature_LOADING_SCREEN : IParametersConvert {
     enum class SCREEN_NAME : int32_t { NONE = 0, _open_game = 1 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_start", "_end"});
+        return engine::EnumNames<ACTION_NAME, 3>({"", "_start", "_end"}).NameOf(member);
     }
     static constexpr std::string_view SCREEN_NAME_To_String(SCREEN_NAME member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 2>{"", "_open_game"});
+        return engine::EnumNames<SCREEN_NAME, 2>({"", "_open_game"}).NameOf(member);
     }
 
     ACTION_NAME action_name = ACTION_NAME::NONE;

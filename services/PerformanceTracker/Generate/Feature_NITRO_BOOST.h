@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -27,19 +28,18 @@ struct Feature_NITRO_BOOST : IParametersConvert {
     enum class REASON : int32_t { NONE = 0, _fall_off_map = 1 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_end", "_start", "_action"});
+        return engine::EnumNames<ACTION_TYPE, 4>({"", "_end", "_start", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 6>{"", "_finish", "_start", "_click_tournament", "_ad_retry",
-                                                    "_die"});
+        return engine::EnumNames<ACTION_NAME, 6>(
+                   {"", "_finish", "_start", "_click_tournament", "_ad_retry", "_die"})
+            .NameOf(member);
     }
     static constexpr std::string_view IS_VAILABLE_To_String(IS_VAILABLE member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_yes", "_no"});
+        return engine::EnumNames<IS_VAILABLE, 3>({"", "_yes", "_no"}).NameOf(member);
     }
     static constexpr std::string_view REASON_To_String(REASON member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 2>{"", "_fall_off_map"});
+        return engine::EnumNames<REASON, 2>({"", "_fall_off_map"}).NameOf(member);
     }
 
     ACTION_TYPE action_type = ACTION_TYPE::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -18,11 +19,10 @@ struct Feature_OPEN_CHEST : IParametersConvert {
     enum class TYPE_OPEN : int32_t { NONE = 0, _normal = 1, _ads = 2 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 3>{"", "_show", "_open_chest"});
+        return engine::EnumNames<ACTION_NAME, 3>({"", "_show", "_open_chest"}).NameOf(member);
     }
     static constexpr std::string_view TYPE_OPEN_To_String(TYPE_OPEN member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_normal", "_ads"});
+        return engine::EnumNames<TYPE_OPEN, 3>({"", "_normal", "_ads"}).NameOf(member);
     }
 
     ACTION_NAME action_name = ACTION_NAME::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -18,11 +19,10 @@ struct Feature_POP_UP : IParametersConvert {
     enum class POP_UP_NAME : int32_t { NONE = 0, _unlock_car = 1 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 4>{"", "_open", "_close", "_unlock_car"});
+        return engine::EnumNames<ACTION_NAME, 4>({"", "_open", "_close", "_unlock_car"}).NameOf(member);
     }
     static constexpr std::string_view POP_UP_NAME_To_String(POP_UP_NAME member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 2>{"", "_unlock_car"});
+        return engine::EnumNames<POP_UP_NAME, 2>({"", "_unlock_car"}).NameOf(member);
     }
 
     ACTION_NAME action_name = ACTION_NAME::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -19,14 +20,13 @@ struct Feature_POP_UP_IAP : IParametersConvert {
     enum class TYPE : int32_t { NONE = 0, _auto = 1, _users_open = 2 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_start", "_action"});
+        return engine::EnumNames<ACTION_TYPE, 3>({"", "_start", "_action"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_show", "_purchase"});
+        return engine::EnumNames<ACTION_NAME, 3>({"", "_show", "_purchase"}).NameOf(member);
     }
     static constexpr std::string_view TYPE_To_String(TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 3>{"", "_auto", "_users_open"});
+        return engine::EnumNames<TYPE, 3>({"", "_auto", "_users_open"}).NameOf(member);
     }
 
     ACTION_TYPE action_type = ACTION_TYPE::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -17,8 +18,7 @@ struct Feature_PROGRESS_GIFT : IParametersConvert {
     enum class ACTION_NAME : int32_t { NONE = 0, _show = 1, _claim = 2, _exit = 3 };
 
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_show", "_claim", "_exit"});
+        return engine::EnumNames<ACTION_NAME, 4>({"", "_show", "_claim", "_exit"}).NameOf(member);
     }
 
     ACTION_NAME action_name = ACTION_NAME::NONE;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -28,20 +29,18 @@ struct Feature_RACING_CITY : IParametersConvert {
     enum class REASON : int32_t { NONE = 0, _hit_obstacle = 1, _hit_car = 2 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_action", "_end", "_start"});
+        return engine::EnumNames<ACTION_TYPE, 4>({"", "_action", "_end", "_start"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 7>{"", "_crash", "_time_up", "_start", "_finish", "_hit",
-                                                    "_check_point"});
+        return engine::EnumNames<ACTION_NAME, 7>(
+                   {"", "_crash", "_time_up", "_start", "_finish", "_hit", "_check_point"})
+            .NameOf(member);
     }
     static constexpr std::string_view RESULT_To_String(RESULT member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_win", "_lose"});
+        return engine::EnumNames<RESULT, 3>({"", "_win", "_lose"}).NameOf(member);
     }
     static constexpr std::string_view REASON_To_String(REASON member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 3>{"", "_hit_obstacle", "_hit_car"});
+        return engine::EnumNames<REASON, 3>({"", "_hit_obstacle", "_hit_car"}).NameOf(member);
     }
 
     std::string car_id;

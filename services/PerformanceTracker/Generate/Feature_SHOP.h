@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -19,13 +20,13 @@ struct Feature_SHOP : IParametersConvert {
     enum class FROM : int32_t { NONE = 0, _home = 1 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_action", "_start"});
+        return engine::EnumNames<ACTION_TYPE, 3>({"", "_action", "_start"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 2>{"", "_purchase"});
+        return engine::EnumNames<ACTION_NAME, 2>({"", "_purchase"}).NameOf(member);
     }
     static constexpr std::string_view FROM_To_String(FROM member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 2>{"", "_home"});
+        return engine::EnumNames<FROM, 2>({"", "_home"}).NameOf(member);
     }
 
     ACTION_TYPE action_type = ACTION_TYPE::NONE;

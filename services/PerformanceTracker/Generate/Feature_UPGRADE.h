@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
 
@@ -21,23 +22,21 @@ struct Feature_UPGRADE : IParametersConvert {
     enum class UNLOCK_TYPE : int32_t { NONE = 0, _ads = 1, _cash = 2 };
 
     static constexpr std::string_view ACTION_TYPE_To_String(ACTION_TYPE member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 4>{"", "_start", "_action", "_end"});
+        return engine::EnumNames<ACTION_TYPE, 4>({"", "_start", "_action", "_end"}).NameOf(member);
     }
     static constexpr std::string_view FROM_To_String(FROM member) {
-        return TrackingRecord::MemberName(member,
-                                          std::array<std::string_view, 3>{"", "_level_end", "_garage"});
+        return engine::EnumNames<FROM, 3>({"", "_level_end", "_garage"}).NameOf(member);
     }
     static constexpr std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 4>{"", "_upgrade", "_unlock_car", "_trigger_offer"});
+        return engine::EnumNames<ACTION_NAME, 4>({"", "_upgrade", "_unlock_car", "_trigger_offer"})
+            .NameOf(member);
     }
     static constexpr std::string_view UPGRADE_TYPE_To_String(UPGRADE_TYPE member) {
-        return TrackingRecord::MemberName(
-            member, std::array<std::string_view, 4>{"", "_max_speed", "_acceleration", "_handling"});
+        return engine::EnumNames<UPGRADE_TYPE, 4>({"", "_max_speed", "_acceleration", "_handling"})
+            .NameOf(member);
     }
     static constexpr std::string_view UNLOCK_TYPE_To_String(UNLOCK_TYPE member) {
-        return TrackingRecord::MemberName(member, std::array<std::string_view, 3>{"", "_ads", "_cash"});
+        return engine::EnumNames<UNLOCK_TYPE, 3>({"", "_ads", "_cash"}).NameOf(member);
     }
 
     ACTION_TYPE action_type = ACTION_TYPE::NONE;

@@ -1,11 +1,11 @@
 #include "services/PerformanceTracker/Generate/USER_PROPERTIES.h"
 
-#include "services/PerformanceTracker/TrackingRecord.h"
+#include "engine/core/EnumNames.h"
 
 namespace Kestrun::Tracking {
 namespace {
 
-constexpr std::array<std::string_view, 17> kPropertyNames = {
+constexpr engine::EnumNames<USER_PROPERTIES_TYPE, 17> kPropertyNames({
     "unlock_level",
     "time_play",
     "status_remove_ads",
@@ -23,12 +23,12 @@ constexpr std::array<std::string_view, 17> kPropertyNames = {
     "monet_iap_value",
     "is_from_notification",
     "notification_status",
-};
+});
 
 }  // namespace
 
 std::string_view USER_PROPERTIES::USER_PROPERTIES_TYPE_To_String(USER_PROPERTIES_TYPE property) {
-    return TrackingRecord::MemberName(property, kPropertyNames);
+    return kPropertyNames.NameOf(property);
 }
 
 void USER_PROPERTIES::ToFirebaseProperties(std::string& propertyName, std::string& propertyValue) const {

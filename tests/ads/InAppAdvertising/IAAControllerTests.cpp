@@ -17,7 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "flow/ElementScripts/PopupRemoveAdsElement.h"
 #include "flow/Runtime/Components/FlowBannerController.h"
 #include "platform/adnetwork_a/FakeMaxClient.h"

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"

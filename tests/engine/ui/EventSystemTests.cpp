@@ -4,10 +4,10 @@
 
 #include "UiFixture.h"
 #include "engine/core/Time.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/display/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "support/EngineFixture.h"
 
 // An engine on a manual clock with a 1080 x 1920 screen and helpers to build rect trees.

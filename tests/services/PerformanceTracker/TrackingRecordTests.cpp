@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "services/PerformanceTracker/IParametersConvert.h"
 #include "services/PerformanceTracker/ParameterText.h"
 #include "services/PerformanceTracker/TrackingRecord.h"
@@ -25,8 +26,7 @@ struct Feature_SAMPLE : Kestrun::Tracking::IParametersConvert {
     std::string level;
 
     static std::string_view ACTION_NAME_To_String(ACTION_NAME member) {
-        static constexpr std::array<std::string_view, 3> names = {"", "_claim", "_start"};
-        return TrackingRecord::MemberName(member, names);
+        return engine::EnumNames<ACTION_NAME, 3>({"", "_claim", "_start"}).NameOf(member);
     }
     std::vector<EventParameter> ToParameters(std::string& _eventName) const override {
         _eventName = "sample";

@@ -1,16 +1,19 @@
 #include "ads/Core/Ads/Tracking/AdTrack.h"
 
 #include "ads/Core/Ads/Tracking/TrackingScript_AdTrack.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "platform/text/Uuid.h"
 
 namespace Morvik::Advertisement {
 
+namespace {
+struct AdTrackState {
+    std::map<EAdFormat, OptData> optMap;  // opportunity data by format
+};
+}  // namespace
+
 std::map<EAdFormat, OptData>& AdTrack::OptMap() {
-    static std::map<EAdFormat, OptData> optMap;
-    static const bool hooked = (engine::Engine::AddResetHook([] { OptMap().clear(); }), true);
-    (void)hooked;
-    return optMap;
+    return engine::ResettableState<AdTrackState>().optMap;
 }
 
 void AdTrack::StartOpportunity(EAdFormat format) {

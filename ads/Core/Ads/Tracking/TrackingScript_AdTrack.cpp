@@ -1,28 +1,18 @@
 #include "ads/Core/Ads/Tracking/TrackingScript_AdTrack.h"
 
+#include "engine/core/EnumNames.h"
 #include "platform/Services.h"
 #include "platform/reachability/IReachability.h"
 
 namespace Morvik::Advertisement {
 
+namespace {
+constexpr engine::EnumNames<ACTION_NAME, 7> kActionNames({"opportunity", "sdk_success", "load_success",
+                                                          "show_fail", "show_success", "show_end", "click"});
+}  // namespace
+
 std::string_view EnumName(ACTION_NAME value) {
-    switch (value) {
-        case ACTION_NAME::opportunity:
-            return "opportunity";
-        case ACTION_NAME::sdk_success:
-            return "sdk_success";
-        case ACTION_NAME::load_success:
-            return "load_success";
-        case ACTION_NAME::show_fail:
-            return "show_fail";
-        case ACTION_NAME::show_success:
-            return "show_success";
-        case ACTION_NAME::show_end:
-            return "show_end";
-        case ACTION_NAME::click:
-            return "click";
-    }
-    return {};
+    return kActionNames.NameOf(value);
 }
 
 std::vector<platform::AnalyticsParameter> TrackingScript_AdTrack::Parameters() const {

@@ -54,8 +54,8 @@ void AdMaxBidfloor::Init() {
 
     AdDebugger::Log("Initializing MAX SDK");
     platform::IMaxClient& client = platform::MaxClient::Get();
-    client.OnSdkInitializedEvent.Add([this, alive = std::weak_ptr<bool>(m_Alive)] {
-        if (!alive.expired()) OnSdkInitialized();
+    client.OnSdkInitializedEvent.Add([this, alive = m_Life.Weak()] {
+        if (alive) OnSdkInitialized();
     });
     client.SetExtraParameter("disable_b2b_ad_unit_ids", DisabledB2bIds(*m_Config));
     client.SetTestDeviceAdvertisingIdentifiers(AdsTestDevicesProvider::TestDevices());

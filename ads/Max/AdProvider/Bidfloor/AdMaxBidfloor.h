@@ -9,6 +9,7 @@
 #include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 class AdEventBusRaiser;
@@ -65,7 +66,7 @@ private:
     std::unique_ptr<InterstitialBidfloor> interstitial;                // none before the network is ready
     std::unique_ptr<RewardedBidfloor> rewardedVideo;                   // none before the network is ready
     MaxBanner m_Banner;                                                // the provider\'s banner
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the client's initialised event
+    engine::LifeToken<AdMaxBidfloor> m_Life{this};  // seen by the client's initialised event
 };
 
 }  // namespace Morvik::Advertisement::Max::Bidfloor

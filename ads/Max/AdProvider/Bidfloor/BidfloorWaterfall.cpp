@@ -42,8 +42,8 @@ void BidfloorWaterfall::Build(const AdUnitConfig_MaxBidfloor& config) {
     allIds.push_back(defaultUnit);
     ResetRetryAttempts();
     StartOpportunity();
-    MorvikGo::StartRoutine(IEStartUp(m_Alive));
-    MorvikGo::StartRoutine(IEBackupRecheck(m_Alive));
+    MorvikGo::StartRoutine(IEStartUp(m_Life.Weak()));
+    MorvikGo::StartRoutine(IEBackupRecheck(m_Life.Weak()));
 }
 
 std::unique_ptr<AdUnit>& BidfloorWaterfall::CreateUnit(const std::string& identifier, const std::string& adId,
@@ -209,23 +209,23 @@ bool BidfloorWaterfall::ShowUnit(AdUnit& unit, std::function<void()> afterClose)
 
 // --- routines ----------------------------------------------------------------------------------------
 
-engine::Routine BidfloorWaterfall::IEStartUp(std::weak_ptr<bool> alive) {
+engine::Routine BidfloorWaterfall::IEStartUp(engine::Ref<BidfloorWaterfall> alive) {
     AdDebugger::Log(m_Texts.checkAllLog);
     co_await engine::WaitForSeconds(1);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     CheckLoadDefault();
     co_await engine::WaitForSeconds(2);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     CheckLoadBf();
     co_await engine::WaitForSeconds(2);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     CheckLoadMain();
 }
 
-engine::Routine BidfloorWaterfall::IEBackupRecheck(std::weak_ptr<bool> alive) {
+engine::Routine BidfloorWaterfall::IEBackupRecheck(engine::Ref<BidfloorWaterfall> alive) {
     while (true) {
         co_await engine::WaitForSeconds(kBackupRecheckInterval);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         CheckLoadDefault();
     }
 }

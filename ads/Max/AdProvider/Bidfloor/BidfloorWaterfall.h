@@ -11,6 +11,7 @@
 #include "ads/Max/AdProvider/Bidfloor/AdUnitConfig_MaxBidfloor.h"
 #include "ads/Max/AdUnit/AdLoadRetry.h"
 #include "ads/Max/AdUnit/AdUnit.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Routine.h"
 
 namespace Morvik::Advertisement::Max::Bidfloor {
@@ -92,8 +93,8 @@ private:
     void OnDefaultFail();
     // The exponent after one more failure.
     static int32_t Raised(int32_t exponent, const AdUnitLoadIntervalConfig& interval);
-    engine::Routine IEStartUp(std::weak_ptr<bool> alive);
-    engine::Routine IEBackupRecheck(std::weak_ptr<bool> alive);
+    engine::Routine IEStartUp(engine::Ref<BidfloorWaterfall> alive);
+    engine::Routine IEBackupRecheck(engine::Ref<BidfloorWaterfall> alive);
 
     Texts m_Texts;                                   // format texts
     std::vector<std::unique_ptr<AdUnit>> m_Units;    // every unit, owned
@@ -111,7 +112,7 @@ private:
     AdLoadRetry mainRetry;                           // pending retry of each tier
     AdLoadRetry bfRetry;
     AdLoadRetry defaultRetry;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the routines
+    engine::LifeToken<BidfloorWaterfall> m_Life{this};  // seen by the routines
 };
 
 }  // namespace Morvik::Advertisement::Max::Bidfloor

@@ -44,12 +44,12 @@ void AdMaxBidfloorSuper::Init() {
     AdStatic::SetAdProvider(EAdProvider::MaxBidfloorSuper);
     IDebuggerInterstitialProvider::Register(this);
     IDebuggerRewardProvider::Register(this);
-    MorvikGo::StartRoutine(IEInitialize(m_Alive));
+    MorvikGo::StartRoutine(IEInitialize(m_Life.Weak()));
 }
 
-engine::Routine AdMaxBidfloorSuper::IEInitialize(std::weak_ptr<bool> alive) {
+engine::Routine AdMaxBidfloorSuper::IEInitialize(engine::Ref<AdMaxBidfloorSuper> alive) {
     co_await RemoteConfigUtility::WaitForRemoteConfig();
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     const std::string rawData = RemoteConfigUtility::Exist() ? RemoteConfigUtility::GetRemoteConfigData(
                                                                    MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY, "")
                                                              : std::string();
@@ -72,7 +72,7 @@ engine::Routine AdMaxBidfloorSuper::IEInitialize(std::weak_ptr<bool> alive) {
     AdDebugger::Log("Initializing MAX SDK");
     platform::IMaxClient& client = platform::MaxClient::Get();
     client.OnSdkInitializedEvent.Add([this, alive] {
-        if (!alive.expired()) OnSdkInitialized();
+        if (alive) OnSdkInitialized();
     });
     client.SetExtraParameter("disable_b2b_ad_unit_ids", DisabledB2bIds(*m_Config));
     client.SetTestDeviceAdvertisingIdentifiers(AdsTestDevicesProvider::TestDevices());

@@ -11,6 +11,7 @@
 #include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Routine.h"
 
 namespace Morvik::Advertisement::Max {
@@ -61,7 +62,7 @@ public:
     std::vector<AdUnit*> RewardIds() const override;
 
 private:
-    engine::Routine IEInitialize(std::weak_ptr<bool> alive);
+    engine::Routine IEInitialize(engine::Ref<AdMaxBidfloorSuper> alive);
     void OnSdkInitialized();
     void InitBanner();
 
@@ -74,7 +75,7 @@ private:
     std::unique_ptr<InterstitialBidfloorSuper> m_Interstitial;         // none before the network is ready
     std::unique_ptr<RewardedBIdfloorSuper> m_RewardedVideo;            // none before the network is ready
     MaxBanner m_Banner;                                                // the provider\'s banner
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);      // seen by the routine and events
+    engine::LifeToken<AdMaxBidfloorSuper> m_Life{this};                // seen by the routine and events
 };
 
 }  // namespace Morvik::Advertisement::Max::BidfloorSuper

@@ -45,8 +45,8 @@ void AdMaxDefault::Init() {
     IAdmobBiddingIdsProvider::Register(m_BiddingIds.get());
 
     platform::IMaxClient& client = platform::MaxClient::Get();
-    client.OnSdkInitializedEvent.Add([this, alive = std::weak_ptr<bool>(m_Alive)] {
-        if (!alive.expired()) OnSdkInitialized();
+    client.OnSdkInitializedEvent.Add([this, alive = m_Life.Weak()] {
+        if (alive) OnSdkInitialized();
     });
     client.SetTestDeviceAdvertisingIdentifiers(AdsTestDevicesProvider::TestDevices());
     client.InitializeSdk();

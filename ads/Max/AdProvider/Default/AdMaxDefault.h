@@ -10,6 +10,7 @@
 #include "ads/Max/Common/MaxBanner.h"
 #include "ads/Max/Debugger/IDebuggerInterstitialProvider.h"
 #include "ads/Max/Debugger/IDebuggerRewardProvider.h"
+#include "engine/core/LifeToken.h"
 
 namespace Morvik::Advertisement::Max {
 class AdEventBusRaiser;
@@ -59,15 +60,15 @@ private:
     void OnSdkInitialized();
     void InitBanner();
 
-    AdUnitData m_ADUnitData;                                       // the ids in use
-    std::unique_ptr<InterstitialDefault> interstitial;             // none before the network is ready
-    std::unique_ptr<RewardVideoDefault> rewardedVideo;             // none before the network is ready
-    MaxBanner m_Banner;                                            // the provider\'s banner
-    std::unique_ptr<AdFullscreenShowingState> m_ShowingState;      // registered as IAdFullScreenShowingState
-    std::unique_ptr<AdRevenueTracking> m_RevenueTracking;          // reports paid impressions
-    std::unique_ptr<AdEventBusRaiser> m_BusRaiser;                 // raises the ad events on the bus
-    std::unique_ptr<AdmobBiddingIdsProvider> m_BiddingIds;         // registered as IAdmobBiddingIdsProvider
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by the client's initialised event
+    AdUnitData m_ADUnitData;                                   // the ids in use
+    std::unique_ptr<InterstitialDefault> interstitial;         // none before the network is ready
+    std::unique_ptr<RewardVideoDefault> rewardedVideo;         // none before the network is ready
+    MaxBanner m_Banner;                                        // the provider\'s banner
+    std::unique_ptr<AdFullscreenShowingState> m_ShowingState;  // registered as IAdFullScreenShowingState
+    std::unique_ptr<AdRevenueTracking> m_RevenueTracking;      // reports paid impressions
+    std::unique_ptr<AdEventBusRaiser> m_BusRaiser;             // raises the ad events on the bus
+    std::unique_ptr<AdmobBiddingIdsProvider> m_BiddingIds;     // registered as IAdmobBiddingIdsProvider
+    engine::LifeToken<AdMaxDefault> m_Life{this};              // seen by the client's initialised event
 };
 
 }  // namespace Morvik::Advertisement::Max::Default

@@ -11,6 +11,7 @@
 
 #include "ads/Max/AdProvider/Base/AdProviderBase.h"
 #include "ads/Max/AdUnit/AdUnit.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Routine.h"
 #include "services/Core/MorvikGo.h"
 
@@ -58,14 +59,14 @@ protected:
     void Begin() {
         Load();
         StartOpportunity();
-        MorvikGo::StartRoutine(IERecheck(m_Alive, this));
+        MorvikGo::StartRoutine(IERecheck(m_Life.Weak(), this));
     }
 
     // A callback that calls the member function while this provider lives, and does nothing after.
     template <class Self, class... Args>
     std::function<void(Args...)> WhileAlive(void (Self::*method)(Args...)) {
-        return [alive = std::weak_ptr<bool>(m_Alive), self = static_cast<Self*>(this), method](Args... args) {
-            if (!alive.expired()) (self->*method)(args...);
+        return [alive = m_Life.Weak(), self = static_cast<Self*>(this), method](Args... args) {
+            if (alive) (self->*method)(args...);
         };
     }
 
@@ -89,18 +90,18 @@ private:
         Load();
     }
 
-    static engine::Routine IERecheck(std::weak_ptr<bool> alive, DefaultUnitProvider* self) {
+    static engine::Routine IERecheck(engine::Ref<DefaultUnitProvider> alive, DefaultUnitProvider* self) {
         while (true) {
             co_await engine::WaitForSeconds(kRecheckInterval);
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
             self->Load();
         }
     }
 
-    std::unique_ptr<TUnit> m_Unit;                                 // the one unit, owned
-    int32_t retryCount = 0;                                        // failed loads since the last success
-    bool m_RetryPending = false;                                   // a retry is scheduled on the runner
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // seen by runner and unit callbacks
+    std::unique_ptr<TUnit> m_Unit;                        // the one unit, owned
+    int32_t retryCount = 0;                               // failed loads since the last success
+    bool m_RetryPending = false;                          // a retry is scheduled on the runner
+    engine::LifeToken<DefaultUnitProvider> m_Life{this};  // seen by runner and unit callbacks
 };
 
 }  // namespace Morvik::Advertisement::Max::Default

@@ -1,4 +1,4 @@
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
-#include "engine/ui/Screen.h"
+#include "engine/display/Screen.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 
 namespace engine {
 
@@ -17,13 +17,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    static const bool hooked = [] {
-        Engine::AddResetHook([] { Screen::Reset(); });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ResettableState<ScreenState>();
 }
 }  // namespace
 
