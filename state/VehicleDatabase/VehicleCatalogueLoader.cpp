@@ -1,6 +1,5 @@
 #include "state/VehicleDatabase/VehicleCatalogueLoader.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +10,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/log/Debug.h"
-#include "engine/math/ColorUtility.h"
 #include "engine/render/Texture2D.h"
 #include "platform/DataFolders.h"
 #include "platform/files/TextFiles.h"
-#include "platform/json/JsonConverter.h"
+#include "platform/json/JsonText.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
 #include "state/VehicleDatabase/VehicleColorDatabase.h"
+#include "state/VehicleDatabase/VehicleEntryReader.h"
 #include "state/VehicleDatabase/VehicleLedDatabase.h"
 #include "state/VehicleDatabase/VehicleWheelDatabase.h"
 
@@ -27,15 +26,6 @@ namespace {
 using platform::Json;
 
 constexpr float kPlaceholderSize = 256.0f;  // pixels of a stand-in icon or decal
-
-constexpr std::array<std::string_view, 8> kUnlockTypeNames = {"NONE",      "CASH",      "D3_GIFT", "D7_GIFT",
-                                                              "SS_PASS_1", "SS_PASS_2", "VIP",     "ADS"};
-
-std::optional<VehicleUnlockType> ParseUnlockType(std::string_view name) {
-    for (size_t i = 0; i < kUnlockTypeNames.size(); ++i)
-        if (kUnlockTypeNames[i] == name) return static_cast<VehicleUnlockType>(i);
-    return std::nullopt;
-}
 
 // The sprite of the name; a named stand-in (a missing texture, drawn as a labelled quad) until art exists.
 engine::Sprite* SpriteNamed(const std::string& name) {
@@ -99,102 +89,6 @@ private:
     std::string m_DefaultId;       // its "default" id
 };
 
-// Reads the members of one entry into its fields; absent members keep their defaults, and the first
-// member that cannot be used is kept as the reason to skip the entry.
-class EntryReader {
-public:
-    explicit EntryReader(const Json& entry) : m_Entry(entry) {}
-
-    template <class T>
-    void Read(std::string_view member, T& target) {
-        const Json* value = platform::JsonText::Member(m_Entry, member);
-        std::string error;
-        if (value && !platform::JsonConverter<T>::ReadJson(*value, target, error))
-            Fail("has an unusable \"" + std::string(member) + "\": " + error);
-    }
-    void ReadColor(std::string_view member, engine::Color& target) {
-        std::string text;
-        Read(member, text);
-        if (text.empty()) return;
-        if (const std::optional<engine::Color> color = engine::ColorUtility::TryParseHtmlString(text)) {
-            target = *color;
-        } else {
-            Fail("has an unusable \"" + std::string(member) + "\": \"" + text + "\" is no colour");
-        }
-    }
-    void ReadVector3(std::string_view member, engine::Vector3& target) {
-        std::vector<float> values{target.x, target.y, target.z};
-        Read(member, values);
-        if (values.size() != 3) return Fail("has an unusable \"" + std::string(member) + "\": needs 3 numbers");
-        target = {values[0], values[1], values[2]};
-    }
-    void ReadUpgradeTable(std::string_view member, std::vector<int32_t>& target) {
-        Read(member, target);
-        for (int32_t step : target)
-            if (step < 0) return Fail("has a negative entry in \"" + std::string(member) + "\"");
-    }
-
-    void Fail(std::string reason) {
-        if (m_Problem.empty()) m_Problem = std::move(reason);
-    }
-    bool ok() const { return m_Problem.empty(); }
-    const std::string& problem() const { return m_Problem; }
-
-private:
-    const Json& m_Entry;    // the entry's object
-    std::string m_Problem;  // the first reason to skip it
-};
-
-void ReadBase(EntryReader& reader, BaseVehicleDataSO& entry) {
-    reader.Read("id", entry.id);
-    if (entry.id.empty()) return reader.Fail("has no id");
-    reader.Read("levelUnlock", entry.levelUnlock);
-    std::string unlockType;
-    reader.Read("unlockType", unlockType);
-    if (!unlockType.empty()) {
-        if (const std::optional<VehicleUnlockType> type = ParseUnlockType(unlockType)) {
-            entry.unlockType = *type;
-        } else {
-            reader.Fail("has the unknown unlock type \"" + unlockType + "\"");
-        }
-    }
-    reader.Read("unlockCost", entry.unlockCost);
-    if (entry.unlockCost < 0) reader.Fail("has a negative \"unlockCost\"");
-    reader.Read("rarity", entry.rarity);
-}
-
-void ReadKind(EntryReader& reader, VehicleColorDataSO& color) {
-    reader.Read("colorName", color.colorName);
-    reader.Read("isSpecial", color.isSpecial);
-    reader.ReadColor("color", color.colorSetting.color);
-    reader.ReadColor("rimColor", color.colorSetting.rimColor);
-    reader.Read("smoothness", color.colorSetting.smoothness);
-    reader.Read("rimPower", color.colorSetting.rimPower);
-}
-
-void ReadKind(EntryReader& reader, VehicleBodyDataSO& body) {
-    std::vector<std::string> templates;
-    reader.Read("body", templates);
-    if (templates.size() != body.body.size())
-        return reader.Fail("has an unusable \"body\": needs one template key per body level");
-    std::copy(templates.begin(), templates.end(), body.body.begin());
-    reader.Read("bodyName", body.bodyName);
-    reader.Read("baseSpeed", body.baseSpeed);
-    reader.Read("baseAcceleration", body.baseAcceleration);
-    reader.Read("baseHandling", body.baseHandling);
-    reader.ReadUpgradeTable("upgradeSpeedCost", body.upgradeSpeedCost);
-    reader.ReadUpgradeTable("upgradeAccCost", body.upgradeAccCost);
-    reader.ReadUpgradeTable("upgradeHandlingCost", body.upgradeHandlingCost);
-}
-
-void ReadKind(EntryReader& reader, VehicleWheelDataSO& wheel) { reader.Read("wheelGraphic", wheel.wheelGraphic); }
-
-void ReadKind(EntryReader& reader, VehicleLedDataSO& led) {
-    reader.Read("ledTemplate", led.ledTemplate);
-    reader.ReadVector3("inGameScale", led.inGameScale);
-    reader.ReadVector3("garageScale", led.garageScale);
-}
-
 // Reads a catalogue file into entries registered in the asset database.
 class CatalogueReader {
 public:
@@ -257,9 +151,8 @@ private:
                 continue;
             }
             auto entry = std::make_unique<Entry>();
-            EntryReader reader(json);
-            ReadBase(reader, *entry);
-            if (reader.ok()) ReadKind(reader, *entry);
+            VehicleEntryReader reader(json);
+            reader.Read(*entry);
             if (reader.ok() && ids.contains(entry->id)) reader.Fail("repeats the id \"" + entry->id + "\"");
             if (!reader.ok()) {
                 file.ReportEntry(index, reader.problem() + ", skipped");
