@@ -32,8 +32,8 @@ engine::Sprite* SpriteNamed(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto* sprite = engine::AssetDatabase::Find<engine::Sprite>(name)) return sprite;
     if (auto* sprite = engine::Resources::Load<engine::Sprite>(name)) return sprite;
-    auto* placeholder =
-        engine::AssetDatabase::Create<engine::Sprite>(name, engine::Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
+    auto* placeholder = engine::AssetDatabase::Create<engine::Sprite>(
+        name, engine::Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
     placeholder->SetTextureName(name);
     return placeholder;
 }
@@ -50,7 +50,8 @@ engine::Texture* TextureNamed(const std::string& name) {
 // One catalogue file: the default's id and the list of entries, named in every logged line.
 class CatalogueFile {
 public:
-    CatalogueFile(std::string owner, const std::filesystem::path& file) : m_Owner(std::move(owner)), m_File(file) {
+    CatalogueFile(std::string owner, const std::filesystem::path& file)
+        : m_Owner(std::move(owner)), m_File(file) {
         const std::optional<std::string> text = platform::TextFiles::Read(file);
         if (!text) {
             Report("cannot be read, the database is empty");
@@ -82,11 +83,11 @@ public:
     }
 
 private:
-    std::string m_Owner;           // the database, first in every logged line
-    std::filesystem::path m_File;  // the file read
-    Json m_Root;                   // the document
+    std::string m_Owner;              // the database, first in every logged line
+    std::filesystem::path m_File;     // the file read
+    Json m_Root;                      // the document
     const Json* m_Entries = nullptr;  // its "database" list, or none
-    std::string m_DefaultId;       // its "default" id
+    std::string m_DefaultId;          // its "default" id
 };
 
 // Reads a catalogue file into entries registered in the asset database.
@@ -97,11 +98,12 @@ public:
     VehicleColorDatabase* Colors() {
         auto* database = engine::AssetDatabase::Create<VehicleColorDatabase>("VehicleColorDatabase");
         const CatalogueFile file("VehicleColorDatabase", m_Folder / VehicleCatalogueLoader::kColorFile);
-        database->_database = ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
-            std::string decal;
-            platform::JsonText::Read(json, "decal", decal);
-            color.colorSetting.decal = TextureNamed(decal);
-        });
+        database->_database =
+            ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
+                std::string decal;
+                platform::JsonText::Read(json, "decal", decal);
+                color.colorSetting.decal = TextureNamed(decal);
+            });
         database->_default = DefaultOf(file, database->_database);
         m_Colors = database;
         return database;
@@ -111,11 +113,12 @@ public:
     VehicleBodyDatabase* Bodies() {
         auto* database = engine::AssetDatabase::Create<VehicleBodyDatabase>("VehicleBodyDatabase");
         const CatalogueFile file("VehicleBodyDatabase", m_Folder / VehicleCatalogueLoader::kBodyFile);
-        database->_database = ReadEntries<VehicleBodyDataSO>(file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
-            body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
-            body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
-            body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
-        });
+        database->_database = ReadEntries<VehicleBodyDataSO>(
+            file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
+                body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
+                body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
+                body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
+            });
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -123,7 +126,8 @@ public:
     VehicleWheelDatabase* Wheels() {
         auto* database = engine::AssetDatabase::Create<VehicleWheelDatabase>("VehicleWheelDatabase");
         const CatalogueFile file("VehicleWheelDatabase", m_Folder / VehicleCatalogueLoader::kWheelFile);
-        database->_database = ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
+        database->_database =
+            ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -131,7 +135,8 @@ public:
     VehicleLedDatabase* Leds() {
         auto* database = engine::AssetDatabase::Create<VehicleLedDatabase>("VehicleLedDatabase");
         const CatalogueFile file("VehicleLedDatabase", m_Folder / VehicleCatalogueLoader::kLedFile);
-        database->database = ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
+        database->database =
+            ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
         database->defaultLed = DefaultOf(file, database->database);
         return database;
     }
@@ -185,8 +190,8 @@ private:
 
     // The colour a body names; an unknown id is logged and gives the default colour (for the body's own
     // colour) or none.
-    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json, std::string_view member,
-                                bool orDefault) const {
+    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json,
+                                std::string_view member, bool orDefault) const {
         std::string id;
         platform::JsonText::Read(json, member, id);
         if (id.empty()) return orDefault ? m_Colors->GetDefault() : nullptr;
@@ -196,7 +201,7 @@ private:
         return orDefault ? m_Colors->GetDefault() : nullptr;
     }
 
-    std::filesystem::path m_Folder;           // where the files are
+    std::filesystem::path m_Folder;            // where the files are
     VehicleColorDatabase* m_Colors = nullptr;  // read before the bodies
 };
 

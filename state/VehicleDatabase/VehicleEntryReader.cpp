@@ -63,7 +63,8 @@ void VehicleEntryReader::Read(VehicleBodyDataSO& body) {
     if (!ok()) return;
     std::vector<std::string> templates;
     Member("body", templates);
-    if (templates.size() != body.body.size()) return Unusable("body", "needs one template key per body level");
+    if (templates.size() != body.body.size())
+        return Unusable("body", "needs one template key per body level");
     std::copy(templates.begin(), templates.end(), body.body.begin());
     Member("bodyName", body.bodyName);
     Member("baseSpeed", body.baseSpeed);
