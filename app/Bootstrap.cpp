@@ -1,7 +1,9 @@
 #include "app/Bootstrap.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "ads/Core/Ads/AdsTypes.h"
 #include "ads/Max/AdProvider/Bidfloor/AdConfig_MaxBidfloor.h"
@@ -16,14 +18,25 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/log/FileLogSink.h"
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/Core/SdkStartup.h"
 
 namespace app {
+namespace {
+
+std::shared_ptr<engine::FileLogSink> s_LogFile;  // this run's log file while the game runs
+
+void OnQuitSignal(int) {
+    engine::Application::Quit();
+}
+
+}  // namespace
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) {
     RunOptions options;
@@ -46,15 +59,39 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) 
                 return std::nullopt;
             }
             options.seconds = seconds;
+        } else if (a == "--set-pref" && hasValue) {
+            const std::string& pair = args[++i];
+            const size_t equals = pair.find('=');
+            if (equals == 0 || equals == std::string::npos) {
+                std::fprintf(stderr, "--set-pref needs KEY=VALUE\n");
+                return std::nullopt;
+            }
+            options.preferences.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+        } else if (a == "--save-prefs") {
+            options.savePreferences = true;
         } else {
-            std::fprintf(stderr, "unknown argument: %s\nusage: racer [--frames N] [--seconds S]\n", a.c_str());
+            std::fprintf(stderr,
+                         "unknown argument: %s\n"
+                         "usage: racer [--frames N] [--seconds S] [--set-pref KEY=VALUE]... [--save-prefs]\n",
+                         a.c_str());
             return std::nullopt;
         }
     }
     return options;
 }
 
-void Boot() {
+void QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void Boot(const RunOptions& options) {
+    s_LogFile = engine::FileLogSink::Open(platform::DataFolders::PersistentDataPath() / "racer.log");
+    if (s_LogFile) engine::Debug::AddSink(s_LogFile);
     engine::Application::SetIsPlaying(true);
     platform::Services::InstallLocal();
     platform::MaxClient::InstallLocal();
@@ -79,12 +116,18 @@ void Boot() {
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
+    for (const auto& [key, value] : options.preferences) platform::PlayerPrefs::SetString(key, value);
+    if (options.savePreferences) platform::PlayerPrefs::Save();
     engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);
 }
 
 void Shutdown() {
     engine::Application::NotifyQuit();
+    platform::PlayerPrefs::Save();
     engine::Application::SetIsPlaying(false);
+    if (!s_LogFile) return;
+    engine::Debug::RemoveSink(s_LogFile);
+    s_LogFile.reset();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -10,14 +11,21 @@ namespace app {
 struct RunOptions {
     std::optional<long> frames;    // --frames N
     std::optional<double> seconds; // --seconds S (real time)
+    std::vector<std::pair<std::string, std::string>> preferences;  // --set-pref KEY=VALUE, set at boot
+    bool savePreferences = false;  // --save-prefs: save them at once instead of at quit
 };
 
 // Parses the command line; answers none and prints the reason on a bad argument.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args);
 
-// Registers the game's scenes and start-up hooks, runs the before-scene hooks and loads the first scene.
-void Boot();
-// Runs the application-quit hooks.
+// Makes SIGINT and SIGTERM ask the application to quit, so the run loop ends in order; a second
+// signal of the same kind ends the process at once. Call after the engine reset.
+void QuitOnSignals();
+
+// Starts the log file in the data folder, registers the game's scenes and start-up hooks, runs the
+// before-scene hooks, sets the preferences given on the command line and loads the first scene.
+void Boot(const RunOptions& options);
+// Runs the application-quit hooks, then writes the preferences and the log out to the disk.
 void Shutdown();
 
 }  // namespace app

@@ -1,9 +1,14 @@
 // One physics step (at the race step of 0.018 s) of 8 cars on wheel colliders driving on a road, among
-// 40 kinematic obstacles that move every step, plus the ground rays the race logic casts per car.
+// 40 kinematic obstacles that move every step, plus the ground rays the race logic casts per car; the
+// same beside a level's static props; and a step of resting boxes and trigger zones that report contacts
+// every step. Each counts allocations.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include "bench/support/CountingAllocator.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -12,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -43,12 +49,14 @@ private:
 // the car back to the start line at the end of the road.
 class Driver final : public Component {
 public:
-    void Start() override { m_Start = transform()->position(); }
+    void Start() override {
+        m_Start = transform()->position();
+        m_Wheels = gameObject()->GetComponentsInChildren<WheelCollider>();
+    }
     void FixedUpdate() override {
         Rigidbody* body = GetComponent<Rigidbody>();
         const float torque = body->velocity().z < 20.0f ? 300.0f : 0.0f;
-        for (WheelCollider* wheel : gameObject()->GetComponentsInChildren<WheelCollider>())
-            wheel->SetMotorTorque(torque);
+        for (WheelCollider* wheel : m_Wheels) wheel->SetMotorTorque(torque);
         RaycastHit hit;
         benchmark::DoNotOptimize(
             Physics::Raycast(transform()->position() + Vector3::up() * 2.0f, Vector3::down(), hit, 20.0f));
@@ -60,8 +68,28 @@ public:
     }
 
 private:
-    Vector3 m_Start;  // grid position
+    Vector3 m_Start;                       // grid position
+    std::vector<WheelCollider*> m_Wheels;  // the car's wheels, found once as the race logic does
 };
+
+// Receives every contact callback and does nothing with it.
+class ContactSink final : public Component {
+public:
+    void OnCollisionStay(const Collision& collision) override {
+        benchmark::DoNotOptimize(collision.contacts.data());
+    }
+    void OnTriggerStay(Collider& other) override { benchmark::DoNotOptimize(&other); }
+};
+
+// Steps after the settling ones, with the allocations per step.
+void RunSteps(benchmark::State& state) {
+    for (int i = 0; i < 60; ++i) Engine::Step(kStep);  // settle
+    const long before = bench::Allocations();
+    for (auto _ : state) Engine::Step(kStep);
+    state.counters["allocs_per_step"] = benchmark::Counter(
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
+    Engine::Reset(std::make_unique<ManualClock>());
+}
 
 void BuildCar(Vector3 position) {
     GameObject* car = GameObject::Create("Car");
@@ -83,7 +111,8 @@ void BuildCar(Vector3 position) {
     car->AddComponent<Driver>();
 }
 
-void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
+// The road, 8 cars and 40 moving kinematic obstacles.
+void BuildRace() {
     Debug::SetConsoleEnabled(false);
     Engine::Reset(std::make_unique<ManualClock>());
     Time::SetFixedDeltaTime(kStep);
@@ -104,11 +133,59 @@ void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
         }
         obstacle->AddComponent<Mover>();
     }
-    for (int i = 0; i < 60; ++i) Engine::Step(kStep);  // settle on the suspensions
-    for (auto _ : state) Engine::Step(kStep);
-    Engine::Reset(std::make_unique<ManualClock>());
+}
+
+void BM_PhysicsStepCarsAndKinematics(benchmark::State& state) {
+    BuildRace();
+    RunSteps(state);
 }
 BENCHMARK(BM_PhysicsStepCarsAndKinematics)->Unit(benchmark::kMicrosecond);
+
+// The same race beside 300 static props placed as a level places them: in 30 groups under one root.
+void BM_PhysicsStepCarsAmongStaticProps(benchmark::State& state) {
+    BuildRace();
+    GameObject* level = GameObject::Create("Level");
+    for (int g = 0; g < 30; ++g) {
+        GameObject* group = GameObject::Create("Group", level->transform());
+        group->transform()->SetLocalPosition(
+            {g % 2 == 0 ? -25.0f : 25.0f, 0.0f, static_cast<float>(g) * 40.0f});
+        for (int i = 0; i < 10; ++i) {
+            GameObject* prop = GameObject::Create("Prop", group->transform());
+            prop->transform()->SetLocalPosition({0.0f, 1.0f, static_cast<float>(i) * 4.0f});
+            prop->AddComponent<BoxCollider>()->SetSize({1.0f, 2.0f, 1.0f});
+        }
+    }
+    RunSteps(state);
+}
+BENCHMARK(BM_PhysicsStepCarsAmongStaticProps)->Unit(benchmark::kMicrosecond);
+
+// 32 boxes resting on the ground report a collision stay every step, 16 of them also inside trigger zones.
+void BM_PhysicsStepRestingContacts(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    Engine::Reset(std::make_unique<ManualClock>());
+    Time::SetFixedDeltaTime(kStep);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
+    ground->AddComponent<ContactSink>();
+    for (int i = 0; i < 32; ++i) {
+        const Vector3 position{static_cast<float>(i % 8) * 3.0f, 0.5f, static_cast<float>(i / 8) * 3.0f};
+        GameObject* box = GameObject::Create("Box");
+        box->transform()->SetPosition(position);
+        box->AddComponent<BoxCollider>();
+        box->AddComponent<Rigidbody>();
+        box->AddComponent<ContactSink>();
+        if (i % 2 != 0) continue;
+        GameObject* zone = GameObject::Create("Zone");
+        zone->transform()->SetPosition(position);
+        auto* trigger = zone->AddComponent<BoxCollider>();
+        trigger->SetSize({2.0f, 2.0f, 2.0f});
+        trigger->SetIsTrigger(true);
+        zone->AddComponent<ContactSink>();
+    }
+    RunSteps(state);
+}
+BENCHMARK(BM_PhysicsStepRestingContacts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

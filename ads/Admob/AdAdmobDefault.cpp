@@ -18,8 +18,7 @@
 #include "platform/attribution/IAttributionClient.h"
 #include "platform/backend/IBackendClient.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/text/NumberParse.h"
-#include "services/Core/Interface/IRemoteConfig.h"
+#include "services/Core/Tracking/RemoteValue.h"
 #include "services/Core/Utility/Debugger/AdDebugger.h"
 #include "services/Core/Utility/EventBus/EventBus.h"
 
@@ -30,13 +29,6 @@ using platform::AdmobAdFormat;
 
 platform::IAdmobClient& Client() {
     return platform::AdmobClient::Get();
-}
-
-// A remote integer; the default when no source is registered or the text is empty or no integer.
-int32_t RemoteInt(std::string_view key, int32_t defaultValue) {
-    if (!IRemoteConfig::Exist()) return defaultValue;
-    const std::string text = IRemoteConfig::Global()->GetRemoteConfigData(key, "");
-    return platform::NumberParse::Int32(text).value_or(defaultValue);
 }
 
 std::string SourceName(const platform::AdmobResponseInfo& info) {
@@ -186,8 +178,10 @@ void AdAdmobDefault::OnAdsInitialized() {
 void AdAdmobDefault::PreLoad() {
     AdDebugger::Log("Preloading ads...");
     const std::vector<platform::AdmobPreloadConfiguration> configurations = {
-        {AdmobAdFormat::Interstitial, _interstitialId, RemoteInt(kInterstitialBufferKey, kDefaultBufferSize)},
-        {AdmobAdFormat::Rewarded, _rewardedVideoId, RemoteInt(kRewardedBufferKey, kDefaultBufferSize)},
+        {AdmobAdFormat::Interstitial, _interstitialId,
+         RemoteValue::Int(kInterstitialBufferKey).value_or(kDefaultBufferSize)},
+        {AdmobAdFormat::Rewarded, _rewardedVideoId,
+         RemoteValue::Int(kRewardedBufferKey).value_or(kDefaultBufferSize)},
     };
     const engine::Ref<AdAdmobDefault> alive = m_Life.Weak();
     Client().Preload(
@@ -383,7 +377,7 @@ void AdAdmobDefault::OnFullScreenFailed(EAdFormat format, const std::string& adU
 
 void AdAdmobDefault::InitBanner() {
     _configuration.adsBufferSize = kBannerAdsBufferSize;
-    _configuration.defaultRefreshInterval = RemoteInt(kBannerRefreshKey, kDefaultBannerRefresh);
+    _configuration.defaultRefreshInterval = RemoteValue::Int(kBannerRefreshKey).value_or(kDefaultBannerRefresh);
     if (!_bannerView) CreateBannerView();
     AdDebugger::Log("Loading banner ad.");
     _bannerView->LoadAd(platform::AdmobAdRequest{});

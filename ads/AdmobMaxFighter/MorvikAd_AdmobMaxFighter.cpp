@@ -8,9 +8,9 @@
 #include "ads/AdmobMaxFighter/Const.h"
 #include "ads/Max/AdProvider/Default/AdMaxDefault.h"
 #include "engine/core/Time.h"
-#include "platform/text/NumberParse.h"
 #include "services/Core/Interface/IFirebaseTracking.h"
 #include "services/Core/Interface/IRemoteConfig.h"
+#include "services/Core/Tracking/RemoteValue.h"
 #include "services/Core/Utility/Debugger/AdDebugger.h"
 
 namespace Morvik::Advertisement::AdmobMaxFighter {
@@ -64,12 +64,11 @@ engine::Routine MorvikAd_AdmobMaxFighter::IEChooseProvider() {
 
 void MorvikAd_AdmobMaxFighter::ReadAdPlatformProvider() {
     // Without a source the value stays as it is: the fallback at first.
-    if (!IRemoteConfig::Exist()) return;
-    const std::string text = IRemoteConfig::Global()->GetRemoteConfigData(Const::AdPlatformProviderRemoteConfigKey, "");
-    const std::optional<int32_t> value = platform::NumberParse::Int32(text);
+    const std::optional<int32_t> value = RemoteValue::Int(Const::AdPlatformProviderRemoteConfigKey);
     if (!value) return;
     if (!IsMember(*value)) {
-        AdDebugger::LogWarning("Ad Platform Provider " + text + " is unknown, using the fallback");
+        AdDebugger::LogWarning("Ad Platform Provider " + std::to_string(*value) +
+                               " is unknown, using the fallback");
         return;
     }
     m_AdPlatformProvider = static_cast<EAdPlatformProvider>(*value);

@@ -1,7 +1,5 @@
 #include "app/flow/FlowAssets.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +23,7 @@
 #include "flow/Runtime/Loading/LoadingController.h"
 #include "flow/Runtime/Loading/ProgressLoading.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
+#include "platform/json/SettingsFile.h"
 
 namespace app::flow {
 namespace {
@@ -91,39 +89,51 @@ void BuildManagerScene(Scene) {
     BuildLoadingController();
 }
 
-}  // namespace
-
-std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& json) {
+// The manager asset from its settings document; defaults when there is none.
+std::unique_ptr<Travion::TravionManager> ReadTravionManager(
+    const std::optional<platform::SettingsFile>& document) {
     auto manager = std::make_unique<Travion::TravionManager>();
-    const nlohmann::json data = nlohmann::json::parse(json, nullptr, false);
-    if (!data.is_object()) {
-        Debug::LogError("The flow manager data is not a JSON object.");
-        return manager;
-    }
-    manager->sortingOrderOffset = data.value("sortingOrderOffset", manager->sortingOrderOffset);
-    manager->loadingShieldSortingOrder =
-        data.value("loadingShieldSortingOrder", manager->loadingShieldSortingOrder);
-    for (const auto& entry : data.value("elements", nlohmann::json::array())) {
-        const std::string className = entry.value("class", std::string());
+    if (!document) return manager;
+    document->Read("sortingOrderOffset", manager->sortingOrderOffset);
+    document->Read("loadingShieldSortingOrder", manager->loadingShieldSortingOrder);
+    const platform::Json* elements = document->Array(document->Root(), "elements");
+    if (!elements) return manager;
+    for (size_t index = 0; index < elements->size(); ++index) {
+        const platform::Json& entry = (*elements)[index];
+        std::string className;
+        if (!platform::JsonText::Read(entry, "class", className)) {
+            document->Skip("element " + std::to_string(index) + " has no class name");
+            continue;
+        }
         const Travion::ElementType* type = Travion::ElementType::FindByName(className);
         if (!type || !type->create) {
-            Debug::LogError("Unknown flow element class '" + className + "' skipped.");
+            document->Skip("element " + std::to_string(index) + " has the unknown class '" + className + "'");
             continue;
         }
         std::unique_ptr<Travion::TravionElement> element = type->create();
         element->SetName(type->name);
-        element->includeInBuild = entry.value("includeInBuild", true);
-        element->canReActive = entry.value("canReActive", true);
-        element->releaseMode =
-            Travion::kElementReleaseModeNames.Parse(entry.value("releaseMode", std::string()))
-                .value_or(Travion::ElementReleaseMode::RELEASE_ON_CLOSE);
-        element->reference = Travion::AssetReferenceElement(entry.value("asset", std::string()),
-                                                            entry.value("isScene", false));
+        document->Read(entry, "includeInBuild", element->includeInBuild);
+        document->Read(entry, "canReActive", element->canReActive);
+        std::string releaseMode;
+        document->Read(entry, "releaseMode", releaseMode);
+        element->releaseMode = Travion::kElementReleaseModeNames.Parse(releaseMode)
+                                   .value_or(Travion::ElementReleaseMode::RELEASE_ON_CLOSE);
+        std::string asset;
+        bool isScene = false;
+        document->Read(entry, "asset", asset);
+        document->Read(entry, "isScene", isScene);
+        element->reference = Travion::AssetReferenceElement(asset, isScene);
         Travion::TravionElement* raw = element.get();
         AssetDatabase::Add(std::move(element));
         manager->elementCollection.elements.emplace_back(raw);
     }
     return manager;
+}
+
+}  // namespace
+
+std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& json) {
+    return ReadTravionManager(platform::SettingsFile::Parse(json, "TravionManager.json", "Flow manager"));
 }
 
 void RegisterFlowAssets() {
@@ -133,9 +143,8 @@ void RegisterFlowAssets() {
     Addressables::Catalog().AddDataAsset(
         Travion::PackagePath::ManagerPath(Travion::PackagePath::PathType::AssetsPath),
         []() -> std::unique_ptr<DataAsset> {
-            return ParseTravionManager(platform::TextFiles::Read(platform::DataFolders::ContentPath() /
-                                                                 "flow" / "TravionManager.json")
-                                           .value_or(""));
+            return ReadTravionManager(platform::SettingsFile::Load(
+                platform::DataFolders::ContentPath() / "flow" / "TravionManager.json", "Flow manager"));
         });
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* kManagerScene = "TravionManagerScene";
 // its screens, UI camera) and the manager asset, read from content/flow/TravionManager.json, with the
 // keyed asset catalogue.
 void RegisterFlowAssets();
-// Builds the manager asset from its JSON text; unknown element classes are logged and skipped.
+// Builds the manager asset from its JSON text; a member of the wrong type and an element without a known
+// class are logged and skipped.
 std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& json);
 
 }  // namespace app::flow

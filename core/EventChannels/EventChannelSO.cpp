@@ -30,9 +30,9 @@ std::string EventChannelSO::ListenerLine(const engine::Object* object, const std
     return "    - " + (type ? engine::QualifiedTypeName(*type) : std::string("(function)")) + " - " + method;
 }
 
-void LogChannelListenerFailure(const engine::Object& channel, const std::exception& e) {
+void LogChannelListenerFailure(const engine::Object& channel, std::string_view what) {
     engine::Debug::LogError("Exception in listener: " + channel.name(), &channel);
-    engine::Debug::LogException(e, &channel);
+    engine::Debug::LogException(what, {}, &channel);
 }
 
 }  // namespace core

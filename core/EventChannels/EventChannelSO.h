@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
+#include "engine/log/Debug.h"
 
 namespace core {
 
@@ -60,7 +62,9 @@ public:
         try {
             OnEventRaised.Raise(value);
         } catch (const std::exception& e) {
-            ReportFailure(e);
+            ReportFailure(e.what());
+        } catch (...) {
+            ReportFailure(engine::Debug::kUnknownException);
         }
     }
     std::optional<std::vector<std::string>> GetEventsName() const { return ListenerLines(OnEventRaised.Listeners()); }
@@ -68,14 +72,14 @@ public:
     engine::Event<Param> OnEventRaised;  // listeners in subscription order
 
 private:
-    void ReportFailure(const std::exception& e) const;
+    void ReportFailure(std::string_view what) const;
 };
 
-void LogChannelListenerFailure(const engine::Object& channel, const std::exception& e);
+void LogChannelListenerFailure(const engine::Object& channel, std::string_view what);
 
 template <class T>
-void ValueEventChannelSO<T>::ReportFailure(const std::exception& e) const {
-    LogChannelListenerFailure(*this, e);
+void ValueEventChannelSO<T>::ReportFailure(std::string_view what) const {
+    LogChannelListenerFailure(*this, what);
 }
 
 }  // namespace core

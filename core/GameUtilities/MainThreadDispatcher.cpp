@@ -1,16 +1,14 @@
 #include "core/GameUtilities/MainThreadDispatcher.h"
 
-#include <algorithm>
-
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 
 namespace core {
 
-std::recursive_mutex MainThreadDispatcher::s_Lock;
-std::vector<MainThreadDispatcher::Entry> MainThreadDispatcher::s_Queue;
+engine::MainThreadQueue MainThreadDispatcher::s_Queue(engine::MainThreadQueue::Locking::ThroughDrain);
 std::atomic<bool> MainThreadDispatcher::s_Initialization{false};
 MainThreadDispatcher* MainThreadDispatcher::s_Instance = nullptr;
 MainThreadDispatcher::Action MainThreadDispatcher::s_SingletonCallback;
@@ -39,9 +37,7 @@ float MainThreadDispatcher::RunOnMainThread(Action action, float timeDelay, std:
         return 0.0f;
     }
     const float t = engine::Time::realtimeSinceStartup() + timeDelay;
-    std::lock_guard lock(s_Lock);
-    auto at = std::find_if(s_Queue.begin(), s_Queue.end(), [t](const Entry& e) { return e.time > t; });
-    s_Queue.insert(at, Entry{t, std::move(action), std::move(label)});
+    s_Queue.Push({.callback = std::move(action), .due = t, .label = std::move(label)});
     return t;
 }
 
@@ -51,9 +47,7 @@ void MainThreadDispatcher::RunOnMainThread(Action action, std::string label) {
         action();
         return;
     }
-    std::lock_guard lock(s_Lock);
-    auto at = std::find_if(s_Queue.begin(), s_Queue.end(), [](const Entry& e) { return e.time > 0.0f; });
-    s_Queue.insert(at, Entry{0.0f, std::move(action), std::move(label)});
+    s_Queue.Push({.callback = std::move(action), .due = 0.0, .label = std::move(label)});
 }
 
 void MainThreadDispatcher::RunOnMainThread(std::function<engine::Routine()> routine) {
@@ -81,16 +75,10 @@ void MainThreadDispatcher::Update() {
 }
 
 void MainThreadDispatcher::Drain() {
-    std::lock_guard lock(s_Lock);
-    while (!s_Queue.empty() && s_Queue.front().time <= engine::Time::realtimeSinceStartup()) {
-        Entry entry = std::move(s_Queue.front());
-        s_Queue.erase(s_Queue.begin());
-        try {
-            entry.callback();
-        } catch (const std::exception& e) {
-            Report("IAA: " + entry.label + "  Exception: " + e.what());
-        }
-    }
+    s_Queue.Drain({.now = [] { return static_cast<double>(engine::Time::realtimeSinceStartup()); }},
+                  [](const engine::MainThreadQueue::Entry& entry, std::string_view what) {
+                      Report("IAA: " + entry.label + "  Exception: " + std::string(what));
+                  });
 }
 
 void MainThreadDispatcher::StepCountdown() {
@@ -105,14 +93,15 @@ void MainThreadDispatcher::StepCountdown() {
         callback();
     } catch (const std::exception& e) {
         Report(e.what());
+    } catch (...) {
+        Report(std::string(engine::Debug::kUnknownException));
     }
 }
 
 void MainThreadDispatcher::Report(const std::string& text) { CrashReport::RecordNonFatal(text); }
 
 void MainThreadDispatcher::ResetStatics() {
-    std::lock_guard lock(s_Lock);
-    s_Queue.clear();
+    s_Queue.Clear();
     s_SingletonCallback = nullptr;
     s_SingletonTimeCountdown = -1.0f;
 }

@@ -2,11 +2,10 @@
 
 #include <atomic>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace core {
 
@@ -38,18 +37,12 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Entry {
-        float time;          // real seconds since start-up when due; 0 = next drain
-        Action callback;     // the work
-        std::string label;   // operation name for crash reports
-    };
-
     static void Drain();
     static void StepCountdown();
     static void Report(const std::string& text);
 
-    static std::recursive_mutex s_Lock;               // guards s_Queue, held through the drain
-    static std::vector<Entry> s_Queue;                // in run-time order
+    // Due at real seconds since start-up (0 = next drain), labelled with the operation for crash reports.
+    static engine::MainThreadQueue s_Queue;
     static std::atomic<bool> s_Initialization;        // a dispatcher component exists
     static MainThreadDispatcher* s_Instance;          // the live dispatcher
     static Action s_SingletonCallback;                // the countdown callback

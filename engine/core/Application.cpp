@@ -6,7 +6,7 @@ namespace engine {
 
 bool Application::s_IsPlaying = false;
 bool Application::s_IsFocused = true;
-bool Application::s_QuitRequested = false;
+std::atomic<bool> Application::s_QuitRequested = false;
 int Application::s_TargetFrameRate = -1;
 std::string Application::s_Version = "0.1.0";
 Event<bool> Application::focusChanged;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -21,9 +22,9 @@ public:
     static const std::string& version() { return s_Version; }
     static void SetVersion(std::string version) { s_Version = std::move(version); }
 
-    // Asks the main loop to end after this frame.
-    static void Quit() { s_QuitRequested = true; }
-    static bool quitRequested() { return s_QuitRequested; }
+    // Asks the main loop to end after this frame. Safe to call from a signal handler.
+    static void Quit() { s_QuitRequested.store(true); }
+    static bool quitRequested() { return s_QuitRequested.load(); }
 
     // Sends focus, pause and quit to every component and raises the matching events.
     static void NotifyFocus(bool hasFocus);
@@ -36,9 +37,11 @@ public:
     static void Reset();
 
 private:
+    static_assert(std::atomic<bool>::is_always_lock_free);
+
     static bool s_IsPlaying;        // inside the game loop
     static bool s_IsFocused;        // window or app has focus
-    static bool s_QuitRequested;    // Quit was called
+    static std::atomic<bool> s_QuitRequested;  // Quit was called (lock-free: signal handlers set it)
     static int s_TargetFrameRate;   // -1 for the platform default
     static std::string s_Version;   // build version text
 };

@@ -39,6 +39,8 @@ void RunHooks(const HookList& hooks) {
             (*hook)();
         } catch (const std::exception& e) {
             Debug::LogException(e);
+        } catch (...) {
+            Debug::LogException(Debug::kUnknownException, {});
         }
     }
 }
@@ -77,6 +79,8 @@ void Guarded(Component* component, F&& call) {
         call();
     } catch (const std::exception& e) {
         Debug::LogException(e, component);
+    } catch (...) {
+        Debug::LogException(Debug::kUnknownException, {}, component);
     }
 }
 

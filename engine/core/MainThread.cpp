@@ -1,43 +1,34 @@
 #include "engine/core/MainThread.h"
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
+namespace {
 
-std::mutex MainThread::s_Mutex;
-std::vector<std::function<void()>> MainThread::s_Queue;
+// Built on first use, so posts from static initialisers find it.
+MainThreadQueue& Queue() {
+    static MainThreadQueue queue(MainThreadQueue::Locking::PerEntry);
+    return queue;
+}
+
+}  // namespace
+
 std::thread::id MainThread::s_MainThread = std::this_thread::get_id();
 
 void MainThread::Post(std::function<void()> callback) {
-    std::lock_guard lock(s_Mutex);
-    s_Queue.push_back(std::move(callback));
+    Queue().Push({.callback = std::move(callback)});
 }
 
 void MainThread::Drain() {
-    for (;;) {
-        std::vector<std::function<void()>> batch;
-        {
-            std::lock_guard lock(s_Mutex);
-            if (s_Queue.empty()) return;
-            batch.swap(s_Queue);
-        }
-        for (auto& callback : batch) {
-            try {
-                callback();
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-            }
-        }
-    }
+    Queue().Drain({},
+                  [](const MainThreadQueue::Entry&, std::string_view what) { Debug::LogException(what, {}); });
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == s_MainThread; }
 
 void MainThread::BindToCurrentThread() { s_MainThread = std::this_thread::get_id(); }
 
-void MainThread::Reset() {
-    std::lock_guard lock(s_Mutex);
-    s_Queue.clear();
-}
+void MainThread::Reset() { Queue().Clear(); }
 
 }  // namespace engine

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 namespace engine {
 
@@ -21,9 +19,7 @@ public:
     static void Reset();
 
 private:
-    static std::mutex s_Mutex;                              // guards s_Queue
-    static std::vector<std::function<void()>> s_Queue;      // callbacks waiting for the main thread
-    static std::thread::id s_MainThread;                    // the thread that drains
+    static std::thread::id s_MainThread;  // the thread that drains
 };
 
 }  // namespace engine

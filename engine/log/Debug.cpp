@@ -18,7 +18,9 @@ LogState& State() {
     return state;
 }
 
-const char* Prefix(LogType type) {
+}  // namespace
+
+const char* LogTypePrefix(LogType type) {
     switch (type) {
         case LogType::Error: return "Error: ";
         case LogType::Assert: return "Assert: ";
@@ -29,11 +31,9 @@ const char* Prefix(LogType type) {
     return "";
 }
 
-}  // namespace
-
 void ConsoleLogSink::Write(const LogEntry& entry) {
     FILE* out = entry.type == LogType::Log ? stdout : stderr;
-    std::fprintf(out, "%s%s\n", Prefix(entry.type), entry.message.c_str());
+    std::fprintf(out, "%s%s\n", LogTypePrefix(entry.type), entry.message.c_str());
     std::fflush(out);
 }
 

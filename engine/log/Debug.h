@@ -21,6 +21,9 @@ struct LogEntry {
     const Object* context;    // object the message is tied to, or null
 };
 
+// The text before a line of this type in written logs ("Error: "; none for plain lines).
+const char* LogTypePrefix(LogType type);
+
 // Receives every log line. Write may be called from any thread, one call at a time.
 class ILogSink {
 public:
@@ -62,6 +65,9 @@ private:
 // The engine log. Callable from any thread.
 class Debug {
 public:
+    // Logged in place of a message for a throw that is not a standard exception.
+    static constexpr std::string_view kUnknownException = "Unknown exception";
+
     static void Log(std::string_view message, const Object* context = nullptr);
     static void LogWarning(std::string_view message, const Object* context = nullptr);
     static void LogError(std::string_view message, const Object* context = nullptr);

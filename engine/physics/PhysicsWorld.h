@@ -16,6 +16,7 @@ class Rigidbody;
 class WheelCollider;
 struct PhysicsBody;
 struct PhysicsShape;
+struct QueryFilter;
 
 // The physics server behind the components and Physics queries: it keeps the simulated world, runs one
 // step per fixed step of the frame loop and sends contact and trigger callbacks. Components register in
@@ -71,22 +72,19 @@ private:
     void RemoveAllFromWorld();
     void Flush();
     void ResolveShape(PhysicsShape& shape);
+    // Puts the shape in the world as a part of owner's compound or as an object of its own.
+    void Place(PhysicsShape& shape, Rigidbody* rigidbody, PhysicsBody* owner, bool child, bool rebuild);
     void BuildShape(PhysicsShape& shape);
     void RebuildBody(PhysicsBody& body);
     void AttachStandalone(PhysicsShape& shape);
     void DetachStandalone(PhysicsShape& shape);
     void SyncBodyPose(PhysicsBody& body);
     void SyncShapePose(PhysicsShape& shape);
-    void StepWheels(float dt);
     void PushBody(PhysicsBody& body, float dt);
     void PullBody(PhysicsBody& body);
     void ApplyBodyGravity(PhysicsBody& body);
     void ApplyBodyConstraints(PhysicsBody& body);
-    void DispatchContacts();
-    bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
-                 QueryTriggerInteraction triggers, RaycastHit* hit, const Rigidbody* ignoreBody);
-    bool AcceptsQueryHit(const PhysicsShape* shape, int32_t layerMask,
-                         QueryTriggerInteraction triggers) const;
+    QueryFilter Filter(int32_t layerMask, QueryTriggerInteraction triggers) const;
 
     std::unique_ptr<Impl> m_Impl;                // the simulated world and its entries
     Vector3 m_Gravity{0.0f, -9.81f, 0.0f};       // world gravity

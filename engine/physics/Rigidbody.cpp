@@ -5,6 +5,14 @@
 
 namespace engine {
 
+Rigidbody::Rigidbody() {
+    ++s_Generation;
+}
+
+Rigidbody::~Rigidbody() {
+    ++s_Generation;
+}
+
 void Rigidbody::OnEnable() {
     PhysicsWorld::Instance().AddBody(*this);
 }

@@ -50,7 +50,8 @@ enum class CollisionDetectionMode {
 // nearer rigid body. Kinematic bodies follow their transform and MovePosition/MoveRotation.
 class Rigidbody : public Component {
 public:
-    Rigidbody() = default;
+    Rigidbody();
+    ~Rigidbody() override;
 
     Vector3 velocity() const { return m_Velocity; }
     void SetVelocity(Vector3 velocity);
@@ -105,9 +106,14 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class PhysicsQueries;
     friend class PhysicsWorld;
+    friend class WheelSimulation;
     void BodyChanged();
     void ApplyConstraints(Vector3& linear, Vector3& angular) const;
+
+    // Counts rigid bodies made and destroyed, so that the world's cached body lookups know to look again.
+    static inline uint64_t s_Generation = 0;
 
     PhysicsBody* m_Body = nullptr;   // the body in the physics world while enabled
     Vector3 m_Velocity;              // world linear velocity

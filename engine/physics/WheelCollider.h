@@ -71,7 +71,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class PhysicsWorld;
+    friend class WheelSimulation;
 
     Vector3 m_Center;                       // local attachment point at full compression
     float m_Radius = 0.5f;                  // wheel radius (m)

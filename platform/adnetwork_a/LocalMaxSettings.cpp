@@ -1,22 +1,20 @@
 #include "platform/adnetwork_a/LocalMaxSettings.h"
 
-#include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/SettingsFile.h"
 
 namespace platform {
 namespace {
 
 // Members present in `object` replace those of `unit`.
-void ReadUnit(const Json& object, LocalAdUnitSettings& unit) {
-    JsonText::Read(object, "fill", unit.fill);
-    JsonText::Read(object, "minDelay", unit.minDelay);
-    JsonText::Read(object, "maxDelay", unit.maxDelay);
-    JsonText::Read(object, "minEcpm", unit.minEcpm);
-    JsonText::Read(object, "maxEcpm", unit.maxEcpm);
-    JsonText::Read(object, "networkName", unit.networkName);
-    JsonText::Read(object, "networkPlacement", unit.networkPlacement);
+void ReadUnit(const SettingsFile& document, const Json& object, LocalAdUnitSettings& unit) {
+    document.Read(object, "fill", unit.fill);
+    document.Read(object, "minDelay", unit.minDelay);
+    document.Read(object, "maxDelay", unit.maxDelay);
+    document.Read(object, "minEcpm", unit.minEcpm);
+    document.Read(object, "maxEcpm", unit.maxEcpm);
+    document.Read(object, "networkName", unit.networkName);
+    document.Read(object, "networkPlacement", unit.networkPlacement);
 }
 
 }  // namespace
@@ -28,26 +26,19 @@ const LocalAdUnitSettings& LocalMaxSettings::For(std::string_view adUnitId) cons
 
 LocalMaxSettings LocalMaxSettings::Read(const std::filesystem::path& file) {
     LocalMaxSettings settings;
-    const auto text = TextFiles::Read(file);
-    if (!text) {
-        engine::Debug::LogError("Ad network A: cannot read " + file.string() + ", using defaults");
-        return settings;
-    }
-    const JsonParseResult parsed = JsonText::Parse(*text);
-    if (!parsed.ok() || !parsed.value->is_object()) {
-        engine::Debug::LogError("Ad network A: " + file.string() + " is not a JSON object, using defaults");
-        return settings;
-    }
-    const Json& root = *parsed.value;
-    JsonText::Read(root, "initializeDelay", settings.initializeDelay);
-    JsonText::Read(root, "showDelay", settings.showDelay);
-    JsonText::Read(root, "closeDelay", settings.closeDelay);
-    JsonText::Read(root, "seed", settings.seed);
-    if (const Json* defaults = JsonText::Member(root, "defaults")) ReadUnit(*defaults, settings.defaults);
-    if (const Json* units = JsonText::Member(root, "units"); units && units->is_object()) {
+    const std::optional<SettingsFile> document = SettingsFile::Load(file, "Ad network A");
+    if (!document) return settings;
+    const Json& root = document->Root();
+    document->Read("initializeDelay", settings.initializeDelay);
+    document->Read("showDelay", settings.showDelay);
+    document->Read("closeDelay", settings.closeDelay);
+    document->Read("seed", settings.seed);
+    if (const Json* defaults = document->Object(root, "defaults"))
+        ReadUnit(*document, *defaults, settings.defaults);
+    if (const Json* units = document->Object(root, "units")) {
         for (const auto& [id, unit] : units->items()) {
             LocalAdUnitSettings entry = settings.defaults;
-            ReadUnit(unit, entry);
+            ReadUnit(*document, unit, entry);
             settings.units[id] = std::move(entry);
         }
     }

@@ -1,21 +1,19 @@
 #include "platform/adnetwork_b/LocalAdmobSettings.h"
 
-#include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/SettingsFile.h"
 
 namespace platform {
 namespace {
 
 // Members present in `object` replace those of `unit`.
-void ReadUnit(const Json& object, LocalAdmobUnitSettings& unit) {
-    JsonText::Read(object, "fill", unit.fill);
-    JsonText::Read(object, "minDelay", unit.minDelay);
-    JsonText::Read(object, "maxDelay", unit.maxDelay);
-    JsonText::Read(object, "minEcpm", unit.minEcpm);
-    JsonText::Read(object, "maxEcpm", unit.maxEcpm);
-    JsonText::Read(object, "adSourceName", unit.adSourceName);
+void ReadUnit(const SettingsFile& document, const Json& object, LocalAdmobUnitSettings& unit) {
+    document.Read(object, "fill", unit.fill);
+    document.Read(object, "minDelay", unit.minDelay);
+    document.Read(object, "maxDelay", unit.maxDelay);
+    document.Read(object, "minEcpm", unit.minEcpm);
+    document.Read(object, "maxEcpm", unit.maxEcpm);
+    document.Read(object, "adSourceName", unit.adSourceName);
 }
 
 }  // namespace
@@ -27,31 +25,24 @@ const LocalAdmobUnitSettings& LocalAdmobSettings::For(std::string_view adUnitId)
 
 LocalAdmobSettings LocalAdmobSettings::Read(const std::filesystem::path& file) {
     LocalAdmobSettings settings;
-    const auto text = TextFiles::Read(file);
-    if (!text) {
-        engine::Debug::LogError("Ad network B: cannot read " + file.string() + ", using defaults");
-        return settings;
-    }
-    const JsonParseResult parsed = JsonText::Parse(*text);
-    if (!parsed.ok() || !parsed.value->is_object()) {
-        engine::Debug::LogError("Ad network B: " + file.string() + " is not a JSON object, using defaults");
-        return settings;
-    }
-    const Json& root = *parsed.value;
-    JsonText::Read(root, "initializeDelay", settings.initializeDelay);
-    JsonText::Read(root, "consentRequired", settings.consentRequired);
-    JsonText::Read(root, "consentDelay", settings.consentDelay);
-    JsonText::Read(root, "formDelay", settings.formDelay);
-    JsonText::Read(root, "showDelay", settings.showDelay);
-    JsonText::Read(root, "closeDelay", settings.closeDelay);
-    JsonText::Read(root, "retryDelay", settings.retryDelay);
-    JsonText::Read(root, "seed", settings.seed);
-    JsonText::Read(root, "adapters", settings.adapters);
-    if (const Json* defaults = JsonText::Member(root, "defaults")) ReadUnit(*defaults, settings.defaults);
-    if (const Json* units = JsonText::Member(root, "units"); units && units->is_object()) {
+    const std::optional<SettingsFile> document = SettingsFile::Load(file, "Ad network B");
+    if (!document) return settings;
+    const Json& root = document->Root();
+    document->Read("initializeDelay", settings.initializeDelay);
+    document->Read("consentRequired", settings.consentRequired);
+    document->Read("consentDelay", settings.consentDelay);
+    document->Read("formDelay", settings.formDelay);
+    document->Read("showDelay", settings.showDelay);
+    document->Read("closeDelay", settings.closeDelay);
+    document->Read("retryDelay", settings.retryDelay);
+    document->Read("seed", settings.seed);
+    document->Read("adapters", settings.adapters);
+    if (const Json* defaults = document->Object(root, "defaults"))
+        ReadUnit(*document, *defaults, settings.defaults);
+    if (const Json* units = document->Object(root, "units")) {
         for (const auto& [id, unit] : units->items()) {
             LocalAdmobUnitSettings entry = settings.defaults;
-            ReadUnit(unit, entry);
+            ReadUnit(*document, unit, entry);
             settings.units[id] = std::move(entry);
         }
     }

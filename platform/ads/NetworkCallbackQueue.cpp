@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 
 namespace platform {
 namespace {
@@ -13,13 +14,17 @@ std::vector<NetworkCallbackQueue*>& LiveQueues() {
     return queues;
 }
 
+bool IsLive(const NetworkCallbackQueue* queue) {
+    return std::find(LiveQueues().begin(), LiveQueues().end(), queue) != LiveQueues().end();
+}
+
 }  // namespace
 
 NetworkCallbackQueue::NetworkCallbackQueue() {
     static const bool hooked = [] {
         engine::Engine::AddPhaseHook(engine::FramePhase::FrameStart, &NetworkCallbackQueue::PumpAll);
         engine::Engine::AddResetHook([] {
-            for (NetworkCallbackQueue* queue : LiveQueues()) queue->m_Pending.clear();
+            for (NetworkCallbackQueue* queue : LiveQueues()) queue->m_Pending.Clear();
         });
         return true;
     }();
@@ -32,36 +37,27 @@ NetworkCallbackQueue::~NetworkCallbackQueue() {
 }
 
 void NetworkCallbackQueue::Schedule(double delay, std::function<void()> callback) {
-    if (!callback) return;
-    m_Pending.push_back({engine::Time::unscaledTimeAsDouble() + std::max(0.0, delay),
-                         engine::Time::frameCount(), m_NextOrder++, std::move(callback)});
+    m_Pending.Push({.callback = std::move(callback),
+                    .due = engine::Time::unscaledTimeAsDouble() + std::max(0.0, delay),
+                    .frame = engine::Time::frameCount()});
 }
 
 void NetworkCallbackQueue::PumpAll() {
     // A callback may destroy a client and its queue: walk a copy and skip queues that are gone.
     const std::vector<NetworkCallbackQueue*> queues = LiveQueues();
     for (NetworkCallbackQueue* queue : queues) {
-        if (std::find(LiveQueues().begin(), LiveQueues().end(), queue) != LiveQueues().end()) queue->Pump();
+        if (IsLive(queue)) queue->Pump();
     }
 }
 
 void NetworkCallbackQueue::Pump() {
     const double now = engine::Time::unscaledTimeAsDouble();
-    const int64_t frame = engine::Time::frameCount();
-    for (;;) {
-        auto next = m_Pending.end();
-        for (auto it = m_Pending.begin(); it != m_Pending.end(); ++it) {
-            if (it->afterFrame >= frame || it->due > now) continue;
-            if (next == m_Pending.end() || it->due < next->due ||
-                (it->due == next->due && it->order < next->order))
-                next = it;
-        }
-        if (next == m_Pending.end()) return;
-        std::function<void()> callback = std::move(next->callback);
-        m_Pending.erase(next);
-        callback();  // may schedule more; those wait for a later frame
-        if (std::find(LiveQueues().begin(), LiveQueues().end(), this) == LiveQueues().end()) return;
-    }
+    // What a callback schedules waits for a later frame; a callback may also destroy this queue.
+    m_Pending.Drain({.now = [now] { return now; }, .beforeFrame = engine::Time::frameCount()},
+                    [](const engine::MainThreadQueue::Entry&, std::string_view what) {
+                        engine::Debug::LogException(what, {});
+                    },
+                    [this] { return IsLive(this); });
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
 
 namespace platform {
 
@@ -17,22 +17,15 @@ public:
 
     // Delivers the callback at the first frame after this one at which `delay` real seconds have passed.
     void Schedule(double delay, std::function<void()> callback);
-    size_t PendingCount() const { return m_Pending.size(); }
+    size_t PendingCount() const { return m_Pending.Count(); }
 
 private:
-    struct Pending {
-        double due = 0;          // real time at which it may run
-        int64_t afterFrame = 0;  // the frame that scheduled it; it runs in a later one
-        uint64_t order = 0;      // scheduling order among equal due times
-        std::function<void()> callback;
-    };
-
     // Runs what is due on every live queue (frame start).
     static void PumpAll();
     void Pump();
 
-    std::vector<Pending> m_Pending;  // waiting, in scheduling order
-    uint64_t m_NextOrder = 0;        // order stamp of the next scheduled callback
+    // Waiting, due at a real time, each run in a frame after the one that scheduled it.
+    engine::MainThreadQueue m_Pending{engine::MainThreadQueue::Locking::PerEntry};
 };
 
 }  // namespace platform

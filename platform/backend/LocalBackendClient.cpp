@@ -1,12 +1,14 @@
 #include "platform/backend/LocalBackendClient.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/MainThread.h"
 #include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
 #include "platform/files/TextFiles.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/SettingsFile.h"
 #include "platform/text/Uuid.h"
 
 namespace platform {
@@ -76,18 +78,11 @@ void LocalBackendClient::Fetch(int64_t cacheExpirySeconds, std::function<void(Ta
 bool LocalBackendClient::ReadRemoteValues(Values& values) const {
     for (const auto& file : {m_Options.defaultsFile, m_Options.userFile}) {
         if (file.empty()) continue;
-        const auto text = TextFiles::Read(file);
-        if (!text) {
-            if (file == m_Options.userFile) continue;
-            engine::Debug::LogError("Remote config: cannot read " + file.string());
-            return false;
-        }
-        const JsonParseResult parsed = JsonText::Parse(*text);
-        if (!parsed.ok() || !parsed.value->is_object()) {
-            engine::Debug::LogError("Remote config: " + file.string() + " is not a JSON object");
-            return false;
-        }
-        for (const auto& [key, value] : parsed.value->items()) values[key] = ValueText(value);
+        std::error_code error;
+        if (file == m_Options.userFile && !std::filesystem::exists(file, error)) continue;
+        const std::optional<SettingsFile> document = SettingsFile::Load(file, "Remote config");
+        if (!document) return false;
+        for (const auto& [key, value] : document->Root().items()) values[key] = ValueText(value);
     }
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -16,6 +19,37 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 250;
 enum ValueType { kInt = 0, kFloat = 1, kString = 2 };
+
+// The first bytes of every SQLite database file.
+constexpr char kHeader[] = "SQLite format 3";
+
+// SQLite starts a database in an empty file but takes some other small files for one; any file
+// with content but without the header is not a database.
+bool IsForeignFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::array<char, sizeof kHeader> head{};
+    in.read(head.data(), head.size());
+    return in.gcount() > 0 && std::memcmp(head.data(), kHeader, sizeof kHeader) != 0;
+}
+
+// Moves a file to the first free name of the series, never over an existing file. A hard link claims
+// the name atomically; where the file system has none, a name found free is taken by renaming.
+bool MoveToFreeName(const std::filesystem::path& from, const std::string& stem, std::string& to,
+                    std::error_code& error) {
+    for (int n = 0;; ++n) {
+        to = n == 0 ? stem : fmt::format("{}-{}", stem, n);
+        std::filesystem::create_hard_link(from, to, error);
+        if (error == std::errc::file_exists) continue;
+        if (!error) {
+            std::filesystem::remove(from, error);
+            return !error;
+        }
+        if (std::filesystem::exists(to, error)) continue;
+        std::filesystem::rename(from, to, error);
+        return !error;
+    }
+}
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -57,6 +91,7 @@ std::filesystem::path SqlitePreferencesStore::DefaultFile() {
 SqlitePreferencesStore::OpenResult SqlitePreferencesStore::Open() {
     std::error_code error;
     if (m_File.has_parent_path()) std::filesystem::create_directories(m_File.parent_path(), error);
+    if (IsForeignFile(m_File)) return OpenResult::Damaged;
     int code = sqlite3_open_v2(m_File.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(m_Db, kBusyTimeoutMs);
@@ -122,15 +157,19 @@ void SqlitePreferencesStore::MoveAside() {
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    const std::string aside = fmt::format("{}.damaged-{}", m_File.string(), stamp);
+    std::string aside;
     std::error_code error;
-    std::filesystem::rename(m_File, aside, error);
+    const bool moved =
+        MoveToFreeName(m_File, fmt::format("{}.damaged-{}", m_File.string(), stamp), aside, error);
     // A journal left beside the damaged file must not be replayed into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path journal = m_File.string() + suffix;
         std::error_code ignored;
-        std::filesystem::rename(m_File.string() + suffix, aside + suffix, ignored);
+        if (!std::filesystem::exists(journal, ignored)) continue;
+        if (moved) std::filesystem::rename(journal, aside + suffix, ignored);
+        std::filesystem::remove(journal, ignored);
     }
-    if (error) {
+    if (!moved) {
         engine::Debug::LogError(fmt::format("Preferences: {} is damaged and could not be moved aside: {}",
                                             m_File.string(), error.message()));
         std::filesystem::remove(m_File, error);

@@ -1,7 +1,5 @@
 #include "services/Core/MorvikGo.h"
 
-#include <exception>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -33,9 +31,7 @@ void MorvikGo::InvokeDelay(std::function<void()> callback, float delay) {
 }
 
 void MorvikGo::InvokeOnMainThread(std::function<void()> callback) {
-    if (!callback) return;
-    std::lock_guard lock(_queueLock);
-    _mainThreadActions.push_back(std::move(callback));
+    _mainThreadActions.Push({.callback = std::move(callback)});
 }
 
 void MorvikGo::Awake() {
@@ -43,17 +39,10 @@ void MorvikGo::Awake() {
 }
 
 void MorvikGo::Update() {
-    // Held through the whole drain; re-entrant, so a callback may queue more and they run in this drain.
-    std::lock_guard lock(_queueLock);
-    while (!_mainThreadActions.empty()) {
-        std::function<void()> action = std::move(_mainThreadActions.front());
-        _mainThreadActions.pop_front();
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e, this);
-        }
-    }
+    // A callback may queue more; they run in this drain.
+    _mainThreadActions.Drain({}, [this](const engine::MainThreadQueue::Entry&, std::string_view what) {
+        engine::Debug::LogException(what, {}, this);
+    });
 }
 
 engine::Routine MorvikGo::IEInvokeDelay(std::function<void()> callback, float delay) {

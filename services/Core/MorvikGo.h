@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
-#include <mutex>
 
 #include "engine/core/Component.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -31,9 +30,9 @@ public:
 private:
     static engine::Routine IEInvokeDelay(std::function<void()> callback, float delay);
 
-    static inline engine::Ref<MorvikGo> _instance;         // the runner
-    std::deque<std::function<void()>> _mainThreadActions;  // waiting for the main thread, oldest first
-    std::recursive_mutex _queueLock;                       // guards _mainThreadActions
+    static inline engine::Ref<MorvikGo> _instance;  // the runner
+    // Waiting for the main thread, oldest first; its re-entrant lock is held through the whole drain.
+    engine::MainThreadQueue _mainThreadActions{engine::MainThreadQueue::Locking::ThroughDrain};
 };
 
 }  // namespace Morvik

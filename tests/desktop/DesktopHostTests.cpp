@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 using namespace engine;
 
@@ -103,28 +106,46 @@ TEST_F(DesktopHostTest, EscapeIsTheBackKey) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
+enum class Closing { WindowClose, QuitEvent, Signal };
+
 struct CloseCase {
     const char* name;
-    bool quitEvent;  // SDL_QUIT rather than the window's close
+    Closing how;  // what ends the run
 };
 
 class CloseTest : public DesktopHostTest, public ::testing::WithParamInterface<CloseCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Closing, CloseTest,
-                         ::testing::Values(CloseCase{"WindowClose", false}, CloseCase{"Quit", true}),
+                         ::testing::Values(CloseCase{"WindowClose", Closing::WindowClose},
+                                           CloseCase{"Quit", Closing::QuitEvent},
+                                           CloseCase{"Terminate", Closing::Signal}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(CloseTest, ClosingTheWindowEndsTheRunAndRunsTheQuitHooks) {
+TEST_P(CloseTest, ClosingTheWindowEndsTheRunRunsTheQuitHooksAndSaves) {
+    auto prefs = std::make_unique<platform::MemoryPreferencesStore>();
+    platform::MemoryPreferencesStore* store = prefs.get();
+    platform::PlayerPrefs::SetStore(std::move(prefs));
     AppEventRecorder* recorder = MakeRecorder();
     int quittingRaised = 0;
-    Application::quitting.Add([&quittingRaised] { ++quittingRaised; });
+    Application::quitting.Add([&quittingRaised] {
+        ++quittingRaised;
+        platform::PlayerPrefs::SetInt("WrittenAtQuit", 1);
+    });
     host.Step(0.02);
-    if (GetParam().quitEvent) {
-        SDL_Event e{};
-        e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
-    } else {
-        PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    switch (GetParam().how) {
+        case Closing::WindowClose:
+            PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+            break;
+        case Closing::QuitEvent: {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            break;
+        }
+        case Closing::Signal:
+            app::QuitOnSignals();
+            std::raise(SIGTERM);
+            break;
     }
     app::RunOptions options;
     options.frames = 1000;
@@ -132,6 +153,7 @@ TEST_P(CloseTest, ClosingTheWindowEndsTheRunAndRunsTheQuitHooks) {
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"quit"}));
     EXPECT_EQ(quittingRaised, 1);
     EXPECT_EQ(recorder->frames, 1);  // no frame ran after the close
+    EXPECT_EQ(store->SaveCount(), 1);  // after the quit hooks: their write is in it
 }
 
 TEST_F(DesktopHostTest, FocusAndMinimisingSendFocusAndPauseOnce) {

@@ -125,6 +125,33 @@ TEST_F(ElementScriptsTest, TheGamesManagerAssetListsEveryElementClassOnce) {
     for (const ElementClass& entry : kElementClasses) EXPECT_EQ(listed.count(entry.name), 1u) << entry.name;
 }
 
+TEST_F(ElementScriptsTest, AManagerAssetOfTheWrongShapeLogsOneLineAndKeepsTheRest) {
+    struct Case {
+        const char* json;
+        const char* logged;
+        size_t elements;
+        size_t errors = 1;
+    };
+    const Case cases[] = {
+        {R"({"sortingOrderOffset":"x"})", "'sortingOrderOffset' has an unusable value", 0},
+        {R"({"elements":5})", "'elements' is not a list", 0},
+        {R"({"elements":[{"class":7}]})", "element 0 has no class name", 0},
+        {R"({"elements":[3, {"class":"Travion.MainMenuElement"}, {"class":"Travion.Nothing"}]})",
+         "element 0 has no class name", 1, 2},
+        {R"([1])", "is not a JSON object", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::ScopedLogCapture capture;
+        const std::unique_ptr<Travion::TravionManager> manager = app::flow::ParseTravionManager(c.json);
+        ASSERT_TRUE(manager);
+        EXPECT_EQ(manager->sortingOrderOffset, 5);
+        EXPECT_EQ(manager->elementCollection.elements.size(), c.elements);
+        EXPECT_TRUE(capture->ContainsText(c.logged));
+        EXPECT_EQ(capture->Count(engine::LogType::Error), c.errors);
+    }
+}
+
 TEST_F(ElementScriptsTest, PayloadRecordsTravelAsThePayloadOfAnAdd) {
     const Travion::PopupDailyBonusElement::ActiveData dailyDefaults;
     EXPECT_FALSE(dailyDefaults.financeCanvas);

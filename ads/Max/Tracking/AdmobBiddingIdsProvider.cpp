@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "services/Core/Interface/IRemoteConfig.h"
+#include "services/Core/Tracking/RemoteValue.h"
 
 namespace Morvik::Advertisement::Max {
 namespace {
@@ -18,8 +18,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 void AdmobBiddingIdsProvider::Refresh() {
-    if (!IRemoteConfig::Exist()) return;
-    std::string text = IRemoteConfig::Global()->GetRemoteConfigData(KEY_ADMOB_BIDDING_IDS, "");
+    std::optional<std::string> remote = RemoteValue::Text(KEY_ADMOB_BIDDING_IDS);
+    if (!remote) return;
+    std::string text = std::move(*remote);
     std::erase(text, ' ');
     if (text.empty()) {
         m_Ids.reset();

@@ -20,6 +20,10 @@ struct Calls {
         log.push_back("fail");
         throw std::runtime_error("listener broke");
     }
+    void FailOddly(float) {
+        log.push_back("fail");
+        throw 7;
+    }
     void Third(float) { log.push_back("third"); }
     void VoidFirst() { log.push_back("first"); }
     void VoidFail() { throw std::runtime_error("void broke"); }
@@ -54,6 +58,20 @@ TEST_F(ChannelTest, ValueChannelLogsAFailureSkipsTheRestAndGoesOn) {
     EXPECT_EQ(entries[1].message, "listener broke");
     channel->RaiseEvent(0.5f);
     EXPECT_EQ(calls.log, (std::vector<std::string>{"first", "fail", "first", "fail"}));
+}
+
+TEST_F(ChannelTest, ValueChannelLogsAThrowThatIsNoStandardExceptionAsUnknown) {
+    ScopedLogCapture log;
+    auto* channel = AssetDatabase::Create<FloatEventChannelSO>("MusicVolume");
+    Calls calls;
+    channel->OnEventRaised.Add(&calls, &Calls::FailOddly);
+    channel->OnEventRaised.Add(&calls, &Calls::Third);
+    channel->RaiseEvent(0.5f);
+    channel->RaiseEvent(0.5f);
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"fail", "fail"}));
+    EXPECT_TRUE(log->Contains(LogType::Error, "Exception in listener: MusicVolume"));
+    EXPECT_EQ(log->Count(LogType::Exception), 2u);
+    EXPECT_TRUE(log->Contains(LogType::Exception, "Unknown exception"));
 }
 
 TEST_F(ChannelTest, VoidChannelLetsTheFailureReachTheRaiser) {

@@ -62,6 +62,18 @@ TEST_F(DispatcherTest, AFailingCallbackIsReportedAndTheNextStillRuns) {
     EXPECT_EQ(ran, std::vector<std::string>{"next"});
 }
 
+TEST_F(DispatcherTest, AThrowThatIsNoStandardExceptionIsReportedAsUnknown) {
+    MainThreadDispatcher::Initialization();
+    MainThreadDispatcher::RunOnMainThread([] { throw 7; }, "EnablePickup");
+    MainThreadDispatcher::RunOnMainThread([&] { ran.push_back("next"); });
+    MainThreadDispatcher::SingletonExecuteOnMainThread([] { throw 7; }, 0.01f);
+    Frame();
+    Frame();
+    const std::vector<std::string> expected{"IAA: EnablePickup  Exception: Unknown exception", "Unknown exception"};
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(ran, std::vector<std::string>{"next"});
+}
+
 TEST_F(DispatcherTest, WorkerThreadsQueueForTheMainThreadInRealTime) {
     MainThreadDispatcher::Initialization();
     Time::SetTimeScale(0.0f);

@@ -35,6 +35,12 @@ public:
     }
 };
 
+// Throws something that is not a standard exception from its update.
+class IntThrower : public Component {
+public:
+    void Update() override { throw 7; }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -166,4 +172,20 @@ TEST_F(LifecycleTest, AHookMayRegisterAnotherWhileItsPhaseRuns) {
     Frame();
     Frame();
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(LifecycleTest, AThrowThatIsNoStandardExceptionIsLoggedAndTheFrameGoesOn) {
+    ScopedLogCapture log;
+    static int hooksAfter = 0;
+    hooksAfter = 0;
+    Engine::AddPhaseHook(FramePhase::AfterLate, [] { throw 7; });
+    Engine::AddPhaseHook(FramePhase::AfterLate, [] { ++hooksAfter; });
+    GameObject::Create("thrower")->AddComponent<IntThrower>();
+    GameObject::Create("next")->AddComponent<Recorder>()->label = "next";
+    g_Calls.clear();
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"next.Start", "next.Update", "next.LateUpdate"}));
+    EXPECT_EQ(hooksAfter, 1);
+    EXPECT_EQ(log->Count(LogType::Exception), 2u);
+    EXPECT_TRUE(log->Contains(LogType::Exception, "Unknown exception"));
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PhysicsTestScene.h"
 #include "engine/physics/Physics.h"
@@ -39,6 +42,21 @@ protected:
 };
 
 class CollisionTest : public EngineFixture {};
+
+// Writes each collision callback of its object to a list that the whole scene shares.
+class OrderLog : public Component {
+public:
+    void OnCollisionEnter(const Collision& c) override { Add("Enter", c); }
+    void OnCollisionStay(const Collision& c) override { Add("Stay", c); }
+    void OnCollisionExit(const Collision& c) override { Add("Exit", c); }
+
+    std::vector<std::string>* log = nullptr;  // the shared list
+
+private:
+    void Add(const char* kind, const Collision& c) {
+        log->push_back(gameObject()->name() + " " + kind + " " + c.collider->gameObject()->name());
+    }
+};
 
 // Destroys whatever enters its trigger.
 class Shredder : public Component {
@@ -179,6 +197,49 @@ TEST_F(CollisionTest, KinematicBodyOnStaticGroundReportsNothing) {
     auto* log = mover->AddComponent<ContactRecorder>();
     Frames(10);
     EXPECT_TRUE(log->entries.empty());
+}
+
+TEST_F(CollisionTest, CallbacksComePairByPairInInstanceIdOrderWithExitsInTheirPlace) {
+    std::vector<std::string> log;
+    GameObject* ground = MakeGround();
+    ground->AddComponent<OrderLog>()->log = &log;
+    std::vector<GameObject*> boxes;
+    for (const char* name : {"A", "B", "C"}) {
+        GameObject* box = MakeBox({static_cast<float>(boxes.size()) * 3.0f, 0.5f, 0.0f}, true, name);
+        box->AddComponent<OrderLog>()->log = &log;
+        boxes.push_back(box);
+    }
+    // The pairs in order of their colliders' instance ids, the lower id's side first.
+    std::vector<std::pair<GameObject*, GameObject*>> pairs;
+    for (GameObject* box : boxes) {
+        const bool groundFirst = ground->GetComponent<Collider>()->GetInstanceID() <
+                                 box->GetComponent<Collider>()->GetInstanceID();
+        pairs.push_back(groundFirst ? std::pair{ground, box} : std::pair{box, ground});
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) {
+        const auto id = [](GameObject* go) { return go->GetComponent<Collider>()->GetInstanceID(); };
+        return std::pair{id(x.first), id(x.second)} < std::pair{id(y.first), id(y.second)};
+    });
+    const auto expected = [&pairs](GameObject* lifted) {
+        std::vector<std::string> lines;
+        for (const auto& [a, b] : pairs) {
+            const std::string kind = a == lifted || b == lifted ? " Exit " : " Stay ";
+            lines.push_back(a->name() + kind + b->name());
+            lines.push_back(b->name() + kind + a->name());
+        }
+        return lines;
+    };
+
+    Frames(30);
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, expected(nullptr));
+
+    GameObject* lifted = boxes[1];
+    lifted->transform()->SetPosition({3.0f, 5.0f, 0.0f});
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, expected(lifted));
 }
 
 struct BounceCase {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "PhysicsTestScene.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -94,6 +96,103 @@ TEST_F(RaycastTest, QueriesSeeATransformMovedThisFrame) {
     ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
     EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
 }
+
+enum class BoxBody { None, Kinematic, Dynamic };
+
+// A placement change made between two queries of one frame, and how to undo it.
+struct MoveCase {
+    const char* name;
+    BoxBody body;      // what moves: a static collider or a body
+    bool underHolder;  // the box starts as a child of a holder at the origin
+    void (*move)(Transform& box, Transform& holder, Transform& shifted);
+    void (*undo)(Transform& box, Transform& holder, Transform& shifted);
+    float movedDistance;  // the ray's hit distance once moved
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MovedBetweenQueriesTest : public EngineFixture, public ::testing::WithParamInterface<MoveCase> {};
+
+// Each case's move brings the unit box's near face from z = 4.5 to z = 2, or turns it off the ray (a far
+// wall at z = 9.5 then stops it); the ray is cast before the move, after it and after its undo.
+TEST_P(MovedBetweenQueriesTest, TheNextQuerySeesEveryPlacementChange) {
+    const MoveCase& c = GetParam();
+    MakeBox({0.0f, 0.0f, 10.0f}, false, "Far");
+    Transform& holder = *GameObject::Create("Holder")->transform();
+    Transform& shifted = *GameObject::Create("Shifted")->transform();
+    shifted.SetPosition({0.0f, 0.0f, -2.5f});
+    GameObject* box = MakeBox({0.0f, 0.0f, 5.0f}, c.body != BoxBody::None);
+    if (auto* body = box->GetComponent<Rigidbody>()) {
+        body->SetIsKinematic(c.body == BoxBody::Kinematic);
+        body->SetUseGravity(false);
+    }
+    if (c.underHolder) box->transform()->SetParent(&holder, true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    ASSERT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    c.move(*box->transform(), holder, shifted);
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, c.movedDistance, 1e-3f) << c.name;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, c.movedDistance, 1e-3f) << c.name << ", asked again";
+
+    c.undo(*box->transform(), holder, shifted);
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f) << c.name << ", undone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MovedBetweenQueriesTest,
+    ::testing::Values(
+        MoveCase{"own position", BoxBody::None, false,
+                 [](Transform& box, Transform&, Transform&) {
+                     box.SetPosition({0.0f, 0.0f, 2.5f});
+                 },
+                 [](Transform& box, Transform&, Transform&) {
+                     box.SetPosition({0.0f, 0.0f, 5.0f});
+                 },
+                 2.0f},
+        MoveCase{"parent position", BoxBody::None, true,
+                 [](Transform&, Transform& holder, Transform&) {
+                     holder.SetPosition({0.0f, 0.0f, -2.5f});
+                 },
+                 [](Transform&, Transform& holder, Transform&) { holder.SetPosition(Vector3::zero()); },
+                 2.0f},
+        MoveCase{
+            "parent rotation", BoxBody::None, true,
+            [](Transform&, Transform& holder, Transform&) {
+                holder.SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+            },
+            [](Transform&, Transform& holder, Transform&) { holder.SetRotation(Quaternion::identity()); },
+            9.5f},
+        MoveCase{"new parent, same local placement", BoxBody::None, false,
+                 [](Transform& box, Transform&, Transform& shifted) { box.SetParent(&shifted, false); },
+                 [](Transform& box, Transform&, Transform&) { box.SetParent(nullptr, false); }, 2.0f},
+        MoveCase{"kinematic body moved by MovePosition", BoxBody::Kinematic, false,
+                 [](Transform& box, Transform&, Transform&) {
+                     box.GetComponent<Rigidbody>()->MovePosition({0.0f, 0.0f, 2.5f});
+                 },
+                 [](Transform& box, Transform&, Transform&) {
+                     box.GetComponent<Rigidbody>()->MovePosition({0.0f, 0.0f, 5.0f});
+                 },
+                 2.0f},
+        MoveCase{"dynamic body's transform", BoxBody::Dynamic, false,
+                 [](Transform& box, Transform&, Transform&) {
+                     box.SetPosition({0.0f, 0.0f, 2.5f});
+                 },
+                 [](Transform& box, Transform&, Transform&) {
+                     box.SetPosition({0.0f, 0.0f, 5.0f});
+                 },
+                 2.0f}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
 
 TEST_F(RaycastTest, ZeroDirectionHitsNothing) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::zero()));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "PhysicsTestScene.h"
 #include "engine/core/Time.h"
@@ -229,3 +231,88 @@ TEST_F(RigidbodyTest, DisabledChildColliderStopsHoldingTheBodyUp) {
     Frames(20);
     EXPECT_LT(car->transform()->position().y, 0.0f);
 }
+
+namespace {
+
+// A floating body at the origin, a static holder at the origin and a unit crate at x = 5.
+struct HierarchyScene {
+    GameObject* body = nullptr;
+    GameObject* holder = nullptr;
+    GameObject* crate = nullptr;
+};
+
+// A change of hierarchy, components or scale that reaches the physics world only through its next step.
+struct HierarchyCase {
+    const char* name;
+    void (*setup)(HierarchyScene& scene);
+    void (*change)(HierarchyScene& scene);
+    void (*check)(const HierarchyScene& scene);
+};
+
+void PrintTo(const HierarchyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+Rigidbody* CrateBody(const HierarchyScene& scene) {
+    return scene.crate->GetComponent<Collider>()->attachedRigidbody();
+}
+
+class HierarchyChangeTest : public EngineFixture, public ::testing::WithParamInterface<HierarchyCase> {};
+
+}  // namespace
+
+TEST_P(HierarchyChangeTest, TheNextStepResolvesTheCollider) {
+    HierarchyScene scene;
+    scene.body = GameObject::Create("Body");
+    scene.body->AddComponent<Rigidbody>()->SetUseGravity(false);
+    scene.holder = GameObject::Create("Holder");
+    scene.crate = MakeBox({5.0f, 0.0f, 0.0f}, false, "Crate");
+    GetParam().setup(scene);
+    Frames(3);
+    GetParam().change(scene);
+    Frames(2);
+    GetParam().check(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HierarchyChangeTest,
+    ::testing::Values(
+        HierarchyCase{
+            "static collider moved under a body", [](HierarchyScene&) {},
+            [](HierarchyScene& s) { s.crate->transform()->SetParent(s.body->transform()); },
+            [](const HierarchyScene& s) { EXPECT_EQ(CrateBody(s), s.body->GetComponent<Rigidbody>()); }},
+        HierarchyCase{"collider taken out of its body",
+                      [](HierarchyScene& s) { s.crate->transform()->SetParent(s.body->transform()); },
+                      [](HierarchyScene& s) { s.crate->transform()->SetParent(nullptr); },
+                      [](const HierarchyScene& s) { EXPECT_EQ(CrateBody(s), nullptr); }},
+        HierarchyCase{
+            "disabled body added on the collider's object",
+            [](HierarchyScene& s) { s.crate->transform()->SetParent(s.body->transform()); },
+            [](HierarchyScene& s) { s.crate->AddComponent<Rigidbody>()->SetEnabled(false); },
+            [](const HierarchyScene& s) { EXPECT_EQ(CrateBody(s), nullptr) << "the nearer body counts"; }},
+        HierarchyCase{
+            "disabled nearer body destroyed",
+            [](HierarchyScene& s) {
+                s.crate->transform()->SetParent(s.body->transform());
+                s.crate->AddComponent<Rigidbody>()->SetEnabled(false);
+            },
+            [](HierarchyScene& s) { Object::DestroyImmediate(s.crate->GetComponent<Rigidbody>()); },
+            [](const HierarchyScene& s) { EXPECT_EQ(CrateBody(s), s.body->GetComponent<Rigidbody>()); }},
+        HierarchyCase{"static parent scaled",
+                      [](HierarchyScene& s) { s.crate->transform()->SetParent(s.holder->transform()); },
+                      [](HierarchyScene& s) {
+                          s.holder->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+                      },
+                      [](const HierarchyScene& s) {
+                          RaycastHit hit;
+                          ASSERT_TRUE(Physics::Raycast({10.8f, 5.0f, 0.0f}, Vector3::down(), hit));
+                          EXPECT_EQ(hit.collider, s.crate->GetComponent<Collider>());
+                          EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f)
+                              << "a box twice the size at twice the distance";
+                      }}),
+    [](const ::testing::TestParamInfo<HierarchyCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <set>
 
 #include "engine/log/Debug.h"
 #include "platform/TempFolder.h"
@@ -96,28 +98,62 @@ TEST_F(SqlitePreferencesTest, SavedValuesSurviveReopeningAndUnsavedOnesDoNot) {
     EXPECT_EQ(store.GetInt("after", 0), 2);
 }
 
-TEST_F(SqlitePreferencesTest, DamagedFileIsMovedAsideAndReported) {
-    {
-        std::ofstream out(File(), std::ios::binary);
-        out << std::string(4096, 'x');
+// The moved-aside copies beside the store, by content.
+std::multiset<std::string> AsideContents(const std::filesystem::path& folder) {
+    std::multiset<std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.path().filename().string().starts_with("preferences.sqlite.damaged-")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        contents.insert(std::string(std::istreambuf_iterator<char>(in), {}));
     }
+    return contents;
+}
+
+// Anything non-empty that is not a database is damaged: it is moved aside with one error and an empty
+// store starts that saves again.
+TEST_F(SqlitePreferencesTest, DamagedFileIsMovedAsideAndReported) {
+    for (const std::string& damaged : {std::string(4096, 'x'), std::string("x"), std::string(15, '\0'),
+                                       std::string("SQLite format 3") + std::string(200, '\x7f')}) {
+        SCOPED_TRACE(damaged.size());
+        {
+            std::ofstream out(File(), std::ios::binary);
+            out << damaged;
+        }
+        {
+            engine::ScopedLogCapture log;
+            SqlitePreferencesStore store(File());
+            EXPECT_TRUE(store.IsOpen());
+            EXPECT_FALSE(store.HasKey("level"));
+            EXPECT_TRUE(log->ContainsText("is damaged; moved to"));
+            EXPECT_EQ(log->Entries().size(), 1u);
+            store.SetInt("level", 3);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(SqlitePreferencesStore(File()).GetInt("level", 0), 3);
+        EXPECT_EQ(AsideContents(m_Folder.path()).count(damaged), 1u);
+        std::filesystem::remove(File());
+    }
+}
+
+// Damaged files found within one second each keep their own copy.
+TEST_F(SqlitePreferencesTest, DamagedCopiesNeverOverwriteEachOther) {
+    for (const char* damaged : {"first", "second", "third"}) {
+        {
+            std::ofstream out(File(), std::ios::binary);
+            out << damaged;
+        }
+        SqlitePreferencesStore store(File());
+    }
+    EXPECT_EQ(AsideContents(m_Folder.path()), (std::multiset<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(SqlitePreferencesTest, EmptyFileIsAnEmptyStore) {
+    std::ofstream(File(), std::ios::binary).close();
     engine::ScopedLogCapture log;
     SqlitePreferencesStore store(File());
     EXPECT_TRUE(store.IsOpen());
-    EXPECT_FALSE(store.HasKey("level"));
-    EXPECT_TRUE(log->ContainsText("is damaged; moved to"));
-    EXPECT_EQ(log->Count(engine::LogType::Error), 1u);
-    int asideFiles = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_Folder.path())) {
-        if (entry.path().filename().string().starts_with("preferences.sqlite.damaged-")) {
-            ++asideFiles;
-            EXPECT_EQ(std::filesystem::file_size(entry.path()), 4096u);
-        }
-    }
-    EXPECT_EQ(asideFiles, 1);
-    store.SetInt("level", 3);
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(SqlitePreferencesStore(File()).GetInt("level", 0), 3);
+    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_TRUE(AsideContents(m_Folder.path()).empty());
 }
 
 TEST_F(SqlitePreferencesTest, WriteBlockedByAnotherProcessIsReportedAndKeptPending) {

@@ -141,6 +141,17 @@ TEST_F(MorvikGoTest, TheDrainGoesOnAfterAFailureAndRunsWhatCallbacksQueue) {
     EXPECT_EQ(ran.size(), 3u);
 }
 
+TEST_F(MorvikGoTest, AThrowThatIsNoStandardExceptionIsLoggedAndTheDrainGoesOn) {
+    MorvikGo* runner = MorvikGo::Instance();
+    bool nextRan = false;
+    runner->InvokeOnMainThread([] { throw 7; });
+    runner->InvokeOnMainThread([&] { nextRan = true; });
+    engine::ScopedLogCapture log;
+    Frame();
+    EXPECT_TRUE(nextRan);
+    EXPECT_TRUE(log->Contains(LogType::Exception, "Unknown exception"));
+}
+
 TEST_F(MorvikGoTest, AnInactiveRunnerKeepsItsQueueUntilActiveAgain) {
     MorvikGo* runner = MorvikGo::Instance();
     int queued = 0;

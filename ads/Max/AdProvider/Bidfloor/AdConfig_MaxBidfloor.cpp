@@ -5,17 +5,16 @@
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/device/IDeviceInfo.h"
-#include "platform/files/TextFiles.h"
+#include "platform/json/SettingsFile.h"
 #include "platform/json/JsonText.h"
-#include "platform/text/NumberParse.h"
 #include "services/Core/Interface/IRemoteConfig.h"
+#include "services/Core/Tracking/RemoteValue.h"
 #include "services/Core/Utility/Debugger/AdDebugger.h"
 
 namespace Morvik::Advertisement::Max::Bidfloor {
 namespace {
 
 using platform::Json;
-using platform::JsonText;
 
 void LogOverride(std::string_view key, std::string_view value) {
     AdDebugger::Log("ParseConfig: " + std::string(key) + " = " + std::string(value));
@@ -34,25 +33,27 @@ void OverrideJson(std::string_view key, const std::string& value,
     parse(value);
 }
 
-void ReadInterval(const Json& record, std::string_view member, AdUnitLoadIntervalConfig& target) {
-    const Json* interval = JsonText::Member(record, member);
+void ReadInterval(const platform::SettingsFile& file, const Json& record, std::string_view member,
+                  AdUnitLoadIntervalConfig& target) {
+    const Json* interval = file.Object(record, member);
     if (!interval) return;
     AdUnitLoadIntervalConfig read;
-    JsonText::Read(*interval, "MinAttempts", read.MinAttempts);
-    JsonText::Read(*interval, "MaxAttempts", read.MaxAttempts);
+    file.Read(*interval, "MinAttempts", read.MinAttempts);
+    file.Read(*interval, "MaxAttempts", read.MaxAttempts);
     target = read;
 }
 
-void ReadRecord(const Json& asset, std::string_view member, AdUnitConfig_MaxBidfloor& target) {
-    const Json* record = JsonText::Member(asset, member);
+void ReadRecord(const platform::SettingsFile& file, std::string_view member,
+                AdUnitConfig_MaxBidfloor& target) {
+    const Json* record = file.Object(file.Root(), member);
     if (!record) return;
-    JsonText::Read(*record, "MainId", target.MainId);
-    ReadInterval(*record, "MainIdLoadInterval", target.MainIdLoadInterval);
-    JsonText::Read(*record, "BfIds", target.BfIds);
-    ReadInterval(*record, "BfIdsLoadInterval", target.BfIdsLoadInterval);
-    JsonText::Read(*record, "AdsCacheSize", target.AdsCacheSize);
-    JsonText::Read(*record, "BackUpId", target.BackUpId);
-    ReadInterval(*record, "BackUpIdLoadInterval", target.BackUpIdLoadInterval);
+    file.Read(*record, "MainId", target.MainId);
+    ReadInterval(file, *record, "MainIdLoadInterval", target.MainIdLoadInterval);
+    file.Read(*record, "BfIds", target.BfIds);
+    ReadInterval(file, *record, "BfIdsLoadInterval", target.BfIdsLoadInterval);
+    file.Read(*record, "AdsCacheSize", target.AdsCacheSize);
+    file.Read(*record, "BackUpId", target.BackUpId);
+    ReadInterval(file, *record, "BackUpIdLoadInterval", target.BackUpIdLoadInterval);
 }
 
 }  // namespace
@@ -100,7 +101,6 @@ void AdConfig_MaxBidfloor::ParseConfig() {
         AdDebugger::LogError("ParseConfig: remoteConfig is null");
         return;
     }
-    const IRemoteConfig* remote = IRemoteConfig::Global();
     AdUnitConfig_MaxBidfloor& inter = Interstitial();
     AdUnitConfig_MaxBidfloor& rewarded = Rewarded();
     using Apply = std::function<void(std::string_view key, const std::string& value)>;
@@ -112,12 +112,6 @@ void AdConfig_MaxBidfloor::ParseConfig() {
         return [&record, parse](std::string_view key, const std::string& value) {
             OverrideJson(key, value, [&](std::string_view text) { return (record.*parse)(text); });
         };
-    };
-    const Apply cacheSize = [&rewarded](std::string_view key, const std::string& value) {
-        const std::optional<int32_t> size = platform::NumberParse::Int32(value);
-        if (!size) return;
-        LogOverride(key, std::to_string(*size));
-        rewarded.AdsCacheSize = *size;
     };
     using Config = AdUnitConfig_MaxBidfloor;
     const std::pair<const char*, Apply> overrides[] = {
@@ -133,31 +127,30 @@ void AdConfig_MaxBidfloor::ParseConfig() {
         {RewardedBfIdsLoadDelayKey, json(rewarded, &Config::ParseBfIdsLoadInterval)},
         {RewardedBackupIdKey, id(rewarded.BackUpId)},
         {RewardedBackupLoadDelayKey, json(rewarded, &Config::ParseBackUpIdLoadInterval)},
-        {AdsCacheSizeKey, cacheSize},
     };
     for (const auto& [key, apply] : overrides) {
-        const std::string value = remote->GetRemoteConfigData(key, "");
+        const std::string value = RemoteValue::Text(key).value_or("");
         if (!value.empty()) apply(key, value);
+    }
+    if (const std::optional<int32_t> size = RemoteValue::Int(AdsCacheSizeKey)) {
+        LogOverride(AdsCacheSizeKey, std::to_string(*size));
+        rewarded.AdsCacheSize = *size;
     }
 }
 
 std::unique_ptr<AdConfig_MaxBidfloor> AdConfig_MaxBidfloor::Read(const std::filesystem::path& file) {
     auto asset = std::make_unique<AdConfig_MaxBidfloor>();
-    const std::optional<std::string> text = platform::TextFiles::Read(file);
-    const platform::JsonParseResult parsed = JsonText::Parse(text.value_or(""));
-    if (!text || !parsed.ok() || !parsed.value->is_object()) {
-        AdDebugger::LogError("Cannot read the bid-floor settings " + file.string() + ": " + parsed.error);
-        return asset;
-    }
-    const Json& json = *parsed.value;
-    ReadRecord(json, "interAndroid", asset->interAndroid);
-    ReadRecord(json, "rewardedAndroid", asset->rewardedAndroid);
-    JsonText::Read(json, "bannerAndroid", asset->bannerAndroid);
-    JsonText::Read(json, "showBannerOnInitAndroid", asset->showBannerOnInitAndroid);
-    ReadRecord(json, "interIOS", asset->interIOS);
-    ReadRecord(json, "rewardedIOS", asset->rewardedIOS);
-    JsonText::Read(json, "bannerIOS", asset->bannerIOS);
-    JsonText::Read(json, "showBannerOnInitIos", asset->showBannerOnInitIos);
+    const std::optional<platform::SettingsFile> document =
+        platform::SettingsFile::Load(file, "Bid-floor settings");
+    if (!document) return asset;
+    ReadRecord(*document, "interAndroid", asset->interAndroid);
+    ReadRecord(*document, "rewardedAndroid", asset->rewardedAndroid);
+    document->Read("bannerAndroid", asset->bannerAndroid);
+    document->Read("showBannerOnInitAndroid", asset->showBannerOnInitAndroid);
+    ReadRecord(*document, "interIOS", asset->interIOS);
+    ReadRecord(*document, "rewardedIOS", asset->rewardedIOS);
+    document->Read("bannerIOS", asset->bannerIOS);
+    document->Read("showBannerOnInitIos", asset->showBannerOnInitIos);
     return asset;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
+#include "platform/json/SettingsFile.h"
 #include "services/Core/Utility/Utility.h"
 
 namespace Morvik::Advertisement::Max::BidfloorSuper {
@@ -105,11 +105,11 @@ std::string AdConfig_BidfloorSuper::Merge(const Json& json) {
 
 std::unique_ptr<AdConfig_BidfloorSuper> AdConfig_BidfloorSuper::Read(const std::filesystem::path& file) {
     auto asset = std::make_unique<AdConfig_BidfloorSuper>();
-    const platform::JsonParseResult parsed =
-        platform::JsonText::Parse(platform::TextFiles::Read(file).value_or(""));
-    const std::string problem = parsed.ok() ? asset->Merge(*parsed.value) : parsed.error;
-    if (!problem.empty())
-        engine::Debug::LogError("Cannot read the super bid-floor settings " + file.string() + ": " + problem);
+    const std::optional<platform::SettingsFile> document =
+        platform::SettingsFile::Load(file, "Super bid-floor settings");
+    if (!document) return asset;
+    const std::string problem = asset->Merge(document->Root());
+    if (!problem.empty()) document->Skip(problem);
     return asset;
 }
 

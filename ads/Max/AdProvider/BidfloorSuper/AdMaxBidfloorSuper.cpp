@@ -14,6 +14,7 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "services/Core/MorvikGo.h"
 #include "services/Core/Tracking/RemoteConfigUtility.h"
+#include "services/Core/Tracking/RemoteValue.h"
 #include "services/Core/Utility/Debugger/AdDebugger.h"
 #include "services/Core/Utility/EventBus/EventBus.h"
 
@@ -50,9 +51,7 @@ void AdMaxBidfloorSuper::Init() {
 engine::Routine AdMaxBidfloorSuper::IEInitialize(engine::Ref<AdMaxBidfloorSuper> alive) {
     co_await RemoteConfigUtility::WaitForRemoteConfig();
     if (!alive) co_return;
-    const std::string rawData = RemoteConfigUtility::Exist() ? RemoteConfigUtility::GetRemoteConfigData(
-                                                                   MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY, "")
-                                                             : std::string();
+    const std::string rawData = RemoteValue::Text(MAX_BIDFLOOR_SUPER_REMOTE_CONFIG_KEY).value_or("");
     const AdConfig_BidfloorSuper* asset =
         AdConfig_BidfloorSuper::IsExist() ? AdConfig_BidfloorSuper::Instance() : nullptr;
     if (!asset) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/text/NumberParse.h"
-#include "services/Core/Tracking/RemoteConfigUtility.h"
+#include "services/Core/Tracking/RemoteValue.h"
 
 namespace Morvik::Advertisement::Max::BidfloorSuper {
 namespace {
@@ -30,9 +30,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace
 
 AdUnitEcpmDictionary::AdUnitEcpmDictionary()
-    : AdUnitEcpmDictionary(RemoteConfigUtility::Exist()
-                               ? RemoteConfigUtility::GetRemoteConfigData(AD_UNIT_BIDFLOOR_DICTIONARY_KEY, "")
-                               : std::string()) {}
+    : AdUnitEcpmDictionary(RemoteValue::Text(AD_UNIT_BIDFLOOR_DICTIONARY_KEY).value_or("")) {}
 
 AdUnitEcpmDictionary::AdUnitEcpmDictionary(std::string_view table) {
     for (const std::string_view rawLine : Split(table, '\n')) {

@@ -48,12 +48,18 @@ public:
             } catch (const std::exception& e) {
                 engine::Debug::LogError("Error in event handler for " + TypeNames::Short<T>() + ": " +
                                         e.what());
+            } catch (...) {
+                engine::Debug::LogError("Error in event handler for " + TypeNames::Short<T>() + ": " +
+                                        std::string(engine::Debug::kUnknownException));
             }
             try {
                 binding->OnEventNoArgs().Raise();
             } catch (const std::exception& e) {
                 engine::Debug::LogError("Error in no-args event handler for " + TypeNames::Short<T>() + ": " +
                                         e.what());
+            } catch (...) {
+                engine::Debug::LogError("Error in no-args event handler for " + TypeNames::Short<T>() + ": " +
+                                        std::string(engine::Debug::kUnknownException));
             }
         }
     }

@@ -6,7 +6,7 @@
 
 #include "ads/Max/AdProvider/Bidfloor/AdConfig_MaxBidfloor.h"
 #include "ads/support/AdsFixture.h"
-#include "ads/support/RemoteConfigStub.h"
+#include "services/support/RemoteConfigStub.h"
 #include "engine/log/Debug.h"
 #include "platform/device/FakeDeviceInfo.h"
 

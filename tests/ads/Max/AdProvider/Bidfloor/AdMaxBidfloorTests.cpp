@@ -11,7 +11,7 @@
 #include "ads/Max/AdProvider/Bidfloor/RewardedBidfloor.h"
 #include "ads/support/AdsFixture.h"
 #include "ads/support/LoadRecorder.h"
-#include "ads/support/RemoteConfigStub.h"
+#include "services/support/RemoteConfigStub.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 

@@ -12,7 +12,7 @@
 #include "ads/Max/AdUnit/InterstitialBidfloorSuper.h"
 #include "ads/Max/AdUnit/RewardedBIdfloorSuper.h"
 #include "ads/support/AdsFixture.h"
-#include "ads/support/RemoteConfigStub.h"
+#include "services/support/RemoteConfigStub.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 

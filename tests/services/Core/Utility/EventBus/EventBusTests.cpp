@@ -24,6 +24,7 @@ struct OrderEvent : Morvik::IEvent {
 };
 struct ChangeEvent : Morvik::IEvent {};
 struct FailEvent : Morvik::IEvent {};
+struct OddFailEvent : Morvik::IEvent {};
 struct ListEvent : Morvik::IEvent {};
 struct GameEvent : Morvik::IEvent {};
 
@@ -109,6 +110,22 @@ TEST_F(EventBusTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(log->Count(LogType::Error), 2u);
     EventBus<FailEvent>::Deregister(failing);
     EventBus<FailEvent>::Deregister(next);
+}
+
+TEST_F(EventBusTest, AThrowThatIsNoStandardExceptionIsLoggedAsUnknown) {
+    engine::ScopedLogCapture log;
+    auto failing = Bind<OddFailEvent>([](const OddFailEvent&) { throw 7; });
+    failing->Add(EventBinding<OddFailEvent>::NoArgsCallback::Lambda([] { throw 7; }));
+    auto next = BindNoArgs<OddFailEvent>([this] { calls.push_back("next"); });
+    EventBus<OddFailEvent>::Register(failing);
+    EventBus<OddFailEvent>::Register(next);
+    EventBus<OddFailEvent>::Raise({});
+    EXPECT_EQ(calls, std::vector<std::string>{"next"});
+    EXPECT_TRUE(log->Contains(LogType::Error, "Error in event handler for OddFailEvent: Unknown exception"));
+    EXPECT_TRUE(
+        log->Contains(LogType::Error, "Error in no-args event handler for OddFailEvent: Unknown exception"));
+    EventBus<OddFailEvent>::Deregister(failing);
+    EventBus<OddFailEvent>::Deregister(next);
 }
 
 TEST_F(EventBusTest, BindingListsAddRemoveAndStartWithTheDoNothingCallback) {

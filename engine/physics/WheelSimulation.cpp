@@ -1,0 +1,99 @@
+#include "engine/physics/WheelSimulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+void WheelSimulation::Add(WheelCollider& wheel) {
+    if (wheel.m_InWorld) return;
+    wheel.m_InWorld = true;
+    m_Wheels.push_back(&wheel);
+}
+
+void WheelSimulation::Remove(WheelCollider& wheel) {
+    if (!wheel.m_InWorld) return;
+    wheel.m_InWorld = false;
+    std::erase(m_Wheels, &wheel);
+}
+
+void WheelSimulation::Step(float dt, const PhysicsWorld& world, const PhysicsQueries& queries) {
+    m_Owners.clear();
+    for (WheelCollider* wheel : m_Wheels) m_Owners.push_back(wheel->attachedRigidbody());
+    for (size_t i = 0; i < m_Wheels.size(); ++i) {
+        const auto wheelsOnBody = std::count(m_Owners.begin(), m_Owners.end(), m_Owners[i]);
+        StepWheel(*m_Wheels[i], m_Owners[i], static_cast<float>(wheelsOnBody), dt, world, queries);
+    }
+}
+
+void WheelSimulation::StepWheel(WheelCollider& wheel, Rigidbody* rb, float wheelsOnBody, float dt,
+                                const PhysicsWorld& world, const PhysicsQueries& queries) {
+    Transform* t = wheel.transform();
+    const Quaternion rotation = t->rotation();
+    const Vector3 up = rotation * Vector3::up();
+    const Vector3 top = t->TransformPoint(wheel.m_Center);
+    const float travel = wheel.m_SuspensionDistance;
+    const float radius = wheel.m_Radius;
+    RaycastHit hit;
+    const QueryFilter filter{world.CollisionMask(wheel.gameObject()->layer()), false, rb};
+    const bool grounded = queries.Raycast(top, -up, travel + radius, filter, &hit);
+    wheel.m_Grounded = grounded;
+    if (!grounded) {
+        wheel.m_Extension = travel;
+        wheel.m_Hit = WheelHit{};
+        wheel.m_SpinDegrees = Mathf::Repeat(wheel.m_SpinDegrees + wheel.m_Rpm * 6.0f * dt, 360.0f);
+        return;
+    }
+    const float extension = Mathf::Clamp(hit.distance - radius, 0.0f, travel);
+    const float compressionSpeed = (wheel.m_Extension - extension) / dt;
+    wheel.m_Extension = extension;
+    const Vector3 wheelCenter = top - up * extension;
+
+    const Vector3 steered = Quaternion::AngleAxis(wheel.m_SteerAngle, up) * (rotation * Vector3::forward());
+    const Vector3 forward = Vector3::ProjectOnPlane(steered, hit.normal).normalized();
+    const Vector3 sideways = Vector3::Cross(hit.normal, forward).normalized();
+    WheelHit& record = wheel.m_Hit;
+    record.point = hit.point;
+    record.normal = hit.normal;
+    record.collider = hit.collider;
+    record.forwardDir = forward;
+    record.sidewaysDir = sideways;
+    record.force = 0.0f;
+    if (!rb || rb->isKinematic() || !rb->m_Body) return;
+
+    const JointSpring& spring = wheel.m_Spring;
+    const float rest = travel * (1.0f - spring.targetPosition);
+    const float load = std::max(0.0f, spring.spring * (rest - extension) + spring.damper * compressionSpeed);
+    record.force = load;
+    rb->AddForceAtPosition(up * load, wheelCenter);
+
+    const float massShare = rb->mass() / wheelsOnBody;
+    const Vector3 pointVelocity = rb->GetPointVelocity(hit.point);
+    const float along = Vector3::Dot(pointVelocity, forward);
+    const float across = Vector3::Dot(pointVelocity, sideways);
+
+    float longitudinal = radius > 0.0f ? wheel.m_MotorTorque / radius : 0.0f;
+    if (wheel.m_BrakeTorque > 0.0f && radius > 0.0f) {
+        const float brake = std::min(wheel.m_BrakeTorque / radius, std::fabs(along) * massShare / dt);
+        longitudinal -= Mathf::Sign(along) * brake;
+    }
+    const float maxForward = load * wheel.m_ForwardFriction.stiffness;
+    const float maxSideways = load * wheel.m_SidewaysFriction.stiffness;
+    longitudinal = Mathf::Clamp(longitudinal, -maxForward, maxForward);
+    const float lateral = Mathf::Clamp(-across * massShare * 0.5f / dt, -maxSideways, maxSideways);
+    rb->AddForceAtPosition(forward * longitudinal + sideways * lateral, wheelCenter);
+
+    wheel.m_Rpm = radius > 0.0f ? along / (2.0f * Mathf::PI * radius) * 60.0f : 0.0f;
+    wheel.m_SpinDegrees = Mathf::Repeat(wheel.m_SpinDegrees + wheel.m_Rpm * 6.0f * dt, 360.0f);
+}
+
+}  // namespace engine
