@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "platform/json/SettingsFile.h"
 #include "race/Vehicle/CarEffectByLevelController.h"
 #include "race/Vehicle/MeshCarVisibleCallback.h"
 #include "race/Vehicle/VehicleBody.h"
@@ -99,32 +101,63 @@ engine::AudioClip* EngineTone(const std::string& name, float hertz) {
     return clip;
 }
 
-// A curve through the points with flat tangents.
-engine::AnimationCurve Curve(std::initializer_list<std::array<float, 2>> points) {
+// A curve through [x, value] points with flat tangents; a bad point is logged and skipped.
+engine::AnimationCurve ReadCurve(const platform::SettingsFile& file, const platform::Json& layer, const char* member) {
     std::vector<engine::Keyframe> keys;
-    for (const auto& [x, y] : points) keys.emplace_back(x, y);
+    if (const platform::Json* points = file.Array(layer, member)) {
+        for (const platform::Json& point : *points) {
+            if (point.is_array() && point.size() == 2 && point[0].is_number() && point[1].is_number()) {
+                keys.emplace_back(point[0].get<float>(), point[1].get<float>());
+            } else {
+                file.Skip(std::string("a point of '") + member + "' is not [x, value]");
+            }
+        }
+    }
     return engine::AnimationCurve(std::move(keys));
 }
 
+// The engine sound of every car, read from its file once; silent when the file cannot be read.
 race::EngineSoundData& EngineSound() {
     if (auto* data = engine::AssetDatabase::Find<race::EngineSoundData>(VehicleTemplates::kEngineSound)) return *data;
     auto* data = engine::AssetDatabase::Create<race::EngineSoundData>(VehicleTemplates::kEngineSound);
-    data->idleClip = EngineTone("EngineIdle", 40.0f);
-    data->lowOnClip = EngineTone("EngineLow", 60.0f);
-    data->medOnClip = EngineTone("EngineMedium", 90.0f);
-    data->highOnClip = EngineTone("EngineHigh", 130.0f);
-    // x runs from 800 / 7000 (idle) to 0.9; each layer takes over from the one below.
-    data->idleVolCurve = Curve({{0.1f, 1.0f}, {0.25f, 0.0f}});
-    data->idlePitchCurve = Curve({{0.1f, 0.9f}, {0.3f, 1.3f}});
-    data->lowVolCurve = Curve({{0.12f, 0.0f}, {0.25f, 1.0f}, {0.45f, 0.0f}});
-    data->lowPitchCurve = Curve({{0.1f, 0.8f}, {0.5f, 1.4f}});
-    data->medVolCurve = Curve({{0.3f, 0.0f}, {0.5f, 1.0f}, {0.7f, 0.0f}});
-    data->medPitchCurve = Curve({{0.3f, 0.8f}, {0.7f, 1.4f}});
-    data->highVolCurve = Curve({{0.55f, 0.0f}, {0.75f, 1.0f}, {0.9f, 1.0f}});
-    data->highPitchCurve = Curve({{0.5f, 0.8f}, {0.9f, 1.3f}});
+    const std::optional<platform::SettingsFile> file =
+        platform::SettingsFile::Load(state::VehicleCatalogueLoader::DefaultFolder() / "EngineSoundData.json", "Engine sound");
+    if (!file) return *data;
+    file->Read("masterVolume", data->masterVolume);
+    file->Read("maxRPMLimit", data->maxRPMLimit);
+    file->Read("dopplerLevel", data->dopplerLevel);
+    file->Read("pitchMultiplier", data->pitchMultiplier);
+    file->Read("optimisationLevel", data->optimisationLevel);
+    file->Read("minDistance", data->minDistance);
+    file->Read("maxDistance", data->maxDistance);
+    struct Layer {
+        engine::Ref<engine::AudioClip>* clip;
+        engine::AnimationCurve* volume;
+        engine::AnimationCurve* pitch;
+    };
+    const std::array<Layer, 4> layers{{{&data->idleClip, &data->idleVolCurve, &data->idlePitchCurve},
+                                       {&data->lowOnClip, &data->lowVolCurve, &data->lowPitchCurve},
+                                       {&data->medOnClip, &data->medVolCurve, &data->medPitchCurve},
+                                       {&data->highOnClip, &data->highVolCurve, &data->highPitchCurve}}};
+    const platform::Json* entries = file->Array(file->Root(), "layers");
+    if (!entries) return *data;
+    for (size_t i = 0; i < layers.size() && i < entries->size(); ++i) {
+        const platform::Json& entry = (*entries)[i];
+        float hz = 0.0f;
+        if (!entry.is_object() || !file->Read(entry, "hz", hz)) {
+            file->Skip("layer " + std::to_string(i) + " has no 'hz'");
+            continue;
+        }
+        std::string name = "layer" + std::to_string(i);
+        file->Read(entry, "name", name);
+        *layers[i].clip = EngineTone("Engine_" + name, hz);
+        *layers[i].volume = ReadCurve(*file, entry, "volume");
+        *layers[i].pitch = ReadCurve(*file, entry, "pitch");
+    }
     return *data;
 }
 
+// The clip played once at the race start.
 engine::AudioClip* StartClip() {
     if (auto* clip = engine::AssetDatabase::Find<engine::AudioClip>("EngineStart")) return clip;
     return EngineTone("EngineStart", 50.0f);

@@ -5,6 +5,7 @@
 #include "app/audio/GameMixer.h"
 #include "app/race/VehicleTemplates.h"
 #include "engine/assets/Addressables.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "race/Vehicle/VehicleBodyControl.h"
 #include "race/Vehicle/VehicleConstructor.h"
+#include "race/VehicleEffects/EngineSoundData.h"
 #include "race/VehicleEffects/EngineSoundEffect.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
 #include "state/Vehicle/VehicleColorDataSO.h"
@@ -90,6 +92,23 @@ TEST_F(VehicleTemplatesTest, EveryCatalogueKeyHasItsTemplateOrMesh) {
     AudioMixer& mixer = app::GameMixer::Get();
     EXPECT_NE(mixer.FindGroup(race::EngineSoundEffect::kPlayerGroup), nullptr);
     EXPECT_NE(mixer.FindGroup(race::EngineSoundEffect::kAiGroup), nullptr);
+}
+
+TEST_F(VehicleTemplatesTest, EngineSoundComesFromItsFileWithFourLoopsAndEightCurves) {
+    Prefab body = Template(catalogue.body->GetDataBase()[0]->BodyTemplate(1));
+    GameObject* instance = Instantiate(body);
+    const race::EngineSoundData* data = instance->GetComponent<race::EngineSoundEffect>()->soundData.Get();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FLOAT_EQ(data->maxRPMLimit, 7000.0f);
+    for (const Ref<AudioClip>* clip : {&data->idleClip, &data->lowOnClip, &data->medOnClip, &data->highOnClip}) {
+        ASSERT_TRUE(*clip);
+        EXPECT_FLOAT_EQ((*clip)->length(), 1.0f);
+    }
+    for (const AnimationCurve* curve : {&data->idleVolCurve, &data->idlePitchCurve, &data->lowVolCurve, &data->lowPitchCurve,
+                                        &data->medVolCurve, &data->medPitchCurve, &data->highVolCurve, &data->highPitchCurve})
+        EXPECT_GE(curve->length(), 2);
+    EXPECT_GT(data->idleVolCurve.Evaluate(800.0f / 7000.0f), 0.9f) << "idle is nearly full at idle RPM";
+    EXPECT_FLOAT_EQ(data->highVolCurve.Evaluate(0.9f), 1.0f) << "high is full at the RPM clamp";
 }
 
 TEST_F(VehicleTemplatesTest, CarsFromAnyPartsDriveOnAPlaneUnderThrottleAndBoost) {
