@@ -44,16 +44,15 @@ WheelInfo VehicleBody::GetWheelInfo(int32_t level) {
     return info;
 }
 
-bool VehicleBody::SetUpWheel(int32_t level) {
+void VehicleBody::SetUpWheel(int32_t level) {
     const size_t index = static_cast<size_t>(std::clamp(level - 1, 0, 2));
     if (index >= meshRenderers.size()) {
         engine::Debug::LogError("VehicleBody has no wheel anchors for body level " + std::to_string(level), this);
-        return false;
+        return;
     }
     const MeshContainer& container = meshRenderers[index];
     if (engine::Transform* front = forwardWheel.Get()) front->SetLocalPosition(container.forwardWheel);
     if (engine::Transform* back = backWheel.Get()) back->SetLocalPosition(container.backWheel);
-    return true;
 }
 
 void VehicleBody::SetColor(state::IChangeColorVehicle& changer) {

@@ -66,8 +66,8 @@ public:
     int32_t currentLODLevel = kLodHidden;            // level of detail shown
 
 private:
-    // Anchors' local positions from the container of a body level; false when there is none.
-    bool SetUpWheel(int32_t level);
+    // Anchors' local positions from the container of a body level; logged when there is none.
+    void SetUpWheel(int32_t level);
     void ApplyLod(int32_t level);
     void SetEffectAndLed(bool on);
 };
