@@ -51,14 +51,16 @@ std::vector<race::VehicleBodyControl*> BuildRace(bool withDrivers) {
     ground->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 1.0f, 4000.0f});
     std::vector<race::VehicleBodyControl*> cars;
     for (int i = 0; i < kCars; ++i) {
-        const auto* body = catalogue.body->GetDataBase()[static_cast<size_t>(i) % catalogue.body->GetDataBase().size()];
-        engine::GameObject* car = engine::Instantiate(Template(app::VehicleTemplates::kRaceCar),
-                                                      engine::Vector3{4.0f * static_cast<float>(i), 0.4f, 0.0f},
-                                                      engine::Quaternion::identity());
+        const auto* body =
+            catalogue.body->GetDataBase()[static_cast<size_t>(i) % catalogue.body->GetDataBase().size()];
+        engine::GameObject* car = engine::Instantiate(
+            Template(app::VehicleTemplates::kRaceCar),
+            engine::Vector3{4.0f * static_cast<float>(i), 0.4f, 0.0f}, engine::Quaternion::identity());
         car->GetComponent<engine::Rigidbody>()->SetUseGravity(true);
         auto* constructor = car->GetComponent<race::VehicleConstructor>();
         constructor->bodyTemplate = Template(body->BodyTemplate(1 + i % 3));
-        constructor->meshWheel = engine::AssetDatabase::Find<engine::Mesh>(catalogue.wheel->GetDataBase()[0]->wheelGraphic);
+        constructor->meshWheel =
+            engine::AssetDatabase::Find<engine::Mesh>(catalogue.wheel->GetDataBase()[0]->wheelGraphic);
         constructor->color = body->defaultColor;
         constructor->ledTemplate = Template(catalogue.led->GetDataBase()[0]->ledTemplate);
         constructor->Construct(1 + i % 3, i == 0);

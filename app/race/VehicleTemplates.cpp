@@ -102,7 +102,8 @@ engine::AudioClip* EngineTone(const std::string& name, float hertz) {
 }
 
 // A curve through [x, value] points with flat tangents; a bad point is logged and skipped.
-engine::AnimationCurve ReadCurve(const platform::SettingsFile& file, const platform::Json& layer, const char* member) {
+engine::AnimationCurve ReadCurve(const platform::SettingsFile& file, const platform::Json& layer,
+                                 const char* member) {
     std::vector<engine::Keyframe> keys;
     if (const platform::Json* points = file.Array(layer, member)) {
         for (const platform::Json& point : *points) {
@@ -118,10 +119,11 @@ engine::AnimationCurve ReadCurve(const platform::SettingsFile& file, const platf
 
 // The engine sound of every car, read from its file once; silent when the file cannot be read.
 race::EngineSoundData& EngineSound() {
-    if (auto* data = engine::AssetDatabase::Find<race::EngineSoundData>(VehicleTemplates::kEngineSound)) return *data;
+    if (auto* data = engine::AssetDatabase::Find<race::EngineSoundData>(VehicleTemplates::kEngineSound))
+        return *data;
     auto* data = engine::AssetDatabase::Create<race::EngineSoundData>(VehicleTemplates::kEngineSound);
-    const std::optional<platform::SettingsFile> file =
-        platform::SettingsFile::Load(state::VehicleCatalogueLoader::DefaultFolder() / "EngineSoundData.json", "Engine sound");
+    const std::optional<platform::SettingsFile> file = platform::SettingsFile::Load(
+        state::VehicleCatalogueLoader::DefaultFolder() / "EngineSoundData.json", "Engine sound");
     if (!file) return *data;
     file->Read("masterVolume", data->masterVolume);
     file->Read("maxRPMLimit", data->maxRPMLimit);
@@ -172,12 +174,14 @@ T& FindOrCreate(const char* name) {
 // The crash cue with its configuration on the effects group.
 void AddCrashSound(GameObject& root, race::CarCollisionEffect& effect) {
     auto& cue = FindOrCreate<core::AudioCueSingleSO>("CarCrash");
-    if (!cue.m_AudioClip) cue.m_AudioClip = engine::AudioClip::CreateTone("CarCrashClip", 70.0f, 0.4f, kSampleRate, 0.8f);
+    if (!cue.m_AudioClip)
+        cue.m_AudioClip = engine::AudioClip::CreateTone("CarCrashClip", 70.0f, 0.4f, kSampleRate, 0.8f);
     auto& configuration = FindOrCreate<core::AudioConfigurationSO>("CarCrashConfig");
     configuration.SetOutputAudioMixerGroup(GameMixer::Get().FindGroup("Master/SFX"));
     auto* crash = Child(root, "CrashSound")->AddComponent<core::AudioCue>();
     crash->m_Cue.m_AudioCue = &cue;
-    crash->m_Cue.m_AudioCueEventChannel = &FindOrCreate<core::AudioCueEventChannelSO>(VehicleTemplates::kCrashChannel);
+    crash->m_Cue.m_AudioCueEventChannel =
+        &FindOrCreate<core::AudioCueEventChannelSO>(VehicleTemplates::kCrashChannel);
     crash->m_Cue.m_AudioConfiguration = &configuration;
     effect.collisionSFX = crash;
 }
@@ -190,7 +194,8 @@ void AddCollisionEffects(GameObject& root, engine::Rigidbody& rigid) {
     GameObject* smoke = Child(*spark, "ContactSmoke");
     effect->contactSmokeVFX = AddBurst(*smoke, 1.2f, 1.0f, 0.6f, Color{0.5f, 0.5f, 0.5f, 0.6f});
     GameObject* trailObject = Child(root, "SlidingSpark");
-    engine::ParticleSystem* trailSystem = AddBurst(*trailObject, 0.3f, 1.5f, 0.05f, Color{1.0f, 0.85f, 0.3f, 1.0f});
+    engine::ParticleSystem* trailSystem =
+        AddBurst(*trailObject, 0.3f, 1.5f, 0.05f, Color{1.0f, 0.85f, 0.3f, 1.0f});
     trailSystem->shape().enabled = true;
     trailSystem->shape().shapeType = engine::ParticleSystemShapeType::ConeVolume;
     trailSystem->shape().radius = 0.05f;
@@ -214,9 +219,12 @@ BodyMeshes MakeBodyMeshes(int index, float width, float length) {
     for (int level = 0; level < 3; ++level) {
         const float grow = 0.05f * static_cast<float>(level);
         const std::string suffix = "_lv" + std::to_string(level + 1);
-        meshes.parts[0][level] = Mesh::CreateBox(prefix + "_shell" + suffix, {width + grow, 0.45f, length + grow});
-        meshes.parts[1][level] = Mesh::CreateBox(prefix + "_cabin" + suffix, {width * 0.8f, 0.4f - grow, length * 0.45f});
-        meshes.parts[2][level] = Mesh::CreateBox(prefix + "_spoiler" + suffix, {width * (0.6f + grow), 0.05f + grow, 0.3f + grow});
+        meshes.parts[0][level] =
+            Mesh::CreateBox(prefix + "_shell" + suffix, {width + grow, 0.45f, length + grow});
+        meshes.parts[1][level] =
+            Mesh::CreateBox(prefix + "_cabin" + suffix, {width * 0.8f, 0.4f - grow, length * 0.45f});
+        meshes.parts[2][level] =
+            Mesh::CreateBox(prefix + "_spoiler" + suffix, {width * (0.6f + grow), 0.05f + grow, 0.3f + grow});
     }
     meshes.shadow = Mesh::CreatePlane(prefix + "_shadow", {width + 0.3f, length + 0.3f}, 1);
     return meshes;
@@ -236,8 +244,8 @@ void AddLevelEffects(GameObject& root, race::VehicleBody& body, float length) {
     flameParticles->emission().rateOverTime = 30.0f;
     const Vector3 glowAt{0.0f, 0.1f, 0.0f};
     const Vector3 flamesAt{0.0f, 0.35f, -length * 0.5f};
-    effects->data = {{1, glow->transform(), false, glowAt},    {2, glow->transform(), true, glowAt},
-                     {3, glow->transform(), true, glowAt},     {1, flames->transform(), false, flamesAt},
+    effects->data = {{1, glow->transform(), false, glowAt},     {2, glow->transform(), true, glowAt},
+                     {3, glow->transform(), true, glowAt},      {1, flames->transform(), false, flamesAt},
                      {2, flames->transform(), false, flamesAt}, {3, flames->transform(), true, flamesAt}};
     body.OnSetBodyLevel.Add(effects, &race::CarEffectByLevelController::OnCarLevelChange);
 }
@@ -301,70 +309,72 @@ engine::Prefab VehicleTemplates::Body(int index) {
     const float width = 1.7f + 0.03f * static_cast<float>(index % 5);
     const float length = 3.9f + 0.1f * static_cast<float>(index % 4);
     const BodyMeshes meshes = MakeBodyMeshes(index, width, length);
-    return {"CarBody", [meshes, width, length](GameObject& root) {
-                auto* body = root.AddComponent<race::VehicleBody>();
-                const std::array<Vector3, 3> partAt{Vector3{0.0f, 0.55f, 0.0f}, Vector3{0.0f, 0.95f, -0.1f},
-                                                    Vector3{0.0f, 0.85f, -length * 0.5f + 0.15f}};
-                const std::array<const char*, 3> partNames{"Shell", "Cabin", "Spoiler"};
-                for (size_t part = 0; part < 3; ++part) {
-                    GameObject* go = Child(root, partNames[part], partAt[part]);
-                    race::MeshContainer container;
-                    container.mesh = AddMesh(*go, meshes.parts[part][0], Color::white());
-                    container.meshFilter = go->GetComponent<engine::MeshFilter>();
-                    container.meshLevel1 = meshes.parts[part][0];
-                    container.meshLevel2 = meshes.parts[part][1];
-                    container.meshLevel3 = meshes.parts[part][2];
-                    // Level part + 1: a wider, lower stance each level.
-                    const float stance = 0.04f * static_cast<float>(part);
-                    container.forwardWheel = {width * 0.5f - 0.1f + stance, 0.3f - stance, length * 0.5f - 0.7f};
-                    container.backWheel = {width * 0.5f - 0.1f + stance, 0.3f - stance, -length * 0.5f + 0.7f};
-                    body->meshRenderers.push_back(container);
-                    if (part == 0) {
-                        auto* lod = go->AddComponent<race::MeshCarVisibleCallback>();
-                        lod->m_LevelDetail = race::VehicleBody::kLodFull;
-                        lod->m_VehicleBody = body;
-                    }
+    return {
+        "CarBody", [meshes, width, length](GameObject& root) {
+            auto* body = root.AddComponent<race::VehicleBody>();
+            const std::array<Vector3, 3> partAt{Vector3{0.0f, 0.55f, 0.0f}, Vector3{0.0f, 0.95f, -0.1f},
+                                                Vector3{0.0f, 0.85f, -length * 0.5f + 0.15f}};
+            const std::array<const char*, 3> partNames{"Shell", "Cabin", "Spoiler"};
+            for (size_t part = 0; part < 3; ++part) {
+                GameObject* go = Child(root, partNames[part], partAt[part]);
+                race::MeshContainer container;
+                container.mesh = AddMesh(*go, meshes.parts[part][0], Color::white());
+                container.meshFilter = go->GetComponent<engine::MeshFilter>();
+                container.meshLevel1 = meshes.parts[part][0];
+                container.meshLevel2 = meshes.parts[part][1];
+                container.meshLevel3 = meshes.parts[part][2];
+                // Level part + 1: a wider, lower stance each level.
+                const float stance = 0.04f * static_cast<float>(part);
+                container.forwardWheel = {width * 0.5f - 0.1f + stance, 0.3f - stance, length * 0.5f - 0.7f};
+                container.backWheel = {width * 0.5f - 0.1f + stance, 0.3f - stance, -length * 0.5f + 0.7f};
+                body->meshRenderers.push_back(container);
+                if (part == 0) {
+                    auto* lod = go->AddComponent<race::MeshCarVisibleCallback>();
+                    lod->m_LevelDetail = race::VehicleBody::kLodFull;
+                    lod->m_VehicleBody = body;
                 }
-                body->forwardWheel = Child(root, "ForwardWheel")->transform();
-                body->backWheel = Child(root, "BackWheel")->transform();
-                body->centerOfMass = Child(root, "CenterOfMass", {0.0f, 0.3f, 0.1f})->transform();
-                GameObject* road = Child(root, "Collider_Road", {0.0f, 0.6f, 0.0f});
-                road->SetLayer(core::GameConfig::CAR_LAYER);
-                road->SetTag(core::GameConfig::CAR_TAG);
-                road->AddComponent<engine::BoxCollider>()->SetSize({width, 0.55f, length});
-                GameObject* shield = Child(root, "TriggerShield", {0.0f, 0.6f, 0.0f});
-                shield->SetLayer(core::GameConfig::SHIELD_LAYER);
-                auto* shieldCollider = shield->AddComponent<engine::SphereCollider>();
-                shieldCollider->SetIsTrigger(true);
-                shieldCollider->SetRadius(length * 0.6f);
-                shield->SetActive(false);
-                body->Collider_Road = road;
-                body->TriggerShield = shield;
-                GameObject* shadow = Child(root, "Shadow", {0.0f, 0.02f, 0.0f});
-                AddMesh(*shadow, meshes.shadow, Color{0.0f, 0.0f, 0.0f, 0.5f});
-                body->Shadow = shadow;
-                GameObject* light = Child(root, "Light", {0.0f, 0.6f, length * 0.5f});
-                light->AddComponent<engine::Light>()->SetRange(12.0f);
-                body->Light = light;
-                GameObject* effect = Child(root, "Effect", {0.0f, 0.35f, -length * 0.5f});
-                auto* exhaust = effect->AddComponent<engine::ParticleSystem>();
-                exhaust->main().startLifetime = 0.6f;
-                exhaust->main().startSpeed = 1.0f;
-                exhaust->main().startSize = 0.2f;
-                exhaust->main().startColor = Color{0.6f, 0.6f, 0.6f, 0.4f};
-                exhaust->emission().rateOverTime = 12.0f;
-                body->Effect = effect;
-                body->ledPosition = Child(root, "LedPosition", {0.0f, 0.2f, 0.0f})->transform();
-                GameObject* explosion = Child(root, "Explosion", {0.0f, 0.6f, 0.0f});
-                engine::ParticleSystem* blast = AddBurst(*explosion, 1.0f, 8.0f, 0.5f, Color{1.0f, 0.4f, 0.1f, 1.0f});
-                blast->emission().enabled = true;
-                blast->emission().rateOverTime = 300.0f;
-                blast->main().duration = 0.3f;
-                explosion->SetActive(false);
-                body->particleExplosion = blast;
-                AddEngineSound(root, *body);
-                AddLevelEffects(root, *body, length);
-            }};
+            }
+            body->forwardWheel = Child(root, "ForwardWheel")->transform();
+            body->backWheel = Child(root, "BackWheel")->transform();
+            body->centerOfMass = Child(root, "CenterOfMass", {0.0f, 0.3f, 0.1f})->transform();
+            GameObject* road = Child(root, "Collider_Road", {0.0f, 0.6f, 0.0f});
+            road->SetLayer(core::GameConfig::CAR_LAYER);
+            road->SetTag(core::GameConfig::CAR_TAG);
+            road->AddComponent<engine::BoxCollider>()->SetSize({width, 0.55f, length});
+            GameObject* shield = Child(root, "TriggerShield", {0.0f, 0.6f, 0.0f});
+            shield->SetLayer(core::GameConfig::SHIELD_LAYER);
+            auto* shieldCollider = shield->AddComponent<engine::SphereCollider>();
+            shieldCollider->SetIsTrigger(true);
+            shieldCollider->SetRadius(length * 0.6f);
+            shield->SetActive(false);
+            body->Collider_Road = road;
+            body->TriggerShield = shield;
+            GameObject* shadow = Child(root, "Shadow", {0.0f, 0.02f, 0.0f});
+            AddMesh(*shadow, meshes.shadow, Color{0.0f, 0.0f, 0.0f, 0.5f});
+            body->Shadow = shadow;
+            GameObject* light = Child(root, "Light", {0.0f, 0.6f, length * 0.5f});
+            light->AddComponent<engine::Light>()->SetRange(12.0f);
+            body->Light = light;
+            GameObject* effect = Child(root, "Effect", {0.0f, 0.35f, -length * 0.5f});
+            auto* exhaust = effect->AddComponent<engine::ParticleSystem>();
+            exhaust->main().startLifetime = 0.6f;
+            exhaust->main().startSpeed = 1.0f;
+            exhaust->main().startSize = 0.2f;
+            exhaust->main().startColor = Color{0.6f, 0.6f, 0.6f, 0.4f};
+            exhaust->emission().rateOverTime = 12.0f;
+            body->Effect = effect;
+            body->ledPosition = Child(root, "LedPosition", {0.0f, 0.2f, 0.0f})->transform();
+            GameObject* explosion = Child(root, "Explosion", {0.0f, 0.6f, 0.0f});
+            engine::ParticleSystem* blast =
+                AddBurst(*explosion, 1.0f, 8.0f, 0.5f, Color{1.0f, 0.4f, 0.1f, 1.0f});
+            blast->emission().enabled = true;
+            blast->emission().rateOverTime = 300.0f;
+            blast->main().duration = 0.3f;
+            explosion->SetActive(false);
+            body->particleExplosion = blast;
+            AddEngineSound(root, *body);
+            AddLevelEffects(root, *body, length);
+        }};
 }
 
 engine::Prefab VehicleTemplates::Led(int index) {

@@ -13,8 +13,8 @@ namespace app {
 // engine sound data with its synthesised clips.
 class VehicleTemplates {
 public:
-    static constexpr const char* kRaceCar = "RaceCar";              // key of the race-car template
-    static constexpr const char* kEngineSound = "EngineSoundData";  // name of the engine sound asset
+    static constexpr const char* kRaceCar = "RaceCar";                  // key of the race-car template
+    static constexpr const char* kEngineSound = "EngineSoundData";      // name of the engine sound asset
     static constexpr const char* kCrashChannel = "SFXAudioCueChannel";  // channel of the crash cue
 
     // Registers every template and asset for the catalogue's entries.

@@ -160,7 +160,8 @@ void ParticleSystem::ShapeStart(Vector3& position, Vector3& direction) {
     const Vector2 disc = m_Random.insideUnitCircle();
     const float spread = std::tan(std::clamp(m_Shape.angle, 0.0f, 90.0f) * Mathf::Deg2Rad);
     const Vector3 localDirection = Vector3{disc.x * spread, disc.y * spread, 1.0f}.normalized();
-    Vector3 localPosition{disc.x * std::max(m_Shape.radius, 0.0f), disc.y * std::max(m_Shape.radius, 0.0f), 0.0f};
+    const float radius = std::max(m_Shape.radius, 0.0f);
+    Vector3 localPosition{disc.x * radius, disc.y * radius, 0.0f};
     if (m_Shape.shapeType == ParticleSystemShapeType::ConeVolume) {
         const float along = m_Random.value() * std::max(m_Shape.length, 0.0f);
         localPosition += localDirection * (along / localDirection.z);

@@ -21,7 +21,9 @@ void CarEffectByLevelController::Apply(int32_t level, bool warnMissing) {
         if (entry.level != level) continue;
         engine::Transform* effect = entry.transform.Get();
         if (!effect) {
-            if (warnMissing) engine::Debug::LogWarning("Car effect entry " + std::to_string(i) + " has no transform", this);
+            if (warnMissing)
+                engine::Debug::LogWarning("Car effect entry " + std::to_string(i) + " has no transform",
+                                          this);
             continue;
         }
         effect->gameObject()->SetActive(entry.active);

@@ -15,8 +15,8 @@ public:
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 
-    int32_t m_LevelDetail = 0;                 // 0 to 2
-    engine::Ref<VehicleBody> m_VehicleBody;    // the body it belongs to
+    int32_t m_LevelDetail = 0;               // 0 to 2
+    engine::Ref<VehicleBody> m_VehicleBody;  // the body it belongs to
 };
 
 }  // namespace race

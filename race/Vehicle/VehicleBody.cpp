@@ -23,8 +23,9 @@ void VehicleBody::SetBodyLevel(int32_t level) {
     for (MeshContainer& container : meshRenderers) {
         engine::MeshFilter* filter = container.meshFilter.Get();
         if (!filter) continue;
-        const engine::Ref<engine::Mesh>& mesh =
-            level == 3 ? container.meshLevel3 : level == 2 ? container.meshLevel2 : container.meshLevel1;
+        const engine::Ref<engine::Mesh>& mesh = level == 3   ? container.meshLevel3
+                                                : level == 2 ? container.meshLevel2
+                                                             : container.meshLevel1;
         filter->SetSharedMesh(mesh.Get());
     }
 }
@@ -47,7 +48,8 @@ WheelInfo VehicleBody::GetWheelInfo(int32_t level) {
 void VehicleBody::SetUpWheel(int32_t level) {
     const size_t index = static_cast<size_t>(std::clamp(level - 1, 0, 2));
     if (index >= meshRenderers.size()) {
-        engine::Debug::LogError("VehicleBody has no wheel anchors for body level " + std::to_string(level), this);
+        engine::Debug::LogError("VehicleBody has no wheel anchors for body level " + std::to_string(level),
+                                this);
         return;
     }
     const MeshContainer& container = meshRenderers[index];

@@ -47,23 +47,23 @@ public:
     void OnLODShow(int32_t level);
     void OnLODHide(int32_t level);
 
-    int32_t currentLevel = 1;                        // body level shown
-    engine::Ref<engine::Transform> forwardWheel;     // front wheel anchor
-    engine::Ref<engine::Transform> backWheel;        // back wheel anchor
-    std::vector<MeshContainer> meshRenderers;        // the body's meshes
-    EngineSoundEffect* engineSound = nullptr;        // on the body's object
+    int32_t currentLevel = 1;                               // body level shown
+    engine::Ref<engine::Transform> forwardWheel;            // front wheel anchor
+    engine::Ref<engine::Transform> backWheel;               // back wheel anchor
+    std::vector<MeshContainer> meshRenderers;               // the body's meshes
+    EngineSoundEffect* engineSound = nullptr;               // on the body's object
     engine::Ref<engine::ParticleSystem> particleExplosion;  // the explosion
-    engine::Ref<engine::Transform> centerOfMass;     // the rigid body's centre of mass
-    engine::Ref<engine::GameObject> Collider_Road;   // meets the road and obstacles
-    engine::Ref<engine::GameObject> TriggerShield;   // shown while the shield is on
-    engine::Ref<engine::GameObject> Shadow;          // level-of-detail parts
+    engine::Ref<engine::Transform> centerOfMass;            // the rigid body's centre of mass
+    engine::Ref<engine::GameObject> Collider_Road;          // meets the road and obstacles
+    engine::Ref<engine::GameObject> TriggerShield;          // shown while the shield is on
+    engine::Ref<engine::GameObject> Shadow;                 // level-of-detail parts
     engine::Ref<engine::GameObject> Light;
     engine::Ref<engine::GameObject> Effect;
-    engine::Ref<engine::Transform> ledPosition;      // the LED kit hangs here
-    engine::Ref<engine::Texture> decal;              // painted under the colour
-    std::function<void(bool, bool)> OnShowWheel;     // (wheel components on, wheel meshes on)
-    engine::Event<int32_t> OnSetBodyLevel;           // raised on every level change
-    int32_t currentLODLevel = kLodHidden;            // level of detail shown
+    engine::Ref<engine::Transform> ledPosition;   // the LED kit hangs here
+    engine::Ref<engine::Texture> decal;           // painted under the colour
+    std::function<void(bool, bool)> OnShowWheel;  // (wheel components on, wheel meshes on)
+    engine::Event<int32_t> OnSetBodyLevel;        // raised on every level change
+    int32_t currentLODLevel = kLodHidden;         // level of detail shown
 
 private:
     // Anchors' local positions from the container of a body level; logged when there is none.

@@ -35,7 +35,8 @@ void VehicleBodyControl::UpdatePhysics() {
 
     const float steerShare = engine::Mathf::Clamp01(steerSpeed);
     for (const engine::Ref<engine::WheelCollider>& wheel : turnWheel) {
-        if (engine::WheelCollider* w = wheel.Get()) w->SetSteerAngle(w->steerAngle() + (steering - w->steerAngle()) * steerShare);
+        if (engine::WheelCollider* w = wheel.Get())
+            w->SetSteerAngle(w->steerAngle() + (steering - w->steerAngle()) * steerShare);
     }
 
     const float drive = grounded && isThrottle ? 1.0f : 0.0f;
@@ -113,8 +114,8 @@ void VehicleBodyControl::UsingNitro() {
 
 void VehicleBodyControl::NitroExpires(float time) {
     if (time != 0.0f) {
-        engine::Tweens::To<float>([this] { return boostForceFactor; }, [this](float v) { boostForceFactor = v; }, 1.0f,
-                                  time)
+        engine::Tweens::To<float>([this] { return boostForceFactor; },
+                                  [this](float v) { boostForceFactor = v; }, 1.0f, time)
             .SetEase(engine::Ease::Linear)
             .SetId(instanceID)
             .SetLink(this);

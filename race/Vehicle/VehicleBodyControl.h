@@ -42,22 +42,22 @@ public:
     std::array<engine::Ref<WheelSuspension>, 4> wheelSuspensions;  // front pair, then back pair
     std::array<engine::Ref<engine::WheelCollider>, 2> turnWheel;   // the steering wheels
     engine::AnimationCurve motorTorque{{{0.0f, 200.0f}, {50.0f, 300.0f}, {200.0f, 0.0f}}};  // over km/h
-    float diffGearing = 4.0f;                       // torque multiplier
-    float steerSpeed = 0.2f;                        // share of the steering gap closed per step
-    engine::Ref<engine::Transform> centerOfMass;    // its local position is the centre of mass
-    float steering = 0.0f;                          // degrees, written by the spline following
-    float boostForce = 5000.0f;                     // forward push while boosting
-    float boostForceFactor = 1.0f;                  // nitro raises it
-    float downForce = 40.0f;                        // per km/h while grounded
-    engine::Ref<VehicleBody> body;                  // the mounted body
-    bool currentLedActive = false;                  // the LED kit shows
-    bool createNewLed = false;                      // the kit shows whatever the wheels do (before the race)
-    engine::Ref<engine::GameObject> led;            // the mounted LED kit
-    engine::Ref<engine::Rigidbody> targetRigid;     // the car's rigid body
-    bool isGrounded = false;                        // the last ground test
-    int64_t lastGroundCheck = -1;                   // frame of the last ground test
-    int32_t instanceID = 0;                         // tag of the boost-factor tween
-    bool isThrottle = false;                        // set by the drivers
+    float diffGearing = 4.0f;                     // torque multiplier
+    float steerSpeed = 0.2f;                      // share of the steering gap closed per step
+    engine::Ref<engine::Transform> centerOfMass;  // its local position is the centre of mass
+    float steering = 0.0f;                        // degrees, written by the spline following
+    float boostForce = 5000.0f;                   // forward push while boosting
+    float boostForceFactor = 1.0f;                // nitro raises it
+    float downForce = 40.0f;                      // per km/h while grounded
+    engine::Ref<VehicleBody> body;                // the mounted body
+    bool currentLedActive = false;                // the LED kit shows
+    bool createNewLed = false;                    // the kit shows whatever the wheels do (before the race)
+    engine::Ref<engine::GameObject> led;          // the mounted LED kit
+    engine::Ref<engine::Rigidbody> targetRigid;   // the car's rigid body
+    bool isGrounded = false;                      // the last ground test
+    int64_t lastGroundCheck = -1;                 // frame of the last ground test
+    int32_t instanceID = 0;                       // tag of the boost-factor tween
+    bool isThrottle = false;                      // set by the drivers
     bool isBoosting = false;
 
 private:

@@ -41,7 +41,8 @@ void VehicleConstructor::ConstructWheel(int32_t level) {
     const engine::Vector3 back = car.InverseTransformPoint(info.backPosition);
     const std::array<engine::Vector3, 4> positions{front, engine::Vector3{-front.x, front.y, front.z}, back,
                                                    engine::Vector3{-back.x, back.y, back.z}};
-    const std::array<engine::Vector3, 4> scales{info.frontScale, info.frontScale, info.backScale, info.backScale};
+    const std::array<engine::Vector3, 4> scales{info.frontScale, info.frontScale, info.backScale,
+                                                info.backScale};
     for (size_t i = 0; i < positions.size(); ++i) {
         WheelSuspension* wheel = control->wheelSuspensions[i].Get();
         if (!wheel) continue;

@@ -20,12 +20,12 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
-    engine::Ref<engine::GameObject> wheelModel;         // the drawn wheel
-    engine::Ref<engine::WheelCollider> wheelCollider;   // the simulated wheel
-    engine::Ref<engine::MeshRenderer> meshRender;       // the model's renderer
-    engine::Ref<engine::MeshFilter> meshFilter;         // the model's mesh
-    bool awakeMeshEnable = true;                        // renderer state when created
-    float lastUpdate = 0.0f;                            // real time of the last pose copy
+    engine::Ref<engine::GameObject> wheelModel;        // the drawn wheel
+    engine::Ref<engine::WheelCollider> wheelCollider;  // the simulated wheel
+    engine::Ref<engine::MeshRenderer> meshRender;      // the model's renderer
+    engine::Ref<engine::MeshFilter> meshFilter;        // the model's mesh
+    bool awakeMeshEnable = true;                       // renderer state when created
+    float lastUpdate = 0.0f;                           // real time of the last pose copy
 };
 
 }  // namespace race

@@ -44,7 +44,8 @@ void CarCollisionEffect::OnCollisionEnter(const engine::Collision& collision) {
     if (speedSquared > kBurstSpeedSquared) {
         if (engine::ParticleSystem* sparks = contactSparkVFX.Get()) sparks->Emit(15);
         if (engine::ParticleSystem* smoke = contactSmokeVFX.Get()) smoke->Emit(3);
-        if (speedSquared > kSoundSpeedSquared && !collision.contacts.empty()) PlayCrash(collision.contacts.front().point);
+        if (speedSquared > kSoundSpeedSquared && !collision.contacts.empty())
+            PlayCrash(collision.contacts.front().point);
     }
     const engine::Vector3 velocity = m_Rigidbody ? m_Rigidbody->velocity() : engine::Vector3{};
     for (const engine::ContactPoint& contact : collision.contacts) {

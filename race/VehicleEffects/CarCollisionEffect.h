@@ -33,13 +33,13 @@ public:
     // A contact on the car's flank.
     static bool PositionShouldSpawnSparkOnCarCollision(float x, float z);
 
-    engine::Ref<engine::Transform> cameraTransform;          // the race camera
-    engine::Ref<engine::ParticleSystem> contactSparkVFX;     // impact sparks
-    engine::Ref<engine::ParticleSystem> contactSmokeVFX;     // impact smoke
-    engine::Ref<SparkSlidingParticle> slidingSparkVFX;       // the scrape trail
-    engine::Ref<core::AudioCue> collisionSFX;                // the crash sound
-    std::vector<SlideContactPoint> slideCollisionPoints;     // scrapes of the last step
-    engine::Ref<engine::Rigidbody> m_Rigidbody;              // the car's body
+    engine::Ref<engine::Transform> cameraTransform;       // the race camera
+    engine::Ref<engine::ParticleSystem> contactSparkVFX;  // impact sparks
+    engine::Ref<engine::ParticleSystem> contactSmokeVFX;  // impact smoke
+    engine::Ref<SparkSlidingParticle> slidingSparkVFX;    // the scrape trail
+    engine::Ref<core::AudioCue> collisionSFX;             // the crash sound
+    std::vector<SlideContactPoint> slideCollisionPoints;  // scrapes of the last step
+    engine::Ref<engine::Rigidbody> m_Rigidbody;           // the car's body
 
 private:
     // A contact that draws a trail: any contact with something that is not a car, a flank one with a car.

@@ -14,15 +14,15 @@ class EngineSoundData : public engine::DataAsset {
 public:
     using engine::DataAsset::DataAsset;
 
-    float masterVolume = 1.0f;             // scales every layer's volume
-    float maxRPMLimit = 7000.0f;           // RPM at x = 1
-    float dopplerLevel = 1.0f;             // sources' Doppler scale
-    float pitchMultiplier = 1.0f;          // scales every layer's pitch
-    float optimisationLevel = 0.01f;       // a layer below this volume is stopped
+    float masterVolume = 1.0f;        // scales every layer's volume
+    float maxRPMLimit = 7000.0f;      // RPM at x = 1
+    float dopplerLevel = 1.0f;        // sources' Doppler scale
+    float pitchMultiplier = 1.0f;     // scales every layer's pitch
+    float optimisationLevel = 0.01f;  // a layer below this volume is stopped
     engine::AudioRolloffMode audioRolloffMode = engine::AudioRolloffMode::Custom;  // distance curve
-    float minDistance = 1.0f;              // full volume inside
-    float maxDistance = 50.0f;             // roll-off ends beyond
-    engine::Ref<engine::AudioClip> idleClip;  // idle layer
+    float minDistance = 1.0f;                                                      // full volume inside
+    float maxDistance = 50.0f;                                                     // roll-off ends beyond
+    engine::Ref<engine::AudioClip> idleClip;                                       // idle layer
     engine::AnimationCurve idleVolCurve;
     engine::AnimationCurve idlePitchCurve;
     engine::Ref<engine::AudioClip> lowOnClip;  // low layer

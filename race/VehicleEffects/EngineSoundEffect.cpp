@@ -22,7 +22,8 @@ void EngineSoundEffect::ForEachSource(const A& action) {
 void EngineSoundEffect::SetAsPlayer(bool isPlayer) {
     engine::AudioMixerGroup* group = nullptr;
     if (const engine::AudioMixer* mixer = audioMixer.Get()) {
-        const std::vector<engine::AudioMixerGroup*> groups = mixer->FindMatchingGroups(isPlayer ? kPlayerGroup : kAiGroup);
+        const std::vector<engine::AudioMixerGroup*> groups =
+            mixer->FindMatchingGroups(isPlayer ? kPlayerGroup : kAiGroup);
         if (!groups.empty()) group = groups.front();
     }
     const float blend = isPlayer ? 0.0f : 1.0f;
@@ -59,10 +60,14 @@ void EngineSoundEffect::Update() {
     if (!isEnabled || !data) return;
     const float x = data->maxRPMLimit > 0.0f ? engineCurrentRPM / data->maxRPMLimit : 0.0f;
     clipsValue = x;
-    UpdateLayer(idleAudioSource.Get(), idleOn, data->idleClip.Get(), data->idleVolCurve, data->idlePitchCurve, x);
-    UpdateLayer(lowAudioSource.Get(), lowOn, data->lowOnClip.Get(), data->lowVolCurve, data->lowPitchCurve, x);
-    UpdateLayer(mediumAudioSource.Get(), mediumOn, data->medOnClip.Get(), data->medVolCurve, data->medPitchCurve, x);
-    UpdateLayer(highAudioSource.Get(), highOn, data->highOnClip.Get(), data->highVolCurve, data->highPitchCurve, x);
+    UpdateLayer(idleAudioSource.Get(), idleOn, data->idleClip.Get(), data->idleVolCurve, data->idlePitchCurve,
+                x);
+    UpdateLayer(lowAudioSource.Get(), lowOn, data->lowOnClip.Get(), data->lowVolCurve, data->lowPitchCurve,
+                x);
+    UpdateLayer(mediumAudioSource.Get(), mediumOn, data->medOnClip.Get(), data->medVolCurve,
+                data->medPitchCurve, x);
+    UpdateLayer(highAudioSource.Get(), highOn, data->highOnClip.Get(), data->highVolCurve,
+                data->highPitchCurve, x);
 }
 
 void EngineSoundEffect::UpdateLayer(engine::AudioSource* source, bool& on, engine::AudioClip* clip,

@@ -28,21 +28,21 @@ public:
 
     void Update() override;
 
-    engine::Ref<EngineSoundData> soundData;                // curves and clips
-    engine::Ref<engine::AudioMixer> audioMixer;             // the game's mixer
-    float engineCurrentRPM = 0.0f;                          // written by the drive each physics step
-    float minIdleRMP = 800.0f;                              // lowest RPM
-    engine::Ref<engine::AudioSource> idleAudioSource;       // the four layers
+    engine::Ref<EngineSoundData> soundData;            // curves and clips
+    engine::Ref<engine::AudioMixer> audioMixer;        // the game's mixer
+    float engineCurrentRPM = 0.0f;                     // written by the drive each physics step
+    float minIdleRMP = 800.0f;                         // lowest RPM
+    engine::Ref<engine::AudioSource> idleAudioSource;  // the four layers
     engine::Ref<engine::AudioSource> lowAudioSource;
     engine::Ref<engine::AudioSource> mediumAudioSource;
     engine::Ref<engine::AudioSource> highAudioSource;
-    engine::Ref<engine::AudioClip> startAudioClip;          // played once at the race start
-    bool idleOn = false;                                    // the layer is playing
+    engine::Ref<engine::AudioClip> startAudioClip;  // played once at the race start
+    bool idleOn = false;                            // the layer is playing
     bool lowOn = false;
     bool mediumOn = false;
     bool highOn = false;
-    float clipsValue = 0.0f;                                // the last x
-    bool isEnabled = false;                                 // the engine sounds
+    float clipsValue = 0.0f;  // the last x
+    bool isEnabled = false;   // the engine sounds
 
 private:
     // One layer's step: start it once audible, follow the curves, stop it once inaudible.

@@ -100,12 +100,14 @@ TEST_F(VehicleTemplatesTest, EngineSoundComesFromItsFileWithFourLoopsAndEightCur
     const race::EngineSoundData* data = instance->GetComponent<race::EngineSoundEffect>()->soundData.Get();
     ASSERT_NE(data, nullptr);
     EXPECT_FLOAT_EQ(data->maxRPMLimit, 7000.0f);
-    for (const Ref<AudioClip>* clip : {&data->idleClip, &data->lowOnClip, &data->medOnClip, &data->highOnClip}) {
+    for (const Ref<AudioClip>* clip :
+         {&data->idleClip, &data->lowOnClip, &data->medOnClip, &data->highOnClip}) {
         ASSERT_TRUE(*clip);
         EXPECT_FLOAT_EQ((*clip)->length(), 1.0f);
     }
-    for (const AnimationCurve* curve : {&data->idleVolCurve, &data->idlePitchCurve, &data->lowVolCurve, &data->lowPitchCurve,
-                                        &data->medVolCurve, &data->medPitchCurve, &data->highVolCurve, &data->highPitchCurve})
+    for (const AnimationCurve* curve :
+         {&data->idleVolCurve, &data->idlePitchCurve, &data->lowVolCurve, &data->lowPitchCurve,
+          &data->medVolCurve, &data->medPitchCurve, &data->highVolCurve, &data->highPitchCurve})
         EXPECT_GE(curve->length(), 2);
     EXPECT_GT(data->idleVolCurve.Evaluate(800.0f / 7000.0f), 0.9f) << "idle is nearly full at idle RPM";
     EXPECT_FLOAT_EQ(data->highVolCurve.Evaluate(0.9f), 1.0f) << "high is full at the RPM clamp";

@@ -55,16 +55,15 @@ TEST_P(DriveStepTorqueTest, TorqueAndDragFollowSpeedGroundAndThrottle) {
     EXPECT_FLOAT_EQ(rigid->drag(), c.drag);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DriveStepTorqueTest,
-    ::testing::Values(TorqueCase{"KeyAt50", true, true, 50.0f, 300.0f, 0.1f},
-                      TorqueCase{"StandingStart", true, true, 0.0f, 200.0f, 0.1f},
-                      TorqueCase{"TopEndHeld", true, true, 250.0f, 0.0f, 0.1f},
-                      TorqueCase{"RollingBackwards", true, true, -20.0f, 200.0f, 0.1f},
-                      TorqueCase{"CoastingGrounded", true, false, 50.0f, 0.0f, 0.55f},
-                      TorqueCase{"ThrottleAirborne", false, true, 50.0f, 0.0f, 0.0f},
-                      TorqueCase{"CoastingAirborne", false, false, 50.0f, 0.0f, 0.01f}),
-    [](const ::testing::TestParamInfo<TorqueCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DriveStepTorqueTest,
+                         ::testing::Values(TorqueCase{"KeyAt50", true, true, 50.0f, 300.0f, 0.1f},
+                                           TorqueCase{"StandingStart", true, true, 0.0f, 200.0f, 0.1f},
+                                           TorqueCase{"TopEndHeld", true, true, 250.0f, 0.0f, 0.1f},
+                                           TorqueCase{"RollingBackwards", true, true, -20.0f, 200.0f, 0.1f},
+                                           TorqueCase{"CoastingGrounded", true, false, 50.0f, 0.0f, 0.55f},
+                                           TorqueCase{"ThrottleAirborne", false, true, 50.0f, 0.0f, 0.0f},
+                                           TorqueCase{"CoastingAirborne", false, false, 50.0f, 0.0f, 0.01f}),
+                         [](const ::testing::TestParamInfo<TorqueCase>& info) { return info.param.name; });
 
 TEST_F(DriveStepTest, SteeringWheelsCloseTheirShareOfTheGapEachStep) {
     Build(false);

@@ -42,9 +42,11 @@ TEST_F(VehicleBodyTest, EachBodyLevelSwapsEveryMeshAndPlacesTheWheelsAtItsAnchor
         ExpectNear(control->wheelSuspensions[3]->transform()->localPosition(), {-back.x, back.y, back.z});
         ExpectNear(control->wheelSuspensions[3]->transform()->localScale(), {1.1f, 1.1f, 1.1f});
         ExpectNear(control->wheelSuspensions[0]->transform()->localScale(), Vector3::one());
-        for (const auto& wheel : control->wheelSuspensions) EXPECT_EQ(wheel->meshFilter->sharedMesh(), wheelMesh);
+        for (const auto& wheel : control->wheelSuspensions)
+            EXPECT_EQ(wheel->meshFilter->sharedMesh(), wheelMesh);
     }
-    EXPECT_EQ(car->GetComponentsInChildren<race::VehicleBody>(true).size(), 1u) << "each build replaced the last body";
+    EXPECT_EQ(car->GetComponentsInChildren<race::VehicleBody>(true).size(), 1u)
+        << "each build replaced the last body";
 }
 
 TEST_F(VehicleBodyTest, MountedBodySetsTheCentreOfMassAndRoutesItsEngine) {
@@ -68,7 +70,8 @@ TEST_F(VehicleBodyTest, ColourAndLedApplyAloneOnTheMountedBody) {
     body->TriggerShield->SetActive(true);
     constructor->ConstructColor();
     EXPECT_FALSE(body->TriggerShield->activeSelf());
-    for (const race::MeshContainer& container : body->meshRenderers) EXPECT_TRUE(container.mesh->HasPropertyBlock());
+    for (const race::MeshContainer& container : body->meshRenderers)
+        EXPECT_TRUE(container.mesh->HasPropertyBlock());
     EXPECT_EQ(Body(), body) << "the body stays";
 
     const Ref<GameObject> firstKit = control->led;
@@ -162,7 +165,7 @@ TEST_F(VehicleBodyTest, WheelModelsTakeTheColliderPoseAtMost24TimesPerRealSecond
     Time::SetFixedDeltaTime(0.02f);
     int copies = 0;
     float last = wheel->lastUpdate;
-    Time::SetTimeScale(20.0f);  // five physics steps in each frame
+    Time::SetTimeScale(20.0f);                   // five physics steps in each frame
     for (int frame = 0; frame < 400; ++frame) {  // 2 s of 0.005 s frames
         Frame(0.005);
         if (wheel->lastUpdate != last) {

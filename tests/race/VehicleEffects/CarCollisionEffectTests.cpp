@@ -177,7 +177,8 @@ TEST_F(CarCollisionEffectTest, OngoingScrapeContinuesItsPointAndDropsItAStepAfte
     EXPECT_EQ(trailSystem->particleCount(), 0) << "0.04 of path is below the emission threshold";
 
     effect->OnCollisionStay(Contact(wall, {1.0f, 0.3f, 0.5f}, 1.0f));
-    EXPECT_EQ(effect->slideCollisionPoints.size(), 2u) << "a point further away starts a scrape without a trail";
+    EXPECT_EQ(effect->slideCollisionPoints.size(), 2u)
+        << "a point further away starts a scrape without a trail";
     EXPECT_EQ(trailSystem->particleCount(), 0);
 
     effect->FixedUpdate();

@@ -33,8 +33,8 @@ protected:
         GameObject* body = GameObject::Create("Body");
         sound = body->AddComponent<race::EngineSoundEffect>();
         sound->soundData = data;
-        for (Ref<AudioSource>* source : {&sound->idleAudioSource, &sound->lowAudioSource, &sound->mediumAudioSource,
-                                         &sound->highAudioSource}) {
+        for (Ref<AudioSource>* source : {&sound->idleAudioSource, &sound->lowAudioSource,
+                                         &sound->mediumAudioSource, &sound->highAudioSource}) {
             auto* s = GameObject::Create("Layer", body->transform())->AddComponent<AudioSource>();
             s->SetPlayOnAwake(false);
             *source = s;
@@ -92,7 +92,8 @@ TEST_F(EngineSoundEffectTest, LayersStartFollowTheirCurvesAndStopBelowTheOptimis
     EXPECT_FALSE(sound->idleOn);
     EXPECT_FALSE(idle.isPlaying());
     ASSERT_TRUE(sound->highOn);
-    EXPECT_NEAR(sound->highAudioSource->volume(), data->highVolCurve.Evaluate(6000.0f / 7000.0f) * 0.8f, 1e-6f);
+    EXPECT_NEAR(sound->highAudioSource->volume(), data->highVolCurve.Evaluate(6000.0f / 7000.0f) * 0.8f,
+                1e-6f);
     EXPECT_NEAR(sound->highAudioSource->pitch(), data->highPitchCurve.Evaluate(6000.0f / 7000.0f), 1e-6f);
 }
 
@@ -103,8 +104,9 @@ TEST_F(EngineSoundEffectTest, RaceStartPlaysTheStartClipOnTheLowLayer) {
     EXPECT_TRUE(sound->lowAudioSource->isPlaying());
     Frame();
     const auto& plays = AudioSystem::recording()->plays();
-    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(),
-                            [](const RecordingAudioBackend::Play& p) { return p.clipName == "start" && p.oneShot; }));
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const RecordingAudioBackend::Play& p) {
+        return p.clipName == "start" && p.oneShot;
+    }));
 }
 
 TEST_F(EngineSoundEffectTest, DisablingTwiceStopsTheSourcesOnce) {
