@@ -12,8 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/SettingsFile.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
 #include "state/VehicleDatabase/VehicleColorDatabase.h"
 #include "state/VehicleDatabase/VehicleEntryReader.h"
@@ -47,34 +46,28 @@ engine::Texture* TextureNamed(const std::string& name) {
     return engine::AssetDatabase::Create<engine::Texture2D>(name, size, size, false);
 }
 
-// One catalogue file: the default's id and the list of entries, named in every logged line.
+// One catalogue file: the default's id and the list of entries, named in every logged line. A file that
+// cannot be used leaves the database empty.
 class CatalogueFile {
 public:
     CatalogueFile(std::string owner, const std::filesystem::path& file)
-        : m_Owner(std::move(owner)), m_File(file) {
-        const std::optional<std::string> text = platform::TextFiles::Read(file);
-        if (!text) {
-            Report("cannot be read, the database is empty");
-            return;
-        }
-        platform::JsonParseResult parsed = platform::JsonText::Parse(*text);
-        if (!parsed.ok() || !parsed.value->is_object()) {
-            Report("holds no JSON object (" + parsed.error + "), the database is empty");
-            return;
-        }
-        m_Root = std::move(*parsed.value);
-        const Json* list = platform::JsonText::Member(m_Root, "database");
-        if (!list || !list->is_array()) {
-            Report("has no list \"database\", the database is empty");
-            return;
-        }
-        m_Entries = list;
-        platform::JsonText::Read(m_Root, "default", m_DefaultId);
+        : m_Owner(std::move(owner)), m_File(file), m_Document(platform::SettingsFile::Load(file, m_Owner)) {
+        if (!m_Document) return;
+        const Json& root = m_Document->Root();
+        m_Entries = m_Document->Array(root, "database");
+        if (!m_Entries && !platform::JsonText::Member(root, "database"))
+            m_Document->Skip("it has no 'database' list");
+        m_Document->Read("default", m_DefaultId);
     }
 
+    // The entries, or none when the file has no usable list.
     const Json* Entries() const { return m_Entries; }
     const std::string& DefaultId() const { return m_DefaultId; }
 
+    void SkipEntry(size_t index, std::string_view what) const {
+        m_Document->Skip("entry " + std::to_string(index) + " " + std::string(what));
+    }
+    // Something taken in place of what the file names.
     void Report(std::string_view what) const {
         engine::Debug::LogError(m_Owner + ": " + m_File.string() + ": " + std::string(what));
     }
@@ -83,11 +76,11 @@ public:
     }
 
 private:
-    std::string m_Owner;              // the database, first in every logged line
-    std::filesystem::path m_File;     // the file read
-    Json m_Root;                      // the document
-    const Json* m_Entries = nullptr;  // its "database" list, or none
-    std::string m_DefaultId;          // its "default" id
+    std::string m_Owner;                               // the database, first in every logged line
+    std::filesystem::path m_File;                      // the file read
+    std::optional<platform::SettingsFile> m_Document;  // its document, when readable
+    const Json* m_Entries = nullptr;                   // its "database" list, or none
+    std::string m_DefaultId;                           // its "default" id
 };
 
 // Reads a catalogue file into entries registered in the asset database.
@@ -152,7 +145,7 @@ private:
         for (size_t index = 0; index < file.Entries()->size(); ++index) {
             const Json& json = (*file.Entries())[index];
             if (!json.is_object()) {
-                file.ReportEntry(index, "is no object, skipped");
+                file.SkipEntry(index, "is no object");
                 continue;
             }
             auto entry = std::make_unique<Entry>();
@@ -160,7 +153,7 @@ private:
             reader.Read(*entry);
             if (reader.ok() && ids.contains(entry->id)) reader.Fail("repeats the id \"" + entry->id + "\"");
             if (!reader.ok()) {
-                file.ReportEntry(index, reader.problem() + ", skipped");
+                file.SkipEntry(index, reader.problem());
                 continue;
             }
             ids.insert(entry->id);
