@@ -91,11 +91,9 @@ public:
     VehicleColorDatabase* Colors() {
         auto* database = engine::AssetDatabase::Create<VehicleColorDatabase>("VehicleColorDatabase");
         const CatalogueFile file("VehicleColorDatabase", m_Folder / VehicleCatalogueLoader::kColorFile);
-        database->_database =
-            ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
-                std::string decal;
-                platform::JsonText::Read(json, "decal", decal);
-                color.colorSetting.decal = TextureNamed(decal);
+        database->_database = ReadEntries<VehicleColorDataSO>(
+            file, [](VehicleColorDataSO& color, const VehicleEntryLinks& links, size_t) {
+                color.colorSetting.decal = TextureNamed(links.decal);
             });
         database->_default = DefaultOf(file, database->_database);
         m_Colors = database;
@@ -107,10 +105,10 @@ public:
         auto* database = engine::AssetDatabase::Create<VehicleBodyDatabase>("VehicleBodyDatabase");
         const CatalogueFile file("VehicleBodyDatabase", m_Folder / VehicleCatalogueLoader::kBodyFile);
         database->_database = ReadEntries<VehicleBodyDataSO>(
-            file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
-                body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
-                body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
-                body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
+            file, [&](VehicleBodyDataSO& body, const VehicleEntryLinks& links, size_t index) {
+                body.defaultColor = ColorOf(file, index, links.defaultColor, "defaultColor", true);
+                body.specialColor1 = ColorOf(file, index, links.specialColor1, "specialColor1", false);
+                body.specialColor2 = ColorOf(file, index, links.specialColor2, "specialColor2", false);
             });
         database->_default = DefaultOf(file, database->_database);
         return database;
@@ -119,8 +117,8 @@ public:
     VehicleWheelDatabase* Wheels() {
         auto* database = engine::AssetDatabase::Create<VehicleWheelDatabase>("VehicleWheelDatabase");
         const CatalogueFile file("VehicleWheelDatabase", m_Folder / VehicleCatalogueLoader::kWheelFile);
-        database->_database =
-            ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
+        database->_database = ReadEntries<VehicleWheelDataSO>(
+            file, [](VehicleWheelDataSO&, const VehicleEntryLinks&, size_t) {});
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -129,7 +127,7 @@ public:
         auto* database = engine::AssetDatabase::Create<VehicleLedDatabase>("VehicleLedDatabase");
         const CatalogueFile file("VehicleLedDatabase", m_Folder / VehicleCatalogueLoader::kLedFile);
         database->database =
-            ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
+            ReadEntries<VehicleLedDataSO>(file, [](VehicleLedDataSO&, const VehicleEntryLinks&, size_t) {});
         database->defaultLed = DefaultOf(file, database->database);
         return database;
     }
@@ -157,10 +155,8 @@ private:
                 continue;
             }
             ids.insert(entry->id);
-            std::string graphic;
-            platform::JsonText::Read(json, "graphic", graphic);
-            entry->graphic = SpriteNamed(graphic);
-            link(json, *entry, index);
+            entry->graphic = SpriteNamed(reader.links().graphic);
+            link(*entry, reader.links(), index);
             entry->SetName(entry->id);
             entries.push_back(entry.get());
             engine::AssetDatabase::Add(std::move(entry));
@@ -183,10 +179,8 @@ private:
 
     // The colour a body names; an unknown id is logged and gives the default colour (for the body's own
     // colour) or none.
-    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json,
+    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const std::string& id,
                                 std::string_view member, bool orDefault) const {
-        std::string id;
-        platform::JsonText::Read(json, member, id);
         if (id.empty()) return orDefault ? m_Colors->GetDefault() : nullptr;
         if (VehicleColorDataSO* color = m_Colors->GetColor(id, false)) return color;
         file.ReportEntry(index, "names the unknown colour \"" + id + "\" as \"" + std::string(member) +

@@ -147,9 +147,10 @@ TEST_F(VehicleCatalogueLoaderTest, AMalformedCatalogueLogsAndSkipsExactlyItsBadE
     };
     for (const std::string& line : expected) EXPECT_TRUE(log->Contains(LogType::Error, line)) << line;
     EXPECT_TRUE(log->ContainsText(bodies + "entry 6 has an unusable \"baseSpeed\": "));
+    EXPECT_TRUE(log->ContainsText(colors + "entry 4 has an unusable \"graphic\": "));
     EXPECT_TRUE(log->ContainsText("VehicleLedDatabase: " + (folder / "VehicleLedDatabase.json").string() +
                                   " is not a JSON object"));
-    EXPECT_EQ(log->Count(LogType::Error), expected.size() + 2);
+    EXPECT_EQ(log->Count(LogType::Error), expected.size() + 3);
     EXPECT_EQ(log->Count(LogType::Warning), 0u);
 
     std::vector<std::string> ids;
