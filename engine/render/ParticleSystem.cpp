@@ -5,15 +5,42 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
 namespace {
 constexpr float kSimulateStep = 1.0f / 64.0f;  // step length of Simulate (exact in binary)
 constexpr float kMaxSimulate = 3600.0f;        // longest Simulate span, seconds
+
+// Runs action on every particle system of the objects below parent, depth first; allocates nothing.
+template <class A>
+void ForEachSystemBelow(const Transform& parent, const A& action) {
+    for (Transform* child : parent.children()) {
+        child->gameObject()->AnyComponent([&action](Component& component) {
+            if (auto* system = dynamic_cast<ParticleSystem*>(&component)) action(*system);
+            return false;
+        });
+        ForEachSystemBelow(*child, action);
+    }
+}
 }  // namespace
 
-void ParticleSystem::Play() {
+template <class A>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, const A& action) {
+    action(*this);
+    if (withChildren) ForEachSystemBelow(*transform(), action);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    ForSelfAndChildren(withChildren, [behavior](ParticleSystem& system) { system.StopSelf(behavior); });
+}
+
+void ParticleSystem::PlaySelf() {
     if (m_State == State::Paused) {
         m_State = State::Playing;
         return;
@@ -26,7 +53,7 @@ void ParticleSystem::Play() {
     m_EmitCarry = 0.0f;
 }
 
-void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
     m_State = State::Stopped;
     m_Emitting = false;
     m_Time = 0.0f;
@@ -51,7 +78,7 @@ void ParticleSystem::Simulate(float t, bool restart) {
         m_State = State::Stopped;
     }
     if (m_State == State::Stopped) {
-        Play();
+        PlaySelf();
     } else {
         m_State = State::Playing;
     }
@@ -65,7 +92,7 @@ void ParticleSystem::Simulate(float t, bool restart) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (m_Main.playOnAwake && m_State == State::Stopped) Play();
+    if (m_Main.playOnAwake && m_State == State::Stopped) PlaySelf();
 }
 
 void ParticleSystem::Update() {
@@ -108,19 +135,39 @@ void ParticleSystem::Step(float delta) {
 void ParticleSystem::Spawn(int32_t count) {
     const int32_t room = std::max(m_Main.maxParticles - particleCount(), 0);
     count = std::clamp(count, 0, room);
-    const Vector3 origin = transform()->position();
-    const Vector3 forward = transform()->forward();
     for (int32_t i = 0; i < count; ++i) {
         Particle p;
-        // A little spread around the forward direction, as the default cone emits.
-        const Vector3 direction = (forward + m_Random.insideUnitSphere() * 0.25f).normalized();
-        p.position = origin;
+        Vector3 direction;
+        ShapeStart(p.position, direction);
         p.velocity = direction * m_Main.startSpeed;
         p.startLifetime = p.remainingLifetime = m_Main.startLifetime;
         p.size = m_Main.startSize;
         p.color = m_Main.startColor;
         m_Particles.push_back(p);
     }
+}
+
+void ParticleSystem::ShapeStart(Vector3& position, Vector3& direction) {
+    const Transform& t = *transform();
+    if (!m_Shape.enabled) {
+        // A little spread around the forward direction.
+        position = t.position();
+        direction = (t.forward() + m_Random.insideUnitSphere() * 0.25f).normalized();
+        return;
+    }
+    // In the emitter's space the cone opens along +z from a disc in x/y; a point at fraction f of the
+    // radius leaves at fraction f of the half-angle, so the cone's rays meet behind the disc.
+    const Vector2 disc = m_Random.insideUnitCircle();
+    const float spread = std::tan(std::clamp(m_Shape.angle, 0.0f, 90.0f) * Mathf::Deg2Rad);
+    const Vector3 localDirection = Vector3{disc.x * spread, disc.y * spread, 1.0f}.normalized();
+    const float radius = std::max(m_Shape.radius, 0.0f);
+    Vector3 localPosition{disc.x * radius, disc.y * radius, 0.0f};
+    if (m_Shape.shapeType == ParticleSystemShapeType::ConeVolume) {
+        const float along = m_Random.value() * std::max(m_Shape.length, 0.0f);
+        localPosition += localDirection * (along / localDirection.z);
+    }
+    position = t.TransformPoint(localPosition);
+    direction = t.TransformDirection(localDirection);
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+// Where the shape module starts particles: the base disc of a cone, or anywhere inside the cone up to its
+// length.
+enum class ParticleSystemShapeType { Cone = 4, ConeVolume = 7 };
+
 // Emits particles along the object's forward; each lives its start lifetime and then dies.
 // Simulation runs on scaled time (unscaled on request) times the simulation speed, in Update.
 class ParticleSystem : public Component {
@@ -33,6 +37,14 @@ public:
         bool enabled = true;         // emits over time
         float rateOverTime = 10.0f;  // particles per second
     };
+    // With the module off, particles start at the object's position with a little spread about forward.
+    struct ShapeModule {
+        bool enabled = false;                                       // the shape is used
+        ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;  // cone base or volume
+        float angle = 25.0f;                                        // cone half-angle, degrees
+        float radius = 1.0f;                                        // base disc radius
+        float length = 5.0f;                                        // cone length along forward (ConeVolume)
+    };
     struct Particle {
         Vector3 position;                // world position
         Vector3 velocity;                // units per second
@@ -46,11 +58,17 @@ public:
     const MainModule& main() const { return m_Main; }
     EmissionModule& emission() { return m_Emission; }
     const EmissionModule& emission() const { return m_Emission; }
+    ShapeModule& shape() { return m_Shape; }
+    const ShapeModule& shape() const { return m_Shape; }
 
-    // Starts (or resumes after a pause) emitting from the start of a cycle.
-    void Play();
-    // Stops emitting; with StopEmittingAndClear the live particles go too, else they live out.
-    void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    // Starts (or resumes after a pause) emitting from the start of a cycle; with children, every particle
+    // system on the objects below this one too.
+    void Play(bool withChildren = true);
+    // Stops emitting; with StopEmittingAndClear the live particles go too, else they live out. With
+    // children, every particle system on the objects below this one too.
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(ParticleSystemStopBehavior behavior) { Stop(true, behavior); }
     // Freezes emission and particles.
     void Pause();
     // Removes every live particle.
@@ -76,11 +94,19 @@ public:
 
 private:
     enum class State { Stopped, Playing, Paused };
+    // Runs action on this system, and with children on every system below its object.
+    template <class A>
+    void ForSelfAndChildren(bool withChildren, const A& action);
+    void PlaySelf();
+    void StopSelf(ParticleSystemStopBehavior behavior);
     void Step(float delta);
     void Spawn(int32_t count);
+    // A birth position and direction in world space from the shape module.
+    void ShapeStart(Vector3& position, Vector3& direction);
 
     MainModule m_Main;                  // main settings
     EmissionModule m_Emission;          // emission settings
+    ShapeModule m_Shape;                // emission shape
     std::vector<Particle> m_Particles;  // live particles
     State m_State = State::Stopped;     // play state
     bool m_Emitting = false;            // the current cycle still emits

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -112,3 +115,58 @@ TEST_F(ParticleSystemTest, ParticlesMoveAlongForwardAtStartSpeed) {
 }
 
 }  // namespace
+
+TEST_F(ParticleSystemTest, PlayAndStopReachChildSystemsOnlyWhenAsked) {
+    ParticleSystem* parent = Make();
+    Engine::BeginBuild();
+    GameObject* middle = GameObject::Create("middle", parent->transform());
+    auto* grandchild = GameObject::Create("smoke", middle->transform())->AddComponent<ParticleSystem>();
+    grandchild->main().playOnAwake = false;
+    Engine::EndBuild();
+
+    parent->Play(false);
+    EXPECT_TRUE(parent->isPlaying());
+    EXPECT_FALSE(grandchild->isPlaying());
+    parent->Stop(false);
+    parent->Play();
+    EXPECT_TRUE(grandchild->isPlaying()) << "through an object without a system";
+    parent->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(parent->isPlaying());
+    EXPECT_TRUE(grandchild->isPlaying());
+    parent->Stop();
+    EXPECT_FALSE(grandchild->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, ConeVolumeShapeStartsParticlesAlongItsLengthInTheEmittersOrientation) {
+    ParticleSystem* system = Make();
+    system->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+    system->transform()->SetRotation(Quaternion::LookRotation(Vector3::right()));
+    ParticleSystem::ShapeModule& shape = system->shape();
+    shape.enabled = true;
+    shape.shapeType = ParticleSystemShapeType::ConeVolume;
+    shape.radius = 0.0f;
+    shape.angle = 0.0f;
+    shape.length = 3.0f;
+    system->Emit(50);
+    float nearest = 10.0f;
+    float farthest = 0.0f;
+    for (const ParticleSystem::Particle& p : system->particles()) {
+        EXPECT_NEAR(p.position.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(p.position.z, 0.0f, 1e-4f);
+        EXPECT_NEAR(p.velocity.normalized().x, 1.0f, 1e-4f) << "they leave along the emitter's forward";
+        nearest = std::min(nearest, p.position.x);
+        farthest = std::max(farthest, p.position.x);
+    }
+    EXPECT_GE(nearest, 2.0f - 1e-4f);
+    EXPECT_LE(farthest, 5.0f + 1e-4f);
+    EXPECT_GT(farthest - nearest, 2.0f) << "spread over the length";
+
+    system->Clear();
+    shape.shapeType = ParticleSystemShapeType::Cone;
+    shape.radius = 0.5f;
+    system->Emit(50);
+    for (const ParticleSystem::Particle& p : system->particles()) {
+        EXPECT_NEAR(p.position.x, 2.0f, 1e-4f) << "a cone starts on its base disc";
+        EXPECT_LE(std::hypot(p.position.y, p.position.z), 0.5f + 1e-4f);
+    }
+}
