@@ -10,6 +10,13 @@ Texture2D::Texture2D(int32_t width, int32_t height, bool withPixels) : Texture(w
     ++m_Version;
 }
 
+Texture2D* Texture2D::whiteTexture() {
+    static Texture2D white(4, 4);
+    static const bool painted = white.SetPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
+    static_cast<void>(painted);
+    return &white;
+}
+
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
     if (m_Pixels.empty()) return Color::clear();
     x = std::clamp(x, 0, width() - 1);

@@ -12,6 +12,8 @@ class Texture2D : public Texture {
 public:
     // Without pixels, the texture only has a size (a stand-in for an image the GPU holds).
     Texture2D(int32_t width, int32_t height, bool withPixels = true);
+    // A small opaque white texture that lives for the process (drawn where no texture is given).
+    static Texture2D* whiteTexture();
 
     bool hasPixels() const { return !m_Pixels.empty(); }
     // The pixel at (x, y), clamped into the texture; clear when the texture keeps no pixels.

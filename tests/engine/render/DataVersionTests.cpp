@@ -41,3 +41,11 @@ TEST(Texture2D, EveryEditOfItsPixelsChangesTheVersion) {
     texture.Reinitialize(4, 4);
     EXPECT_NE(texture.version(), afterPixel);
 }
+
+TEST(Texture2D, TheWhiteTextureIsOneOpaqueWhiteTextureForTheProcess) {
+    Texture2D* white = Texture2D::whiteTexture();
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(Texture2D::whiteTexture(), white);
+    ASSERT_TRUE(white->hasPixels());
+    for (const Color32& pixel : white->GetPixels32()) EXPECT_EQ(pixel, Color32(255, 255, 255, 255));
+}
