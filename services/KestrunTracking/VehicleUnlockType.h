@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
+
 namespace Kestrun::Tracking {
 
-// How a catalogue entry is obtained; the numbers are stored in the vehicle assets.
+// How a catalogue entry is obtained; the numbers are fixed, the catalogue files give the names.
 enum class VehicleUnlockType : int32_t {
     NONE = 0,
     CASH = 1,
@@ -15,5 +17,8 @@ enum class VehicleUnlockType : int32_t {
     VIP = 6,
     ADS = 7,
 };
+
+inline constexpr engine::EnumNames<VehicleUnlockType, 8> kVehicleUnlockTypeNames(
+    {"NONE", "CASH", "D3_GIFT", "D7_GIFT", "SS_PASS_1", "SS_PASS_2", "VIP", "ADS"}, VehicleUnlockType::NONE);
 
 }  // namespace Kestrun::Tracking

@@ -7,6 +7,8 @@ void BaseVehicleDataSO::OnObjectEnabled() {
     isUnlock = false;
 }
 
-bool BaseVehicleDataSO::IsUnlock(const VehicleBodyDataSO*) const { return isUnlock; }
+bool BaseVehicleDataSO::IsUnlock(const VehicleBodyDataSO*) const {
+    return isUnlock;
+}
 
 }  // namespace state

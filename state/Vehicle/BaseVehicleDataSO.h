@@ -22,13 +22,13 @@ public:
     // Owned; the body matters only for colours.
     virtual bool IsUnlock(const VehicleBodyDataSO* body) const;
 
-    std::string id;                                       // key in saves and lookups
-    engine::Sprite* graphic = nullptr;                    // icon in lists and reward screens
-    int32_t levelUnlock = 0;                              // player level from which it can be obtained
+    std::string id;                                          // key in saves and lookups
+    engine::Sprite* graphic = nullptr;                       // icon in lists and reward screens
+    int32_t levelUnlock = 0;                                 // player level from which it can be obtained
     VehicleUnlockType unlockType = VehicleUnlockType::NONE;  // how it is obtained
-    int32_t unlockCost = 0;                               // cash for CASH, adverts for ADS
-    int32_t rarity = 0;                                   // reward picks prefer the highest
-    bool isUnlock = false;                                // owned in every respect (run time)
+    int32_t unlockCost = 0;                                  // cash for CASH, adverts for ADS
+    int32_t rarity = 0;                                      // reward picks prefer the highest
+    bool isUnlock = false;                                   // owned in every respect (run time)
 };
 
 }  // namespace state

@@ -9,8 +9,8 @@ namespace state {
 namespace {
 
 int32_t ClampToInt(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -56,15 +56,20 @@ int32_t VehicleBodyDataSO::Handling() const {
 }
 
 int32_t VehicleBodyDataSO::MaxSpeedUpgrade() const {
-    return ClampToInt(int64_t{baseSpeed} + int64_t{StepGain(4, 3)} * static_cast<int64_t>(upgradeSpeedCost.size()));
+    return ClampToInt(int64_t{baseSpeed} +
+                      int64_t{StepGain(4, 3)} * static_cast<int64_t>(upgradeSpeedCost.size()));
 }
 
-int32_t VehicleBodyDataSO::BodyLevel() const { return upgradeData ? upgradeData->bodyLevel : 1; }
+int32_t VehicleBodyDataSO::BodyLevel() const {
+    return upgradeData ? upgradeData->bodyLevel : 1;
+}
 
-int32_t VehicleBodyDataSO::UpgradeLevel() const { return upgradeData ? std::min(upgradeData->bodyLevel, 2) : 1; }
+int32_t VehicleBodyDataSO::UpgradeLevel() const {
+    return upgradeData ? std::min(upgradeData->bodyLevel, 2) : 1;
+}
 
 const std::string& VehicleBodyDataSO::BodyTemplate(int32_t level) const {
-    return body[static_cast<size_t>(std::clamp(level, 1, kBodyLevels) - 1)];
+    return body[static_cast<size_t>(std::clamp(level, 1, core::GameConfig::MAX_LEVEL_UPGRADE) - 1)];
 }
 
 }  // namespace state

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/GameUtilities/GameConfig.h"
 #include "state/Vehicle/BaseVehicleDataSO.h"
 #include "state/Vehicle/UpgradeData.h"
 #include "state/Vehicle/UpgradeType.h"
@@ -18,8 +19,6 @@ class VehicleColorDataSO;
 // A car body: base stats, upgrade tables, colours, and at run time its upgrade record and owned colours.
 class VehicleBodyDataSO : public BaseVehicleDataSO {
 public:
-    static constexpr int32_t kBodyLevels = 3;
-
     std::string ToString() const { return id; }
     // Keeps the asset loaded and resets the run-time fields; the default colour is owned and worn.
     void OnObjectEnabled() override;
@@ -43,26 +42,28 @@ public:
     const std::string& BodyTemplate(int32_t level) const;
 
     // Run time, reset when the asset loads.
-    std::shared_ptr<UpgradeData> upgradeData;                         // the saved record, or none
-    bool isDefault = false;                                           // the default car
+    std::shared_ptr<UpgradeData> upgradeData;                          // the saved record, or none
+    bool isDefault = false;                                            // the default car
     std::unordered_set<const VehicleColorDataSO*> currentUnlockColor;  // colours owned for this body
-    VehicleColorDataSO* currentColor = nullptr;                       // the colour it wears
+    VehicleColorDataSO* currentColor = nullptr;                        // the colour it wears
 
-    std::array<std::string, kBodyLevels> body;      // body template key per star level
-    std::string bodyName;                           // shown on gift cards
-    int32_t baseSpeed = 0;                          // km/h
-    int32_t baseAcceleration = 0;
-    int32_t baseHandling = 0;
-    VehicleColorDataSO* defaultColor = nullptr;     // worn when new
-    VehicleColorDataSO* specialColor1 = nullptr;    // or none
-    VehicleColorDataSO* specialColor2 = nullptr;    // or none
-    std::vector<int32_t> upgradeSpeedCost;          // entries cost × 100 + required level
-    std::vector<int32_t> upgradeAccCost;
-    std::vector<int32_t> upgradeHandlingCost;
+    std::array<std::string, core::GameConfig::MAX_LEVEL_UPGRADE> body;  // body template key per star level
+    std::string bodyName;                                               // shown on gift cards
+    int32_t baseSpeed = 0;                                              // speed before upgrades, km/h
+    int32_t baseAcceleration = 0;                                       // acceleration before upgrades
+    int32_t baseHandling = 0;                                           // handling before upgrades
+    VehicleColorDataSO* defaultColor = nullptr;                         // worn when new
+    VehicleColorDataSO* specialColor1 = nullptr;                        // or none
+    VehicleColorDataSO* specialColor2 = nullptr;                        // or none
+    std::vector<int32_t> upgradeSpeedCost;     // speed steps: cost × 100 + required level
+    std::vector<int32_t> upgradeAccCost;       // acceleration steps, same form
+    std::vector<int32_t> upgradeHandlingCost;  // handling steps, same form
 
 private:
     // Gain per bought step of a stat: the default car's or any other's.
-    int32_t StepGain(int32_t defaultGain, int32_t otherGain) const { return isDefault ? defaultGain : otherGain; }
+    int32_t StepGain(int32_t defaultGain, int32_t otherGain) const {
+        return isDefault ? defaultGain : otherGain;
+    }
     // base + gain × steps, kept in int range; logs when there is no record to read the steps from.
     int32_t Stat(int32_t base, int32_t gain, int32_t UpgradeData::*steps) const;
 };

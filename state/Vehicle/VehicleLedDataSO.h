@@ -12,7 +12,7 @@ class VehicleLedDataSO : public BaseVehicleDataSO {
 public:
     void Unlock() override { isUnlock = true; }
 
-    std::string ledTemplate;                          // name of the LED object template
+    std::string ledTemplate;                               // name of the LED object template
     engine::Vector3 inGameScale = engine::Vector3::one();  // scale on a race car
     engine::Vector3 garageScale = engine::Vector3::one();  // scale in the garage preview
 };

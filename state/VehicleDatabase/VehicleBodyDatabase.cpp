@@ -35,13 +35,15 @@ void VehicleBodyDatabase::VerifyData(std::span<const std::string> ownedIds,
         if (auto found = byId.find(id); found != byId.end()) found->second->Unlock();
     for (const std::shared_ptr<UpgradeData>& record : records)
         if (record)
-            if (auto found = byId.find(record->id); found != byId.end()) found->second->SetUpUpgradeLevel(record);
+            if (auto found = byId.find(record->id); found != byId.end())
+                found->second->SetUpUpgradeLevel(record);
     GetNextLevelUnlockCar();
 }
 
 int32_t VehicleBodyDatabase::PlayerLevel() const {
     if (!m_GamePlayData || !m_GamePlayData->Data()) {
-        engine::Debug::LogError("VehicleBodyDatabase: no game-play data to read the player's level from", this);
+        engine::Debug::LogError("VehicleBodyDatabase: no game-play data to read the player's level from",
+                                this);
         return 1;
     }
     return m_GamePlayData->CurrentLevel();
@@ -72,7 +74,8 @@ VehicleBodyDataSO* VehicleBodyDatabase::GetNearestMoreBody(int32_t cash, const V
     const int64_t threshold = int64_t{cash} + kOfferCashMargin;
     VehicleBodyDataSO* nearest = nullptr;
     for (VehicleBodyDataSO* body : LockedCashBodies({ignore1, ignore2, ignore3}))
-        if (body->unlockCost > threshold && (!nearest || body->unlockCost < nearest->unlockCost)) nearest = body;
+        if (body->unlockCost > threshold && (!nearest || body->unlockCost < nearest->unlockCost))
+            nearest = body;
     return nearest;
 }
 
@@ -82,7 +85,8 @@ VehicleBodyDataSO* VehicleBodyDatabase::GetNearestLessBody(int32_t cash, const V
     const int64_t threshold = int64_t{cash} + kOfferCashMargin;
     VehicleBodyDataSO* nearest = nullptr;
     for (VehicleBodyDataSO* body : LockedCashBodies({ignore1, ignore2, ignore3}))
-        if (body->unlockCost <= threshold && (!nearest || body->unlockCost > nearest->unlockCost)) nearest = body;
+        if (body->unlockCost <= threshold && (!nearest || body->unlockCost > nearest->unlockCost))
+            nearest = body;
     return nearest;
 }
 

@@ -33,7 +33,8 @@ public:
     VehicleBodyDataSO* GetBody(std::string_view id, bool isNotNull) const;
     // Marks the default car, unlocks the owned bodies, attaches the saved upgrade records, then finds
     // the next unlock level.
-    void VerifyData(std::span<const std::string> ownedIds, std::span<const std::shared_ptr<UpgradeData>> records);
+    void VerifyData(std::span<const std::string> ownedIds,
+                    std::span<const std::shared_ptr<UpgradeData>> records);
     // nextLevelUnlockCar = the smallest unlock level at or above the player's level other than the
     // previous value; int max when there is none.
     void GetNextLevelUnlockCar();
@@ -41,11 +42,14 @@ public:
     // Locked CASH bodies other than the ignored ones, against cash + 250: the cheapest above it, or the
     // dearest at or below it. The first in list order wins a tie.
     VehicleBodyDataSO* GetNearestMoreBody(int32_t cash, const VehicleBodyDataSO* ignore1,
-                                          const VehicleBodyDataSO* ignore2, const VehicleBodyDataSO* ignore3) const;
+                                          const VehicleBodyDataSO* ignore2,
+                                          const VehicleBodyDataSO* ignore3) const;
     VehicleBodyDataSO* GetNearestLessBody(int32_t cash, const VehicleBodyDataSO* ignore1,
-                                          const VehicleBodyDataSO* ignore2, const VehicleBodyDataSO* ignore3) const;
+                                          const VehicleBodyDataSO* ignore2,
+                                          const VehicleBodyDataSO* ignore3) const;
     // The dearest locked CASH body other than the two; the first wins a tie.
-    VehicleBodyDataSO* GetHightestCostBody(const VehicleBodyDataSO* ignore1, const VehicleBodyDataSO* ignore2) const;
+    VehicleBodyDataSO* GetHightestCostBody(const VehicleBodyDataSO* ignore1,
+                                           const VehicleBodyDataSO* ignore2) const;
     // The first locked ADS body.
     VehicleBodyDataSO* GetAdsBody() const;
     // Walking from the end: the first VIP body and the next one, owned or not.
@@ -58,7 +62,8 @@ public:
 
 private:
     // Locked CASH bodies other than the ignored ones, in list order.
-    std::vector<VehicleBodyDataSO*> LockedCashBodies(std::initializer_list<const VehicleBodyDataSO*> ignored) const;
+    std::vector<VehicleBodyDataSO*> LockedCashBodies(
+        std::initializer_list<const VehicleBodyDataSO*> ignored) const;
     int32_t PlayerLevel() const;
 };
 

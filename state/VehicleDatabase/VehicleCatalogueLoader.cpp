@@ -1,6 +1,5 @@
 #include "state/VehicleDatabase/VehicleCatalogueLoader.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +10,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/log/Debug.h"
-#include "engine/math/ColorUtility.h"
 #include "engine/render/Texture2D.h"
 #include "platform/DataFolders.h"
 #include "platform/files/TextFiles.h"
-#include "platform/json/JsonConverter.h"
+#include "platform/json/JsonText.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
 #include "state/VehicleDatabase/VehicleColorDatabase.h"
+#include "state/VehicleDatabase/VehicleEntryReader.h"
 #include "state/VehicleDatabase/VehicleLedDatabase.h"
 #include "state/VehicleDatabase/VehicleWheelDatabase.h"
 
@@ -28,22 +27,13 @@ using platform::Json;
 
 constexpr float kPlaceholderSize = 256.0f;  // pixels of a stand-in icon or decal
 
-constexpr std::array<std::string_view, 8> kUnlockTypeNames = {"NONE",      "CASH",      "D3_GIFT", "D7_GIFT",
-                                                              "SS_PASS_1", "SS_PASS_2", "VIP",     "ADS"};
-
-std::optional<VehicleUnlockType> ParseUnlockType(std::string_view name) {
-    for (size_t i = 0; i < kUnlockTypeNames.size(); ++i)
-        if (kUnlockTypeNames[i] == name) return static_cast<VehicleUnlockType>(i);
-    return std::nullopt;
-}
-
 // The sprite of the name; a named stand-in (a missing texture, drawn as a labelled quad) until art exists.
 engine::Sprite* SpriteNamed(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto* sprite = engine::AssetDatabase::Find<engine::Sprite>(name)) return sprite;
     if (auto* sprite = engine::Resources::Load<engine::Sprite>(name)) return sprite;
-    auto* placeholder =
-        engine::AssetDatabase::Create<engine::Sprite>(name, engine::Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
+    auto* placeholder = engine::AssetDatabase::Create<engine::Sprite>(
+        name, engine::Rect(0, 0, kPlaceholderSize, kPlaceholderSize));
     placeholder->SetTextureName(name);
     return placeholder;
 }
@@ -60,7 +50,8 @@ engine::Texture* TextureNamed(const std::string& name) {
 // One catalogue file: the default's id and the list of entries, named in every logged line.
 class CatalogueFile {
 public:
-    CatalogueFile(std::string owner, const std::filesystem::path& file) : m_Owner(std::move(owner)), m_File(file) {
+    CatalogueFile(std::string owner, const std::filesystem::path& file)
+        : m_Owner(std::move(owner)), m_File(file) {
         const std::optional<std::string> text = platform::TextFiles::Read(file);
         if (!text) {
             Report("cannot be read, the database is empty");
@@ -92,108 +83,12 @@ public:
     }
 
 private:
-    std::string m_Owner;           // the database, first in every logged line
-    std::filesystem::path m_File;  // the file read
-    Json m_Root;                   // the document
+    std::string m_Owner;              // the database, first in every logged line
+    std::filesystem::path m_File;     // the file read
+    Json m_Root;                      // the document
     const Json* m_Entries = nullptr;  // its "database" list, or none
-    std::string m_DefaultId;       // its "default" id
+    std::string m_DefaultId;          // its "default" id
 };
-
-// Reads the members of one entry into its fields; absent members keep their defaults, and the first
-// member that cannot be used is kept as the reason to skip the entry.
-class EntryReader {
-public:
-    explicit EntryReader(const Json& entry) : m_Entry(entry) {}
-
-    template <class T>
-    void Read(std::string_view member, T& target) {
-        const Json* value = platform::JsonText::Member(m_Entry, member);
-        std::string error;
-        if (value && !platform::JsonConverter<T>::ReadJson(*value, target, error))
-            Fail("has an unusable \"" + std::string(member) + "\": " + error);
-    }
-    void ReadColor(std::string_view member, engine::Color& target) {
-        std::string text;
-        Read(member, text);
-        if (text.empty()) return;
-        if (const std::optional<engine::Color> color = engine::ColorUtility::TryParseHtmlString(text)) {
-            target = *color;
-        } else {
-            Fail("has an unusable \"" + std::string(member) + "\": \"" + text + "\" is no colour");
-        }
-    }
-    void ReadVector3(std::string_view member, engine::Vector3& target) {
-        std::vector<float> values{target.x, target.y, target.z};
-        Read(member, values);
-        if (values.size() != 3) return Fail("has an unusable \"" + std::string(member) + "\": needs 3 numbers");
-        target = {values[0], values[1], values[2]};
-    }
-    void ReadUpgradeTable(std::string_view member, std::vector<int32_t>& target) {
-        Read(member, target);
-        for (int32_t step : target)
-            if (step < 0) return Fail("has a negative entry in \"" + std::string(member) + "\"");
-    }
-
-    void Fail(std::string reason) {
-        if (m_Problem.empty()) m_Problem = std::move(reason);
-    }
-    bool ok() const { return m_Problem.empty(); }
-    const std::string& problem() const { return m_Problem; }
-
-private:
-    const Json& m_Entry;    // the entry's object
-    std::string m_Problem;  // the first reason to skip it
-};
-
-void ReadBase(EntryReader& reader, BaseVehicleDataSO& entry) {
-    reader.Read("id", entry.id);
-    if (entry.id.empty()) return reader.Fail("has no id");
-    reader.Read("levelUnlock", entry.levelUnlock);
-    std::string unlockType;
-    reader.Read("unlockType", unlockType);
-    if (!unlockType.empty()) {
-        if (const std::optional<VehicleUnlockType> type = ParseUnlockType(unlockType)) {
-            entry.unlockType = *type;
-        } else {
-            reader.Fail("has the unknown unlock type \"" + unlockType + "\"");
-        }
-    }
-    reader.Read("unlockCost", entry.unlockCost);
-    if (entry.unlockCost < 0) reader.Fail("has a negative \"unlockCost\"");
-    reader.Read("rarity", entry.rarity);
-}
-
-void ReadKind(EntryReader& reader, VehicleColorDataSO& color) {
-    reader.Read("colorName", color.colorName);
-    reader.Read("isSpecial", color.isSpecial);
-    reader.ReadColor("color", color.colorSetting.color);
-    reader.ReadColor("rimColor", color.colorSetting.rimColor);
-    reader.Read("smoothness", color.colorSetting.smoothness);
-    reader.Read("rimPower", color.colorSetting.rimPower);
-}
-
-void ReadKind(EntryReader& reader, VehicleBodyDataSO& body) {
-    std::vector<std::string> templates;
-    reader.Read("body", templates);
-    if (templates.size() != body.body.size())
-        return reader.Fail("has an unusable \"body\": needs one template key per body level");
-    std::copy(templates.begin(), templates.end(), body.body.begin());
-    reader.Read("bodyName", body.bodyName);
-    reader.Read("baseSpeed", body.baseSpeed);
-    reader.Read("baseAcceleration", body.baseAcceleration);
-    reader.Read("baseHandling", body.baseHandling);
-    reader.ReadUpgradeTable("upgradeSpeedCost", body.upgradeSpeedCost);
-    reader.ReadUpgradeTable("upgradeAccCost", body.upgradeAccCost);
-    reader.ReadUpgradeTable("upgradeHandlingCost", body.upgradeHandlingCost);
-}
-
-void ReadKind(EntryReader& reader, VehicleWheelDataSO& wheel) { reader.Read("wheelGraphic", wheel.wheelGraphic); }
-
-void ReadKind(EntryReader& reader, VehicleLedDataSO& led) {
-    reader.Read("ledTemplate", led.ledTemplate);
-    reader.ReadVector3("inGameScale", led.inGameScale);
-    reader.ReadVector3("garageScale", led.garageScale);
-}
 
 // Reads a catalogue file into entries registered in the asset database.
 class CatalogueReader {
@@ -203,11 +98,12 @@ public:
     VehicleColorDatabase* Colors() {
         auto* database = engine::AssetDatabase::Create<VehicleColorDatabase>("VehicleColorDatabase");
         const CatalogueFile file("VehicleColorDatabase", m_Folder / VehicleCatalogueLoader::kColorFile);
-        database->_database = ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
-            std::string decal;
-            platform::JsonText::Read(json, "decal", decal);
-            color.colorSetting.decal = TextureNamed(decal);
-        });
+        database->_database =
+            ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
+                std::string decal;
+                platform::JsonText::Read(json, "decal", decal);
+                color.colorSetting.decal = TextureNamed(decal);
+            });
         database->_default = DefaultOf(file, database->_database);
         m_Colors = database;
         return database;
@@ -217,11 +113,12 @@ public:
     VehicleBodyDatabase* Bodies() {
         auto* database = engine::AssetDatabase::Create<VehicleBodyDatabase>("VehicleBodyDatabase");
         const CatalogueFile file("VehicleBodyDatabase", m_Folder / VehicleCatalogueLoader::kBodyFile);
-        database->_database = ReadEntries<VehicleBodyDataSO>(file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
-            body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
-            body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
-            body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
-        });
+        database->_database = ReadEntries<VehicleBodyDataSO>(
+            file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
+                body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
+                body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
+                body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
+            });
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -229,7 +126,8 @@ public:
     VehicleWheelDatabase* Wheels() {
         auto* database = engine::AssetDatabase::Create<VehicleWheelDatabase>("VehicleWheelDatabase");
         const CatalogueFile file("VehicleWheelDatabase", m_Folder / VehicleCatalogueLoader::kWheelFile);
-        database->_database = ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
+        database->_database =
+            ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -237,7 +135,8 @@ public:
     VehicleLedDatabase* Leds() {
         auto* database = engine::AssetDatabase::Create<VehicleLedDatabase>("VehicleLedDatabase");
         const CatalogueFile file("VehicleLedDatabase", m_Folder / VehicleCatalogueLoader::kLedFile);
-        database->database = ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
+        database->database =
+            ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
         database->defaultLed = DefaultOf(file, database->database);
         return database;
     }
@@ -257,9 +156,8 @@ private:
                 continue;
             }
             auto entry = std::make_unique<Entry>();
-            EntryReader reader(json);
-            ReadBase(reader, *entry);
-            if (reader.ok()) ReadKind(reader, *entry);
+            VehicleEntryReader reader(json);
+            reader.Read(*entry);
             if (reader.ok() && ids.contains(entry->id)) reader.Fail("repeats the id \"" + entry->id + "\"");
             if (!reader.ok()) {
                 file.ReportEntry(index, reader.problem() + ", skipped");
@@ -292,8 +190,8 @@ private:
 
     // The colour a body names; an unknown id is logged and gives the default colour (for the body's own
     // colour) or none.
-    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json, std::string_view member,
-                                bool orDefault) const {
+    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json,
+                                std::string_view member, bool orDefault) const {
         std::string id;
         platform::JsonText::Read(json, member, id);
         if (id.empty()) return orDefault ? m_Colors->GetDefault() : nullptr;
@@ -303,7 +201,7 @@ private:
         return orDefault ? m_Colors->GetDefault() : nullptr;
     }
 
-    std::filesystem::path m_Folder;           // where the files are
+    std::filesystem::path m_Folder;            // where the files are
     VehicleColorDatabase* m_Colors = nullptr;  // read before the bodies
 };
 

@@ -9,6 +9,8 @@ VehicleColorDataSO* VehicleColorDatabase::GetColor(std::string_view id, bool isN
     return found || !isNotNull ? found : _default;
 }
 
-void VehicleColorDatabase::VerifyData(std::span<const std::string> ownedIds) { UnlockOwned(GetDataBase(), ownedIds); }
+void VehicleColorDatabase::VerifyData(std::span<const std::string> ownedIds) {
+    UnlockOwned(GetDataBase(), ownedIds);
+}
 
 }  // namespace state

@@ -20,7 +20,7 @@ public:
     // Marks the colours of the owned ids as owned for all cars.
     void VerifyData(std::span<const std::string> ownedIds);
 
-    VehicleColorDataSO* _default = nullptr;     // the default colour
+    VehicleColorDataSO* _default = nullptr;      // the default colour
     std::vector<VehicleColorDataSO*> _database;  // catalogue order
 };
 

@@ -9,7 +9,9 @@ VehicleLedDataSO* VehicleLedDatabase::GetLed(std::string_view id, bool isNotNull
     return found || !isNotNull ? found : defaultLed;
 }
 
-void VehicleLedDatabase::VerifyData(std::span<const std::string> ownedIds) { UnlockOwned(GetDataBase(), ownedIds); }
+void VehicleLedDatabase::VerifyData(std::span<const std::string> ownedIds) {
+    UnlockOwned(GetDataBase(), ownedIds);
+}
 
 RewardPick<VehicleLedDataSO> VehicleLedDatabase::GetRewardLed() const {
     return {PickByRarity(GetDataBase(), [](const VehicleLedDataSO& led) { return !led.isUnlock; }),

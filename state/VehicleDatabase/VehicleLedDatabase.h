@@ -25,7 +25,7 @@ public:
     // else the default kit; none when the list is empty.
     VehicleLedDataSO* GetRandomLed() const;
 
-    VehicleLedDataSO* defaultLed = nullptr;    // the default kit
+    VehicleLedDataSO* defaultLed = nullptr;   // the default kit
     std::vector<VehicleLedDataSO*> database;  // catalogue order
 };
 

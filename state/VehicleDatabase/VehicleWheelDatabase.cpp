@@ -9,7 +9,9 @@ VehicleWheelDataSO* VehicleWheelDatabase::GetWheel(std::string_view id, bool isN
     return found || !isNotNull ? found : _default;
 }
 
-void VehicleWheelDatabase::VerifyData(std::span<const std::string> ownedIds) { UnlockOwned(GetDataBase(), ownedIds); }
+void VehicleWheelDatabase::VerifyData(std::span<const std::string> ownedIds) {
+    UnlockOwned(GetDataBase(), ownedIds);
+}
 
 RewardPick<VehicleWheelDataSO> VehicleWheelDatabase::GetGiftReward() const {
     return {PickByRarity(GetDataBase(), [](const VehicleWheelDataSO& wheel) { return !wheel.isUnlock; }),

@@ -24,7 +24,7 @@ public:
     // Any wheel of the list, drawn uniformly (computer-driven cars); none when the list is empty.
     VehicleWheelDataSO* GetRandomWheel() const;
 
-    VehicleWheelDataSO* _default = nullptr;     // the default wheel set
+    VehicleWheelDataSO* _default = nullptr;      // the default wheel set
     std::vector<VehicleWheelDataSO*> _database;  // catalogue order
 };
 

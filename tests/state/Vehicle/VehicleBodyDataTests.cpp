@@ -56,7 +56,8 @@ TEST_F(VehicleBodyDataTest, EachStatHasItsTableAndAnUpgradeEntrySplitsIntoCostAn
     EXPECT_EQ(body->GetUpgradeCost(UpgradeType::Handling), body->upgradeHandlingCost);
     EXPECT_EQ(body->GetUpgradeCost(static_cast<UpgradeType>(7)), body->upgradeSpeedCost) << "anything else";
 
-    const std::vector<std::array<int32_t, 3>> entries = {{501, 5, 1}, {1502, 15, 2}, {2, 0, 2}, {123456, 1234, 56}};
+    const std::vector<std::array<int32_t, 3>> entries = {
+        {501, 5, 1}, {1502, 15, 2}, {2, 0, 2}, {123456, 1234, 56}};
     for (const auto& [entry, cost, level] : entries) {
         EXPECT_EQ(VehicleUpgradeUtility::UpgradeEntryCost(entry), cost) << entry;
         EXPECT_EQ(VehicleUpgradeUtility::UpgradeEntryRequiredLevel(entry), level) << entry;
@@ -105,8 +106,9 @@ TEST_F(VehicleBodyDataTest, HugeSavedStepCountsStayInRange) {
 TEST_F(VehicleBodyDataTest, EnablingResetsTheRunTimeFieldsToTheDefaultColour) {
     VehicleColorDataSO* white = Entry<VehicleColorDataSO>("c_1");
     VehicleColorDataSO* red = Entry<VehicleColorDataSO>("c_2");
-    VehicleBodyDataSO* body = Entry<VehicleBodyDataSO>("car", state::VehicleUnlockType::CASH, 100,
-                                                       [white](VehicleBodyDataSO& b) { b.defaultColor = white; });
+    VehicleBodyDataSO* body =
+        Entry<VehicleBodyDataSO>("car", state::VehicleUnlockType::CASH, 100,
+                                 [white](VehicleBodyDataSO& b) { b.defaultColor = white; });
     EXPECT_EQ(body->currentColor, white);
     body->Unlock();
     body->isDefault = true;
@@ -135,7 +137,8 @@ TEST_F(VehicleBodyDataTest, BodyTemplatesAreKeyedPerStarLevel) {
 TEST(UpgradeData, WritesItsMembersInOrderAndReadsThemBack) {
     const state::UpgradeData record{"car_03", 2, 5, 4, 3};
     const std::string text = platform::JsonRecords::Write(record, platform::JsonStyle::Compact);
-    EXPECT_EQ(text, R"({"id":"car_03","bodyLevel":2,"maxSpeedLevel":5,"accelerationLevel":4,"handlingLevel":3})");
+    EXPECT_EQ(text,
+              R"({"id":"car_03","bodyLevel":2,"maxSpeedLevel":5,"accelerationLevel":4,"handlingLevel":3})");
     const auto read = platform::JsonRecords::Read<state::UpgradeData>(text);
     ASSERT_TRUE(read.value);
     EXPECT_EQ(read.value->id, "car_03");

@@ -68,13 +68,13 @@ TEST_F(VehicleColorDataTest, TheTextureIsTheOwnDecalElseTheBodysElseWhite) {
 }
 
 TEST_F(VehicleColorDataTest, PaintingWritesTheFivePropertiesIntoEveryContainersBlockAndKeepsItsOthers) {
-    VehicleColorDataSO* color = Entry<VehicleColorDataSO>("c_2", state::VehicleUnlockType::NONE, 0,
-                                                          [](VehicleColorDataSO& c) {
-                                                              c.colorSetting.color = {0.8f, 0.1f, 0.2f, 1.0f};
-                                                              c.colorSetting.rimColor = {1.0f, 0.5f, 0.5f, 1.0f};
-                                                              c.colorSetting.smoothness = 0.7f;
-                                                              c.colorSetting.rimPower = 3.0f;
-                                                          });
+    VehicleColorDataSO* color =
+        Entry<VehicleColorDataSO>("c_2", state::VehicleUnlockType::NONE, 0, [](VehicleColorDataSO& c) {
+            c.colorSetting.color = {0.8f, 0.1f, 0.2f, 1.0f};
+            c.colorSetting.rimColor = {1.0f, 0.5f, 0.5f, 1.0f};
+            c.colorSetting.smoothness = 0.7f;
+            c.colorSetting.rimPower = 3.0f;
+        });
     const std::vector<engine::Renderer*> meshes = {Renderer("level1"), Renderer("level2"), nullptr,
                                                    Renderer("level3")};
     engine::MaterialPropertyBlock earlier;

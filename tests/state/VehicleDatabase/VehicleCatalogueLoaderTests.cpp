@@ -32,8 +32,8 @@ using VehicleCatalogueLoaderTest = VehicleFixture;
 
 int32_t CountOf(const VehicleCatalogue& catalogue, VehicleUnlockType type) {
     const auto bodies = catalogue.body->GetDataBase();
-    return static_cast<int32_t>(
-        std::count_if(bodies.begin(), bodies.end(), [type](const VehicleBodyDataSO* b) { return b->unlockType == type; }));
+    return static_cast<int32_t>(std::count_if(
+        bodies.begin(), bodies.end(), [type](const VehicleBodyDataSO* b) { return b->unlockType == type; }));
 }
 
 TEST_F(VehicleCatalogueLoaderTest, TheShippedCatalogueLoadsCleanlyWithThePartsTheGameNames) {
@@ -48,11 +48,13 @@ TEST_F(VehicleCatalogueLoaderTest, TheShippedCatalogueLoadsCleanlyWithThePartsTh
     EXPECT_EQ(catalogue.body->GetDefault()->unlockType, VehicleUnlockType::NONE);
     EXPECT_GE(CountOf(catalogue, VehicleUnlockType::CASH), 3);
     EXPECT_EQ(CountOf(catalogue, VehicleUnlockType::VIP), 2);
-    for (VehicleUnlockType type : {VehicleUnlockType::ADS, VehicleUnlockType::D3_GIFT, VehicleUnlockType::D7_GIFT,
-                                   VehicleUnlockType::SS_PASS_1, VehicleUnlockType::SS_PASS_2})
+    for (VehicleUnlockType type :
+         {VehicleUnlockType::ADS, VehicleUnlockType::D3_GIFT, VehicleUnlockType::D7_GIFT,
+          VehicleUnlockType::SS_PASS_1, VehicleUnlockType::SS_PASS_2})
         EXPECT_EQ(CountOf(catalogue, type), 1) << static_cast<int>(type);
     EXPECT_EQ(catalogue.body->GetAdsBody()->unlockCost, 3);
-    for (const char* id : {"c_2", "c_4", "c_6"}) EXPECT_NE(catalogue.color->GetColor(id, false), nullptr) << id;
+    for (const char* id : {"c_2", "c_4", "c_6"})
+        EXPECT_NE(catalogue.color->GetColor(id, false), nullptr) << id;
     EXPECT_NE(catalogue.wheel->GetWheel("w_1", false), nullptr);
 
     std::set<int32_t> cashCosts;
@@ -76,10 +78,12 @@ TEST_F(VehicleCatalogueLoaderTest, TheShippedCatalogueLoadsCleanlyWithThePartsTh
             const std::vector<int32_t>& table = body->GetUpgradeCost(type);
             EXPECT_GE(table.size(), 3u) << body->id;
             EXPECT_LE(table.size(), 10u) << body->id;
-            EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](int32_t a, int32_t b) {
-                return VehicleUpgradeUtility::UpgradeEntryRequiredLevel(a) <
-                       VehicleUpgradeUtility::UpgradeEntryRequiredLevel(b);
-            })) << body->id << " asks level 1 steps before level 2 ones";
+            EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
+                                       [](int32_t a, int32_t b) {
+                                           return VehicleUpgradeUtility::UpgradeEntryRequiredLevel(a) <
+                                                  VehicleUpgradeUtility::UpgradeEntryRequiredLevel(b);
+                                       }))
+                << body->id << " asks level 1 steps before level 2 ones";
             for (int32_t entry : table) {
                 EXPECT_GE(VehicleUpgradeUtility::UpgradeEntryRequiredLevel(entry), 1) << body->id;
                 EXPECT_LE(VehicleUpgradeUtility::UpgradeEntryRequiredLevel(entry), 2) << body->id;
@@ -118,8 +122,10 @@ TEST_F(VehicleCatalogueLoaderTest, IconsAndDecalsAreNamedStandInsUntilArtExists)
 
 TEST_F(VehicleCatalogueLoaderTest, AMalformedCatalogueLogsAndSkipsExactlyItsBadEntries) {
     const std::filesystem::path folder = RACER_SOURCE_DIR "/tests/data/state/vehicles_malformed";
-    const std::string bodies = "VehicleBodyDatabase: " + (folder / "VehicleBodyDatabase.json").string() + ": ";
-    const std::string colors = "VehicleColorDatabase: " + (folder / "VehicleColorDatabase.json").string() + ": ";
+    const std::string bodies =
+        "VehicleBodyDatabase: " + (folder / "VehicleBodyDatabase.json").string() + ": ";
+    const std::string colors =
+        "VehicleColorDatabase: " + (folder / "VehicleColorDatabase.json").string() + ": ";
     engine::ScopedLogCapture log;
     const VehicleCatalogue catalogue = VehicleCatalogueLoader::Load(folder);
 
@@ -166,7 +172,8 @@ TEST_F(VehicleCatalogueLoaderTest, AMalformedCatalogueLogsAndSkipsExactlyItsBadE
 
 TEST_F(VehicleCatalogueLoaderTest, AnEmptyDatabaseAnswersNoneToEveryPick) {
     engine::ScopedLogCapture log;
-    const VehicleCatalogue catalogue = VehicleCatalogueLoader::Load(RACER_SOURCE_DIR "/tests/data/state/no-such-folder");
+    const VehicleCatalogue catalogue =
+        VehicleCatalogueLoader::Load(RACER_SOURCE_DIR "/tests/data/state/no-such-folder");
     EXPECT_EQ(log->Count(LogType::Error), 4u) << "one line per unreadable file";
     EXPECT_EQ(catalogue.body->GetDefault(), nullptr);
     EXPECT_EQ(catalogue.body->GetBody("car_01", true), nullptr);

@@ -48,7 +48,9 @@ void Fill(DB& db, std::vector<E*> entries) {
     db._default = entries.front();
     db._database = std::move(entries);
 }
-void Verify(state::VehicleBodyDatabase& db, const std::vector<std::string>& owned) { db.VerifyData(owned, {}); }
+void Verify(state::VehicleBodyDatabase& db, const std::vector<std::string>& owned) {
+    db.VerifyData(owned, {});
+}
 template <class DB>
 void Verify(DB& db, const std::vector<std::string>& owned) {
     db.VerifyData(owned);
@@ -62,7 +64,8 @@ protected:
         db = engine::AssetDatabase::Create<typename K::DB>("db");
         first = this->template Entry<typename K::Entry>("a");
         lastTwin = this->template Entry<typename K::Entry>("b");
-        Fill(*db, std::vector<typename K::Entry*>{first, this->template Entry<typename K::Entry>("b"), lastTwin});
+        Fill(*db,
+             std::vector<typename K::Entry*>{first, this->template Entry<typename K::Entry>("b"), lastTwin});
     }
     typename K::DB* db = nullptr;
     typename K::Entry* first = nullptr;     // the default
@@ -126,7 +129,8 @@ TEST_F(VehicleBodyDatabaseTest, VerifyingMarksTheDefaultUnlocksOwnedBodiesAndAtt
 }
 
 TEST_F(VehicleBodyDatabaseTest, TheNextUnlockLevelIsTheSmallestAheadOtherThanThePreviousOne) {
-    db->_database = {BodyWithLevel("a", 1), BodyWithLevel("b", 5), BodyWithLevel("c", 3), BodyWithLevel("d", 8)};
+    db->_database = {BodyWithLevel("a", 1), BodyWithLevel("b", 5), BodyWithLevel("c", 3),
+                     BodyWithLevel("d", 8)};
     constexpr int32_t none = std::numeric_limits<int32_t>::max();
     struct Step {
         int32_t playerLevel;
@@ -195,7 +199,8 @@ TEST_F(VehicleBodyDatabaseTest, TheAdsBodyIsTheFirstLockedOne) {
     VehicleBodyDataSO* owned = Body("owned_ads", VehicleUnlockType::ADS, 3);
     owned->Unlock();
     VehicleBodyDataSO* ads = Body("ads", VehicleUnlockType::ADS, 3);
-    db->_database = {Body("cash", VehicleUnlockType::CASH, 3), owned, ads, Body("ads_2", VehicleUnlockType::ADS, 5)};
+    db->_database = {Body("cash", VehicleUnlockType::CASH, 3), owned, ads,
+                     Body("ads_2", VehicleUnlockType::ADS, 5)};
     EXPECT_EQ(db->GetAdsBody(), ads);
     ads->Unlock();
     EXPECT_EQ(db->GetAdsBody()->id, "ads_2");

@@ -55,7 +55,10 @@ TEST_F(VehicleRewardPickTest, TheGiftIsDrawnOnlyFromTheLockedEntriesOfTheTopRari
         bool isFirstReward;
     };
     const std::vector<Case> cases = {
-        {"top group of two", {{1, true}, {3, false}, {5, true}, {3, false}, {2, false}}, {"w_1", "w_3"}, false},
+        {"top group of two",
+         {{1, true}, {3, false}, {5, true}, {3, false}, {2, false}},
+         {"w_1", "w_3"},
+         false},
         {"a single top entry", {{0, true}, {-4, false}, {-2, false}}, {"w_2"}, true},
         {"every wheel owned", {{1, true}, {2, true}}, {}, false},
         {"an empty list", {}, {}, false},

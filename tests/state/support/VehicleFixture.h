@@ -24,8 +24,8 @@ protected:
     }
 
     template <class T>
-    static T* Entry(std::string id, VehicleUnlockType unlockType = VehicleUnlockType::NONE, int32_t unlockCost = 0,
-                    const std::function<void(T&)>& configure = {}) {
+    static T* Entry(std::string id, VehicleUnlockType unlockType = VehicleUnlockType::NONE,
+                    int32_t unlockCost = 0, const std::function<void(T&)>& configure = {}) {
         auto entry = std::make_unique<T>();
         entry->id = id;
         entry->unlockType = unlockType;
@@ -36,18 +36,19 @@ protected:
         engine::AssetDatabase::Add(std::move(entry));
         return raw;
     }
-    static state::VehicleBodyDataSO* Body(std::string id, VehicleUnlockType unlockType = VehicleUnlockType::NONE,
+    static state::VehicleBodyDataSO* Body(std::string id,
+                                          VehicleUnlockType unlockType = VehicleUnlockType::NONE,
                                           int32_t unlockCost = 0) {
         return Entry<state::VehicleBodyDataSO>(std::move(id), unlockType, unlockCost);
     }
     static state::VehicleBodyDataSO* BodyWithLevel(std::string id, int32_t levelUnlock) {
-        return Entry<state::VehicleBodyDataSO>(std::move(id), VehicleUnlockType::CASH, 0,
-                                               [levelUnlock](state::VehicleBodyDataSO& body) {
-                                                   body.levelUnlock = levelUnlock;
-                                               });
+        return Entry<state::VehicleBodyDataSO>(
+            std::move(id), VehicleUnlockType::CASH, 0,
+            [levelUnlock](state::VehicleBodyDataSO& body) { body.levelUnlock = levelUnlock; });
     }
-    static std::shared_ptr<state::UpgradeData> Record(std::string id, int32_t bodyLevel = 1, int32_t speed = 0,
-                                                      int32_t acceleration = 0, int32_t handling = 0) {
+    static std::shared_ptr<state::UpgradeData> Record(std::string id, int32_t bodyLevel = 1,
+                                                      int32_t speed = 0, int32_t acceleration = 0,
+                                                      int32_t handling = 0) {
         return std::make_shared<state::UpgradeData>(
             state::UpgradeData{std::move(id), bodyLevel, speed, acceleration, handling});
     }
