@@ -3,7 +3,7 @@
 #include "services/KestrunTracking/GAME_PLAY.h"
 #include "services/KestrunTracking/NITRO_BOOST.h"
 #include "state/GameInfo/GameInfoDataSO.h"
-#include "state/Seams/GameStateHooks.h"
+#include "state/Seams/UpgradeOpenCounterHook.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
 #include "state/Vehicle/VehicleColorDataSO.h"
 #include "state/Vehicle/VehicleLedDataSO.h"

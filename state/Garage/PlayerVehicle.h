@@ -44,7 +44,6 @@ public:
     // Called by the ownership archive after loading.
     void Initialization(VehicleBodyDataSO* body, VehicleWheelDataSO* wheel, VehicleColorDataSO* color,
                         VehicleLedDataSO* led, AddUpgradeData addRecord);
-    bool IsInitialization() const { return isInitialization; }
 
     const Vehicle& GetCurrentGameplayVehicle() const { return gameplay; }
     VehicleBodyDataSO* GetGamePlayBody() const { return gameplay.body; }

@@ -12,7 +12,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "flow/Seams/MainMenuUIUpdateHook.h"
-#include "state/Seams/GameStateHooks.h"
+#include "state/Seams/GamePlayManagerHook.h"
+#include "state/Seams/GamePlayViewHook.h"
+#include "state/Seams/LevelDifficultyHook.h"
+#include "state/Seams/MainMenuManagerHook.h"
+#include "state/Seams/RaceActorsHook.h"
 #include "state/support/GarageFixture.h"
 
 namespace {

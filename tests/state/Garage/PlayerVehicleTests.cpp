@@ -5,7 +5,7 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "services/KestrunTracking/GAME_PLAY.h"
-#include "state/Seams/GameStateHooks.h"
+#include "state/Seams/UpgradeOpenCounterHook.h"
 #include "state/support/GarageFixture.h"
 
 namespace {
