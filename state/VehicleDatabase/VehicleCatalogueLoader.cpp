@@ -12,8 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/SettingsFile.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
 #include "state/VehicleDatabase/VehicleColorDatabase.h"
 #include "state/VehicleDatabase/VehicleEntryReader.h"
@@ -47,34 +46,28 @@ engine::Texture* TextureNamed(const std::string& name) {
     return engine::AssetDatabase::Create<engine::Texture2D>(name, size, size, false);
 }
 
-// One catalogue file: the default's id and the list of entries, named in every logged line.
+// One catalogue file: the default's id and the list of entries, named in every logged line. A file that
+// cannot be used leaves the database empty.
 class CatalogueFile {
 public:
     CatalogueFile(std::string owner, const std::filesystem::path& file)
-        : m_Owner(std::move(owner)), m_File(file) {
-        const std::optional<std::string> text = platform::TextFiles::Read(file);
-        if (!text) {
-            Report("cannot be read, the database is empty");
-            return;
-        }
-        platform::JsonParseResult parsed = platform::JsonText::Parse(*text);
-        if (!parsed.ok() || !parsed.value->is_object()) {
-            Report("holds no JSON object (" + parsed.error + "), the database is empty");
-            return;
-        }
-        m_Root = std::move(*parsed.value);
-        const Json* list = platform::JsonText::Member(m_Root, "database");
-        if (!list || !list->is_array()) {
-            Report("has no list \"database\", the database is empty");
-            return;
-        }
-        m_Entries = list;
-        platform::JsonText::Read(m_Root, "default", m_DefaultId);
+        : m_Owner(std::move(owner)), m_File(file), m_Document(platform::SettingsFile::Load(file, m_Owner)) {
+        if (!m_Document) return;
+        const Json& root = m_Document->Root();
+        m_Entries = m_Document->Array(root, "database");
+        if (!m_Entries && !platform::JsonText::Member(root, "database"))
+            m_Document->Skip("it has no 'database' list");
+        m_Document->Read("default", m_DefaultId);
     }
 
+    // The entries, or none when the file has no usable list.
     const Json* Entries() const { return m_Entries; }
     const std::string& DefaultId() const { return m_DefaultId; }
 
+    void SkipEntry(size_t index, std::string_view what) const {
+        m_Document->Skip("entry " + std::to_string(index) + " " + std::string(what));
+    }
+    // Something taken in place of what the file names.
     void Report(std::string_view what) const {
         engine::Debug::LogError(m_Owner + ": " + m_File.string() + ": " + std::string(what));
     }
@@ -83,11 +76,11 @@ public:
     }
 
 private:
-    std::string m_Owner;              // the database, first in every logged line
-    std::filesystem::path m_File;     // the file read
-    Json m_Root;                      // the document
-    const Json* m_Entries = nullptr;  // its "database" list, or none
-    std::string m_DefaultId;          // its "default" id
+    std::string m_Owner;                               // the database, first in every logged line
+    std::filesystem::path m_File;                      // the file read
+    std::optional<platform::SettingsFile> m_Document;  // its document, when readable
+    const Json* m_Entries = nullptr;                   // its "database" list, or none
+    std::string m_DefaultId;                           // its "default" id
 };
 
 // Reads a catalogue file into entries registered in the asset database.
@@ -98,11 +91,9 @@ public:
     VehicleColorDatabase* Colors() {
         auto* database = engine::AssetDatabase::Create<VehicleColorDatabase>("VehicleColorDatabase");
         const CatalogueFile file("VehicleColorDatabase", m_Folder / VehicleCatalogueLoader::kColorFile);
-        database->_database =
-            ReadEntries<VehicleColorDataSO>(file, [](const Json& json, VehicleColorDataSO& color, size_t) {
-                std::string decal;
-                platform::JsonText::Read(json, "decal", decal);
-                color.colorSetting.decal = TextureNamed(decal);
+        database->_database = ReadEntries<VehicleColorDataSO>(
+            file, [](VehicleColorDataSO& color, const VehicleEntryLinks& links, size_t) {
+                color.colorSetting.decal = TextureNamed(links.decal);
             });
         database->_default = DefaultOf(file, database->_database);
         m_Colors = database;
@@ -114,10 +105,10 @@ public:
         auto* database = engine::AssetDatabase::Create<VehicleBodyDatabase>("VehicleBodyDatabase");
         const CatalogueFile file("VehicleBodyDatabase", m_Folder / VehicleCatalogueLoader::kBodyFile);
         database->_database = ReadEntries<VehicleBodyDataSO>(
-            file, [&](const Json& json, VehicleBodyDataSO& body, size_t index) {
-                body.defaultColor = ColorOf(file, index, json, "defaultColor", true);
-                body.specialColor1 = ColorOf(file, index, json, "specialColor1", false);
-                body.specialColor2 = ColorOf(file, index, json, "specialColor2", false);
+            file, [&](VehicleBodyDataSO& body, const VehicleEntryLinks& links, size_t index) {
+                body.defaultColor = ColorOf(file, index, links.defaultColor, "defaultColor", true);
+                body.specialColor1 = ColorOf(file, index, links.specialColor1, "specialColor1", false);
+                body.specialColor2 = ColorOf(file, index, links.specialColor2, "specialColor2", false);
             });
         database->_default = DefaultOf(file, database->_database);
         return database;
@@ -126,8 +117,8 @@ public:
     VehicleWheelDatabase* Wheels() {
         auto* database = engine::AssetDatabase::Create<VehicleWheelDatabase>("VehicleWheelDatabase");
         const CatalogueFile file("VehicleWheelDatabase", m_Folder / VehicleCatalogueLoader::kWheelFile);
-        database->_database =
-            ReadEntries<VehicleWheelDataSO>(file, [](const Json&, VehicleWheelDataSO&, size_t) {});
+        database->_database = ReadEntries<VehicleWheelDataSO>(
+            file, [](VehicleWheelDataSO&, const VehicleEntryLinks&, size_t) {});
         database->_default = DefaultOf(file, database->_database);
         return database;
     }
@@ -136,7 +127,7 @@ public:
         auto* database = engine::AssetDatabase::Create<VehicleLedDatabase>("VehicleLedDatabase");
         const CatalogueFile file("VehicleLedDatabase", m_Folder / VehicleCatalogueLoader::kLedFile);
         database->database =
-            ReadEntries<VehicleLedDataSO>(file, [](const Json&, VehicleLedDataSO&, size_t) {});
+            ReadEntries<VehicleLedDataSO>(file, [](VehicleLedDataSO&, const VehicleEntryLinks&, size_t) {});
         database->defaultLed = DefaultOf(file, database->database);
         return database;
     }
@@ -152,7 +143,7 @@ private:
         for (size_t index = 0; index < file.Entries()->size(); ++index) {
             const Json& json = (*file.Entries())[index];
             if (!json.is_object()) {
-                file.ReportEntry(index, "is no object, skipped");
+                file.SkipEntry(index, "is no object");
                 continue;
             }
             auto entry = std::make_unique<Entry>();
@@ -160,14 +151,12 @@ private:
             reader.Read(*entry);
             if (reader.ok() && ids.contains(entry->id)) reader.Fail("repeats the id \"" + entry->id + "\"");
             if (!reader.ok()) {
-                file.ReportEntry(index, reader.problem() + ", skipped");
+                file.SkipEntry(index, reader.problem());
                 continue;
             }
             ids.insert(entry->id);
-            std::string graphic;
-            platform::JsonText::Read(json, "graphic", graphic);
-            entry->graphic = SpriteNamed(graphic);
-            link(json, *entry, index);
+            entry->graphic = SpriteNamed(reader.links().graphic);
+            link(*entry, reader.links(), index);
             entry->SetName(entry->id);
             entries.push_back(entry.get());
             engine::AssetDatabase::Add(std::move(entry));
@@ -190,10 +179,8 @@ private:
 
     // The colour a body names; an unknown id is logged and gives the default colour (for the body's own
     // colour) or none.
-    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const Json& json,
+    VehicleColorDataSO* ColorOf(const CatalogueFile& file, size_t index, const std::string& id,
                                 std::string_view member, bool orDefault) const {
-        std::string id;
-        platform::JsonText::Read(json, member, id);
         if (id.empty()) return orDefault ? m_Colors->GetDefault() : nullptr;
         if (VehicleColorDataSO* color = m_Colors->GetColor(id, false)) return color;
         file.ReportEntry(index, "names the unknown colour \"" + id + "\" as \"" + std::string(member) +

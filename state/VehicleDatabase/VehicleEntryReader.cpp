@@ -43,6 +43,7 @@ void VehicleEntryReader::UpgradeTable(std::string_view member, std::vector<int32
 void VehicleEntryReader::ReadBase(BaseVehicleDataSO& entry) {
     Member("id", entry.id);
     if (entry.id.empty()) return Fail("has no id");
+    Member("graphic", m_Links.graphic);
     Member("levelUnlock", entry.levelUnlock);
     std::string unlockType;
     Member("unlockType", unlockType);
@@ -70,6 +71,9 @@ void VehicleEntryReader::Read(VehicleBodyDataSO& body) {
     Member("baseSpeed", body.baseSpeed);
     Member("baseAcceleration", body.baseAcceleration);
     Member("baseHandling", body.baseHandling);
+    Member("defaultColor", m_Links.defaultColor);
+    Member("specialColor1", m_Links.specialColor1);
+    Member("specialColor2", m_Links.specialColor2);
     UpgradeTable("upgradeSpeedCost", body.upgradeSpeedCost);
     UpgradeTable("upgradeAccCost", body.upgradeAccCost);
     UpgradeTable("upgradeHandlingCost", body.upgradeHandlingCost);
@@ -84,6 +88,7 @@ void VehicleEntryReader::Read(VehicleColorDataSO& color) {
     ColorMember("rimColor", color.colorSetting.rimColor);
     Member("smoothness", color.colorSetting.smoothness);
     Member("rimPower", color.colorSetting.rimPower);
+    Member("decal", m_Links.decal);
 }
 
 void VehicleEntryReader::Read(VehicleWheelDataSO& wheel) {

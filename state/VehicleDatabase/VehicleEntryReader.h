@@ -11,9 +11,17 @@
 
 namespace state {
 
+// Names of other assets an entry refers to, resolved by the caller once the entry is accepted.
+struct VehicleEntryLinks {
+    std::string graphic;        // icon sprite
+    std::string decal;          // a colour's own decal
+    std::string defaultColor;   // a body's colours by id
+    std::string specialColor1;  // or empty
+    std::string specialColor2;  // or empty
+};
+
 // Reads one catalogue entry's members into its fields. Absent members keep their defaults; the first
-// member that cannot be used is kept as the reason to skip the entry. Names of other assets (icons,
-// decals, colours) are left to the caller to resolve once the entry is accepted.
+// member that cannot be used is kept as the reason to skip the entry.
 class VehicleEntryReader {
 public:
     explicit VehicleEntryReader(const platform::Json& entry) : m_Entry(entry) {}
@@ -27,6 +35,7 @@ public:
     // Why the entry cannot be used, as "has ..." or "repeats ..."; empty when it can.
     const std::string& problem() const { return m_Problem; }
     void Fail(std::string reason);
+    const VehicleEntryLinks& links() const { return m_Links; }
 
 private:
     void ReadBase(BaseVehicleDataSO& entry);
@@ -43,6 +52,7 @@ private:
 
     const platform::Json& m_Entry;  // the entry's object
     std::string m_Problem;          // the first reason to skip it
+    VehicleEntryLinks m_Links;      // the names it refers to
 };
 
 }  // namespace state

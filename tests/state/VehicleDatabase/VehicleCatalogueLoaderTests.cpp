@@ -142,14 +142,15 @@ TEST_F(VehicleCatalogueLoaderTest, AMalformedCatalogueLogsAndSkipsExactlyItsBadE
         bodies + "entry 9 names the unknown colour \"c_7\" as \"specialColor1\", it has none",
         bodies + "entry 9 names the unknown colour \"c_3\" as \"specialColor2\", it has none",
         bodies + "has no entry for the default \"car_missing\", the first entry is taken",
-        "VehicleWheelDatabase: " + (folder / "VehicleWheelDatabase.json").string() +
-            ": cannot be read, the database is empty",
+        "VehicleWheelDatabase: cannot read " + (folder / "VehicleWheelDatabase.json").string() +
+            ", using defaults",
     };
     for (const std::string& line : expected) EXPECT_TRUE(log->Contains(LogType::Error, line)) << line;
     EXPECT_TRUE(log->ContainsText(bodies + "entry 6 has an unusable \"baseSpeed\": "));
+    EXPECT_TRUE(log->ContainsText(colors + "entry 4 has an unusable \"graphic\": "));
     EXPECT_TRUE(log->ContainsText("VehicleLedDatabase: " + (folder / "VehicleLedDatabase.json").string() +
-                                  ": holds no JSON object"));
-    EXPECT_EQ(log->Count(LogType::Error), expected.size() + 2);
+                                  " is not a JSON object"));
+    EXPECT_EQ(log->Count(LogType::Error), expected.size() + 3);
     EXPECT_EQ(log->Count(LogType::Warning), 0u);
 
     std::vector<std::string> ids;

@@ -156,7 +156,7 @@ TEST_F(VehicleBodyDatabaseTest, NearestOffersAreJudgedAgainstCashPlus250) {
         int less;  // index of the nearest-less body, -1 for none
     };
     const std::vector<Case> cases = {
-        {"design example", 1000, {1200, 1300, 900}, 1, 0},
+        {"the nearest above 1250", 1000, {1200, 1300, 900}, 1, 0},
         {"the boundary is at or below", 1000, {1251, 1250}, 0, 1},
         {"first wins a tie above", 1000, {1400, 1300, 1300}, 1, -1},
         {"first wins a tie below", 1000, {900, 1100, 1100}, -1, 1},
