@@ -7,10 +7,13 @@ namespace {
 
 // An item type as its member name.
 struct ItemTypeNameConverter {
-    static platform::Json WriteJson(core::ItemType type) { return platform::Json(std::string(core::kItemTypeNames.NameOf(type))); }
+    static platform::Json WriteJson(core::ItemType type) {
+        return platform::Json(std::string(core::kItemTypeNames.NameOf(type)));
+    }
     static bool ReadJson(const platform::Json& json, core::ItemType& target, std::string& error) {
         std::string name;
-        if (!platform::JsonText::ReadValue(json, name)) return platform::JsonScalarConverter::Fail(error, "an item name", json);
+        if (!platform::JsonText::ReadValue(json, name))
+            return platform::JsonScalarConverter::Fail(error, "an item name", json);
         const std::optional<core::ItemType> type = core::kItemTypeNames.Parse(name);
         if (!type) {
             error = "unknown item \"" + name + "\"";

@@ -38,11 +38,12 @@ void AddEntry(const char* id, const char* group, engine::KeyCode groupKey, engin
               std::function<void(T&)> setUp) {
     auto content = dashboard::Dashboard::Element<T>();
     if (!content) return;
-    content->SetID(id).SetGroup(group).SetGroupKeyCode(groupKey).BuildAction([key, setUp = std::move(setUp)](T* element) {
-        if (!element) return;
-        if (key != engine::KeyCode::None) element->SetKeyCode(key);
-        setUp(*element);
-    });
+    content->SetID(id).SetGroup(group).SetGroupKeyCode(groupKey).BuildAction(
+        [key, setUp = std::move(setUp)](T* element) {
+            if (!element) return;
+            if (key != engine::KeyCode::None) element->SetKeyCode(key);
+            setUp(*element);
+        });
     content->Register();
 }
 
@@ -94,7 +95,8 @@ void GamePlayDataSO::VerifyBattlePassData() {
     if (progress.unlock_itemfree->size() < levels) progress.unlock_itemfree->resize(levels, false);
     if (season.timeEndBattlePass != 0) {
         const engine::DateTime end = core::DateTimeUtilities::ToTimeOrMin(season.timeEndBattlePass);
-        if ((end - core::Clock::UtcNow()).TotalSeconds() <= 0.0 && m_BattlePassData) m_BattlePassData->ResetBattlePass();
+        if ((end - core::Clock::UtcNow()).TotalSeconds() <= 0.0 && m_BattlePassData)
+            m_BattlePassData->ResetBattlePass();
         return;
     }
     season.buy_battlepass = false;

@@ -93,7 +93,8 @@ void VehicleArchivedData::MigrateFlatColorList() {
     CreateIfMissing(m_UnlockedColorPerBody);
     if (!m_UnlockedColor || m_UnlockedColor->empty() || !m_UnlockedColorPerBody->empty()) return;
     for (VehicleBodyDataSO* body : OwnedBodies())
-        (*m_UnlockedColorPerBody)[body->id] = ColorPerBody{.unlock = *m_UnlockedColor, .current = IdOf(body->defaultColor)};
+        (*m_UnlockedColorPerBody)[body->id] =
+            ColorPerBody{.unlock = *m_UnlockedColor, .current = IdOf(body->defaultColor)};
 }
 
 void VehicleArchivedData::ApplyColorsPerBody() {

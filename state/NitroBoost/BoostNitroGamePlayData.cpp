@@ -29,7 +29,8 @@ int64_t SaturatingSub(int64_t a, int64_t b) {
 }  // namespace
 
 bool BoostNitroGamePlayData::UnlockTournament(int32_t playerLevel, int32_t levelUnlock) const {
-    return playerLevel >= GetLevelUnlock(levelUnlock) && HasLevel() && SaturatingSub(UtcTicks(), timeUnlock) > kWaitTicks;
+    return playerLevel >= GetLevelUnlock(levelUnlock) && HasLevel() &&
+           SaturatingSub(UtcTicks(), timeUnlock) > kWaitTicks;
 }
 
 int32_t BoostNitroGamePlayData::GetLevelUnlock(int32_t levelUnlock) const {
@@ -38,7 +39,9 @@ int32_t BoostNitroGamePlayData::GetLevelUnlock(int32_t levelUnlock) const {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-int64_t BoostNitroGamePlayData::GetTimeUnlock() const { return SaturatingSub(timeUnlock, SaturatingSub(UtcTicks(), kWaitTicks)); }
+int64_t BoostNitroGamePlayData::GetTimeUnlock() const {
+    return SaturatingSub(timeUnlock, SaturatingSub(UtcTicks(), kWaitTicks));
+}
 
 bool BoostNitroGamePlayData::CanShowNotification(int32_t playerLevel, int32_t levelUnlock) const {
     return UnlockTournament(playerLevel, levelUnlock) && notificationLevel < displayLevel;

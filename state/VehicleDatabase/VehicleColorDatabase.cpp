@@ -12,8 +12,9 @@ VehicleColorDataSO* VehicleColorDatabase::GetColor(std::string_view id, bool isN
 
 RewardPick<VehicleColorDataSO> VehicleColorDatabase::GetRewardChest(const VehicleBodyDataSO* body) const {
     RewardPick<VehicleColorDataSO> pick;
-    pick.item = PickByRarity(GetDataBase(),
-                             [body](const VehicleColorDataSO& color) { return !color.isSpecial && !color.IsUnlock(body); });
+    pick.item = PickByRarity(GetDataBase(), [body](const VehicleColorDataSO& color) {
+        return !color.isSpecial && !color.IsUnlock(body);
+    });
     const VehicleArchivedData* archive = gamePlayData ? gamePlayData->Vehicle() : nullptr;
     pick.isFirstReward = !archive || archive->IsFirstRewardColor();
     return pick;

@@ -102,8 +102,10 @@ TEST_F(BattlePassTest, AnUnreadableTableIsLoggedAndKept) {
     engine::ScopedLogCapture log;
     EXPECT_FALSE(pass->ReadFile(file));
     EXPECT_EQ(pass->GetTotalLevel(), 3);
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Battle pass: " + file.string() +
-                                                          " is unreadable: \"battlePassItems\": [0]: \"typeFree\": unknown item \"Gold\""));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error,
+                      "Battle pass: " + file.string() +
+                          " is unreadable: \"battlePassItems\": [0]: \"typeFree\": unknown item \"Gold\""));
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ struct Upstairs : state::IGamePlayManager,
     void ToggleAllUI() override { calls.push_back("ToggleAllUI"); }
     void ToggleNitroShieldUI() override { calls.push_back("ToggleNitroShieldUI"); }
     void OnReFocus() override { calls.push_back("OnReFocus"); }
-    void SetActiveView(bool active) override { calls.push_back(active ? "SetActiveView(true)" : "SetActiveView(false)"); }
+    void SetActiveView(bool active) override {
+        calls.push_back(active ? "SetActiveView(true)" : "SetActiveView(false)");
+    }
     void ResetUpdate() override { calls.push_back("ResetUpdate"); }
     std::vector<std::string> calls;
 };

@@ -16,7 +16,8 @@ protected:
 TEST_F(CachedOfferTest, AnEmptyCacheIsFilledAndThenKeptWhateverTheCash) {
     EXPECT_EQ(bodies->GetCacheBodyOffer1(1000, nullptr, nullptr), car3);
     EXPECT_EQ(vehicle->currentOffer1Body, car3);
-    EXPECT_EQ(bodies->GetCacheBodyOffer1(0, nullptr, nullptr), car3) << "the cache follows the balance only when cleared";
+    EXPECT_EQ(bodies->GetCacheBodyOffer1(0, nullptr, nullptr), car3)
+        << "the cache follows the balance only when cleared";
     EXPECT_EQ(bodies->GetCacheBodyOffer2(1100, nullptr), car3) << "nearest less when nothing is dearer than 1350";
     EXPECT_EQ(vehicle->currentOffer2Body, car3);
 }
