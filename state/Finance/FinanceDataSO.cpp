@@ -8,6 +8,7 @@
 #include "services/KestrunTracking/BOOSTER.h"
 #include "services/KestrunTracking/CASH.h"
 #include "services/KestrunTracking/USER.h"
+#include "state/Garage/PlayerVehicle.h"
 #include "state/Manager/GameManager.h"
 
 namespace state {
@@ -131,6 +132,10 @@ bool FinanceDataSO::DecreaseFinance(FinanceType type, int32_t amount, std::strin
     const int32_t newValue = balance - amount;
     element->SetValue(SafeInt(newValue));
     if (type == FinanceType::Cash) {
+        if (playerVehicle) {
+            playerVehicle->ResetCacheOffer1Body();
+            playerVehicle->ResetCacheOffer2Body();
+        }
         Kestrun::Tracking::USER::PUSH::_HARD_CURRENCY_CURRENT(newValue);
         Kestrun::Tracking::CASH::_OUT(amount, placement, group);
     } else {

@@ -14,6 +14,8 @@
 
 namespace state {
 
+class PlayerVehicle;
+
 // The wallet: the only place the three currencies change. Every change carries a placement and a group
 // for analytics. Plain credits and debits raise OnFinanceDataChange; credits on the reward path hand
 // out counter update keys instead.
@@ -49,6 +51,7 @@ public:
 
     // ------------------------------------------------------------------ set in the asset
     bool enable_ReEncode = true;  // re-mask the amounts when the application stops
+    PlayerVehicle* playerVehicle = nullptr;  // whose cached offer cars a cash debit clears
 
 private:
     void InitData();

@@ -7,6 +7,10 @@ void GamePlayData::SetLevel(int32_t value) {
     if (onLevelChange) onLevelChange();
 }
 
+void GamePlayData::OnBeforeSerialize() {
+    if (vehicleArchivedData) vehicleArchivedData->OnBeforeSerialize();
+}
+
 const platform::JsonRecord<GamePlayData>& GamePlayData::JsonMembers() {
     using R = GamePlayData;
     static const auto members =
@@ -19,7 +23,10 @@ const platform::JsonRecord<GamePlayData>& GamePlayData::JsonMembers() {
             .Property("ShowFirstUpgrade", &R::ShowFirstUpgrade, &R::SetShowFirstUpgrade)
             .Property("GetFreeKey", &R::GetFreeKey, &R::SetGetFreeKey)
             .Property("DisableSlowMotionKey", &R::DisableSlowMotionKey, &R::SetDisableSlowMotionKey)
-            .Property("KeyCollect", &R::KeyCollect, &R::SetKeyCollect);
+            .Property("KeyCollect", &R::KeyCollect, &R::SetKeyCollect)
+            .Property("VehicleArchivedData", &R::VehicleArchivedData, &R::SetVehicleArchivedData)
+            .Property("BattlePassData", &R::BattlePassData, &R::SetBattlePassData)
+            .Property("BoostNitroGamePlayData", &R::BoostNitroGamePlayData, &R::SetBoostNitroGamePlayData);
     return members;
 }
 

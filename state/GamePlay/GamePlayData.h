@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/json/JsonRecord.h"
+#include "state/BattlePass/BattlePassData.h"
+#include "state/Garage/VehicleArchivedData.h"
+#include "state/NitroBoost/BoostNitroGamePlayData.h"
 
 namespace state {
 
@@ -29,6 +33,21 @@ public:
     void SetDisableSlowMotionKey(bool value) { disableSlowMotionKey = value; }
     uint8_t KeyCollect() const { return keyCollect; }
     void SetKeyCollect(uint8_t value) { keyCollect = value; }
+    const std::shared_ptr<state::VehicleArchivedData>& VehicleArchivedData() const { return vehicleArchivedData; }
+    void SetVehicleArchivedData(std::shared_ptr<state::VehicleArchivedData> value) {
+        vehicleArchivedData = std::move(value);
+    }
+    const std::shared_ptr<state::BattlePassData>& BattlePassData() const { return battlePassData; }
+    void SetBattlePassData(std::shared_ptr<state::BattlePassData> value) { battlePassData = std::move(value); }
+    const std::shared_ptr<state::BoostNitroGamePlayData>& BoostNitroGamePlayData() const {
+        return boostNitroGamePlayData;
+    }
+    void SetBoostNitroGamePlayData(std::shared_ptr<state::BoostNitroGamePlayData> value) {
+        boostNitroGamePlayData = std::move(value);
+    }
+
+    // Hands on to the ownership record, when there is one.
+    void OnBeforeSerialize();
 
     static const platform::JsonRecord<GamePlayData>& JsonMembers();
 
@@ -44,6 +63,9 @@ private:
     bool getFreeKey = false;            // the free key has been taken
     bool disableSlowMotionKey = false;  // the key pickup's slow-motion hint has been raised
     uint8_t keyCollect = 0;             // keys collected toward the key reward
+    std::shared_ptr<state::VehicleArchivedData> vehicleArchivedData;        // garage ownership, created at load
+    std::shared_ptr<state::BattlePassData> battlePassData;                  // battle-pass season, created at load
+    std::shared_ptr<state::BoostNitroGamePlayData> boostNitroGamePlayData;  // nitro tournament, created at load
 };
 
 }  // namespace state

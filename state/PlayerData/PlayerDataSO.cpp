@@ -56,6 +56,7 @@ void PlayerDataSO::SaveData() {
     if (const auto& gameInfo = m_Data->GameInfoData()) {
         gameInfo->SetLastActiveTime(core::DateTimeUtilities::ToLong(core::Clock::UtcNow()));
     }
+    if (const auto& gamePlay = m_Data->GamePlayData()) gamePlay->OnBeforeSerialize();
     PersistentDataUtilities::Save(*m_Data, GetMode(), m_Path);
     m_IsSavingData = false;
 }

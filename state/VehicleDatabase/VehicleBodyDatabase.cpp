@@ -6,6 +6,7 @@
 
 #include "engine/log/Debug.h"
 #include "state/GamePlay/GamePlayDataSO.h"
+#include "state/Garage/PlayerVehicle.h"
 #include "state/VehicleDatabase/VehicleEntryLookup.h"
 
 namespace state {
@@ -88,6 +89,36 @@ VehicleBodyDataSO* VehicleBodyDatabase::GetNearestLessBody(int32_t cash, const V
         if (body->unlockCost <= threshold && (!nearest || body->unlockCost > nearest->unlockCost))
             nearest = body;
     return nearest;
+}
+
+VehicleBodyDataSO* VehicleBodyDatabase::NearestOffer(int32_t cash, const VehicleBodyDataSO* ignore1,
+                                                    const VehicleBodyDataSO* ignore2,
+                                                    const VehicleBodyDataSO* ignore3) const {
+    VehicleBodyDataSO* more = GetNearestMoreBody(cash, ignore1, ignore2, ignore3);
+    return more ? more : GetNearestLessBody(cash, ignore1, ignore2, ignore3);
+}
+
+VehicleBodyDataSO* VehicleBodyDatabase::GetCacheBodyOffer(VehicleBodyDataSO*& cache, int32_t cash,
+                                                          const VehicleBodyDataSO* ignore1,
+                                                          const VehicleBodyDataSO* ignore2) const {
+    if (cache && cache->isUnlock) cache = nullptr;
+    if (!cache) {
+        cache = NearestOffer(cash, ignore1, ignore2, nullptr);
+        return cache;
+    }
+    if (cache == ignore1 || cache == ignore2) return NearestOffer(cash, ignore1, ignore2, cache);
+    return cache;
+}
+
+VehicleBodyDataSO* VehicleBodyDatabase::GetCacheBodyOffer1(int32_t cash, const VehicleBodyDataSO* ignore1,
+                                                           const VehicleBodyDataSO* ignore2) const {
+    if (!playerVehicle) return NearestOffer(cash, ignore1, ignore2, nullptr);
+    return GetCacheBodyOffer(playerVehicle->currentOffer1Body, cash, ignore1, ignore2);
+}
+
+VehicleBodyDataSO* VehicleBodyDatabase::GetCacheBodyOffer2(int32_t cash, const VehicleBodyDataSO* ignore1) const {
+    if (!playerVehicle) return NearestOffer(cash, ignore1, nullptr, nullptr);
+    return GetCacheBodyOffer(playerVehicle->currentOffer2Body, cash, ignore1, nullptr);
 }
 
 VehicleBodyDataSO* VehicleBodyDatabase::GetHightestCostBody(const VehicleBodyDataSO* ignore1,

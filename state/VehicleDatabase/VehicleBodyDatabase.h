@@ -15,6 +15,7 @@
 namespace state {
 
 class GamePlayDataSO;
+class PlayerVehicle;
 
 // The car bodies in catalogue order, with the default car; picks the cars that offers show.
 class VehicleBodyDatabase : public SpreadsheetsDatabase {
@@ -47,6 +48,12 @@ public:
     VehicleBodyDataSO* GetNearestLessBody(int32_t cash, const VehicleBodyDataSO* ignore1,
                                           const VehicleBodyDataSO* ignore2,
                                           const VehicleBodyDataSO* ignore3) const;
+    // The offer cars cached in the player vehicle, the upgrade panel's and the home screen's: an owned
+    // cache is dropped, an empty one filled (nearest more, else nearest less), and an ignored cache
+    // answered by a replacement while it stays cached. Without a player vehicle nothing is cached.
+    VehicleBodyDataSO* GetCacheBodyOffer1(int32_t cash, const VehicleBodyDataSO* ignore1,
+                                          const VehicleBodyDataSO* ignore2) const;
+    VehicleBodyDataSO* GetCacheBodyOffer2(int32_t cash, const VehicleBodyDataSO* ignore1) const;
     // The dearest locked CASH body other than the two; the first wins a tie.
     VehicleBodyDataSO* GetHightestCostBody(const VehicleBodyDataSO* ignore1,
                                            const VehicleBodyDataSO* ignore2) const;
@@ -57,6 +64,7 @@ public:
 
     int32_t nextLevelUnlockCar = 0;             // run time: the next level that unlocks a car
     GamePlayDataSO* m_GamePlayData = nullptr;   // the player's level
+    PlayerVehicle* playerVehicle = nullptr;     // holds the two cached offer cars
     VehicleBodyDataSO* _default = nullptr;      // the default car
     std::vector<VehicleBodyDataSO*> _database;  // catalogue order
 
@@ -65,6 +73,11 @@ private:
     std::vector<VehicleBodyDataSO*> LockedCashBodies(
         std::initializer_list<const VehicleBodyDataSO*> ignored) const;
     int32_t PlayerLevel() const;
+    // Nearest more, else nearest less.
+    VehicleBodyDataSO* NearestOffer(int32_t cash, const VehicleBodyDataSO* ignore1, const VehicleBodyDataSO* ignore2,
+                                    const VehicleBodyDataSO* ignore3) const;
+    VehicleBodyDataSO* GetCacheBodyOffer(VehicleBodyDataSO*& cache, int32_t cash, const VehicleBodyDataSO* ignore1,
+                                         const VehicleBodyDataSO* ignore2) const;
 };
 
 }  // namespace state
