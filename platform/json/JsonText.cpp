@@ -187,4 +187,39 @@ bool JsonText::Read(const Json& object, std::string_view member, std::vector<std
     return true;
 }
 
+bool JsonText::ReadValue(const Json& value, bool& target) {
+    if (!value.is_boolean()) return false;
+    target = value.get<bool>();
+    return true;
+}
+
+bool JsonText::ReadValue(const Json& value, int32_t& target) {
+    return ReadInteger(&value, target);
+}
+
+bool JsonText::ReadValue(const Json& value, int64_t& target) {
+    return ReadInteger(&value, target);
+}
+
+bool JsonText::ReadValue(const Json& value, uint8_t& target) {
+    int32_t wide = 0;
+    if (!ReadInteger(&value, wide) || wide < 0 || wide > std::numeric_limits<uint8_t>::max()) return false;
+    target = static_cast<uint8_t>(wide);
+    return true;
+}
+
+bool JsonText::ReadValue(const Json& value, float& target) {
+    if (!value.is_number()) return false;
+    const double wide = value.get<double>();
+    if (std::abs(wide) > std::numeric_limits<float>::max()) return false;
+    target = static_cast<float>(wide);
+    return true;
+}
+
+bool JsonText::ReadValue(const Json& value, std::string& target) {
+    if (!value.is_string()) return false;
+    target = value.get<std::string>();
+    return true;
+}
+
 }  // namespace platform

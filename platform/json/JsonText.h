@@ -43,6 +43,14 @@ public:
     static bool Read(const Json& object, std::string_view member, double& target);
     static bool Read(const Json& object, std::string_view member, std::string& target);
     static bool Read(const Json& object, std::string_view member, std::vector<std::string>& target);
+    // Value readers: true with `target` set when the value itself fits, judged as the member readers judge
+    // a member; otherwise `target` is left as it was.
+    static bool ReadValue(const Json& value, bool& target);
+    static bool ReadValue(const Json& value, int32_t& target);
+    static bool ReadValue(const Json& value, int64_t& target);
+    static bool ReadValue(const Json& value, uint8_t& target);
+    static bool ReadValue(const Json& value, float& target);
+    static bool ReadValue(const Json& value, std::string& target);
     // The member itself, or null when `object` is no object or lacks it.
     static const Json* Member(const Json& object, std::string_view member);
 };

@@ -1,0 +1,63 @@
+#include "state/PlayerData/PlayerDataSO.h"
+
+#include "core/GameUtilities/Clock.h"
+#include "core/GameUtilities/DateTimeUtilities.h"
+#include "services/KestrunTracking/USER.h"
+#include "state/DataSystem/PersistentDataUtilities.h"
+#include "state/Finance/FinanceDataSO.h"
+#include "state/GameInfo/GameInfoDataSO.h"
+#include "state/GamePlay/GamePlayDataSO.h"
+#include "state/StreetRacing/StreetRacingDataSO.h"
+
+namespace state {
+
+void PlayerDataSO::OnObjectEnabled() {
+    GameLocalSyncData::OnObjectEnabled();
+    m_IsSavingData = false;
+    m_IsLoadingData = false;
+}
+
+GamePlayDataSO* PlayerDataSO::GamePlayData() const {
+    return m_GamePlayData.Get();
+}
+
+void PlayerDataSO::LoadData() {
+    if (m_IsLoadingData || m_IsSavingData) return;
+    m_IsLoadingData = true;
+    std::optional<PlayerData> stored = PersistentDataUtilities::Load<PlayerData>(GetMode(), m_Path);
+    if (!stored) {
+        m_Data = std::make_shared<PlayerData>();
+        InitSubData();
+        m_IsLoadingData = false;
+        SaveData();
+    } else {
+        m_Data = std::make_shared<PlayerData>(std::move(*stored));
+        InitSubData();
+        m_IsLoadingData = false;
+    }
+    Kestrun::Tracking::USER::Initialization(m_Data);
+}
+
+void PlayerDataSO::InitSubData() {
+    if (FinanceDataSO* finance = m_FinanceData.Get()) finance->Initialization(this);
+    if (GamePlayDataSO* gamePlay = m_GamePlayData.Get()) gamePlay->Initialization(this);
+    if (GameInfoDataSO* gameInfo = m_GameInfoData.Get()) gameInfo->Initialization(this);
+    if (StreetRacingDataSO* streetRacing = m_StreetRacingData.Get()) streetRacing->Initialization(this);
+}
+
+void PlayerDataSO::SaveData() {
+    if (m_IsLoadingData || m_IsSavingData) return;
+    m_IsSavingData = true;
+    if (!m_Data) {
+        engine::Debug::LogError("PlayerData == null");
+        m_IsSavingData = false;
+        return;
+    }
+    if (const auto& gameInfo = m_Data->GameInfoData()) {
+        gameInfo->SetLastActiveTime(core::DateTimeUtilities::ToLong(core::Clock::UtcNow()));
+    }
+    PersistentDataUtilities::Save(*m_Data, GetMode(), m_Path);
+    m_IsSavingData = false;
+}
+
+}  // namespace state

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "state/Seams/SimpleNotificationHook.h"
+
+using state::SimpleNotificationHook;
+
+namespace {
+
+class RecordingToast : public state::ISimpleNotification {
+public:
+    void Show(std::string_view message, float offset) override {
+        shown.emplace_back(std::string(message), offset);
+    }
+    std::vector<std::pair<std::string, float>> shown;  // every toast in order
+};
+
+TEST(SimpleNotificationHookTest, ToastsAreLoggedUntilAToastIsInstalled) {
+    engine::ScopedLogCapture log;
+    SimpleNotificationHook::Show("Hide Ads");
+    EXPECT_TRUE(log->Contains(engine::LogType::Log, "Toast: Hide Ads"));
+
+    RecordingToast toast;
+    SimpleNotificationHook::Install(&toast);
+    SimpleNotificationHook::Show("Show Ads");
+    SimpleNotificationHook::Uninstall(&toast);
+    SimpleNotificationHook::Show("Enable 1v1 Mode");
+    EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Show Ads", 160.0f}}));
+    EXPECT_TRUE(log->Contains(engine::LogType::Log, "Toast: Enable 1v1 Mode"));
+}
+
+}  // namespace
