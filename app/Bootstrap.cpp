@@ -11,6 +11,7 @@
 #include "ads/Max/Common/MaxTypes.h"
 #include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
+#include "app/dashboard/DevDashboardTemplate.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -113,6 +114,7 @@ void Boot(const RunOptions& options) {
         using Morvik::Advertisement::Max::BidfloorSuper::AdConfig_BidfloorSuper;
         return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
     });
+    app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
