@@ -12,6 +12,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -26,6 +27,11 @@ namespace {
 void ExpectScale(const Transform* t, float s, const char* when) {
     EXPECT_NEAR(t->localScale().x, s, 1e-4f) << when;
     EXPECT_NEAR(t->localScale().y, s, 1e-4f) << when;
+}
+
+// Whether a scale shake has moved the graphic off its rest scale.
+bool Shaken(const Transform* t) {
+    return std::abs(t->localScale().x - 1.0f) > 1e-3f || std::abs(t->localScale().y - 1.0f) > 1e-3f;
 }
 
 std::string StateName(State state) {
@@ -204,6 +210,8 @@ TEST_F(ButtonAnimationTest, InGameLineFollowsSetUpLine) {
 }
 
 TEST_F(ButtonAnimationTest, RecommendedButtonShakesEveryFourAndAHalfSecondsAfterRelease) {
+    // Each shake takes a random direction; a seed keeps it off the axis the scale does not shake on.
+    Random::InitState(1);
     Time::SetTimeScale(1.0f);
     Use<core::RecommendClickButton>();
     button->DoStateTransition(State::Normal, false);
@@ -214,7 +222,7 @@ TEST_F(ButtonAnimationTest, RecommendedButtonShakesEveryFourAndAHalfSecondsAfter
     bool shook = false;
     for (int i = 0; i < 15; ++i) {
         Frame(0.1);
-        shook = shook || std::abs(graphic->localScale().x - 1.0f) > 1e-3f;
+        shook = shook || Shaken(graphic);
     }
     EXPECT_TRUE(shook);
     Frame(0.1);
@@ -223,7 +231,7 @@ TEST_F(ButtonAnimationTest, RecommendedButtonShakesEveryFourAndAHalfSecondsAfter
     bool again = false;
     for (int i = 0; i < 15; ++i) {
         Frame(0.1);
-        again = again || std::abs(graphic->localScale().x - 1.0f) > 1e-3f;
+        again = again || Shaken(graphic);
     }
     EXPECT_TRUE(again);
 
