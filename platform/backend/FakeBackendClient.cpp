@@ -22,7 +22,15 @@ void FakeBackendClient::ScriptFetch(TaskStatus status, ConfigInfo info) {
     m_ScriptedFetch.emplace(status, info);
 }
 
+void FakeBackendClient::ThrowIfScripted(std::string_view operation) {
+    if (const auto it = m_ThrowNext.find(operation); it != m_ThrowNext.end()) {
+        m_ThrowNext.erase(it);
+        throw std::runtime_error(std::string(operation) + " could not start");
+    }
+}
+
 void FakeBackendClient::CheckDependencies(std::function<void(DependencyStatus)> onDone) {
+    ThrowIfScripted("CheckDependencies");
     const bool fail = Call("CheckDependencies");
     Answer("CheckDependencies", [onDone = std::move(onDone), fail] {
         onDone(fail ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
@@ -38,6 +46,7 @@ void FakeBackendClient::SetCrashReportingEnabled(bool enabled) {
 }
 
 void FakeBackendClient::Fetch(int64_t cacheExpirySeconds, std::function<void(TaskStatus)> onDone) {
+    ThrowIfScripted("Fetch");
     const bool fail = Call("Fetch", {std::to_string(cacheExpirySeconds)});
     TaskStatus status = TaskStatus::Completed;
     if (m_ScriptedFetch) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 
 #include "platform/ads/NetworkCallbackQueue.h"
 #include "platform/backend/IBackendClient.h"
@@ -19,6 +20,8 @@ public:
 
     // The calls of `operation` from now on answer after `seconds` of real time (kNever: not at all).
     void SetAnswerDelay(std::string_view operation, double seconds);
+    // The next call of CheckDependencies or Fetch throws std::runtime_error instead of starting.
+    void ThrowNext(std::string_view operation) { m_ThrowNext.insert(std::string(operation)); }
     // Values the next successful fetch delivers.
     void SetRemoteValues(const std::map<std::string, std::string>& values) {
         m_Remote = {values.begin(), values.end()};
@@ -44,6 +47,10 @@ public:
 private:
     // Hands the answer back as the operation's delay says.
     void Answer(std::string_view operation, std::function<void()> answer);
+    // Throws when the operation was told to.
+    void ThrowIfScripted(std::string_view operation);
+
+    std::set<std::string, std::less<>> m_ThrowNext;  // operations whose next call throws
 
     std::map<std::string, double, std::less<>> m_Delays;               // answer delay by operation
     NetworkCallbackQueue m_Delayed;                                    // answers waiting for their delay

@@ -199,6 +199,26 @@ TEST_F(FirebaseManagerTest, EachFetchOutcomeIsLoggedAndOnlyASuccessApplies) {
     }
 }
 
+TEST_F(FirebaseManagerTest, ABackendThatCannotStartIsLoggedAndLoadingGoesOnAtTheBudget) {
+    engine::ScopedLogCapture log;
+    fakes.backend->ThrowNext("CheckDependencies");
+    Begin();
+    EXPECT_NEAR(Until([&] { return progress == 1; }), 3.0, kFrame);
+    EXPECT_TRUE(log->Contains(engine::LogType::Exception, "CheckDependencies could not start"));
+    EXPECT_FALSE(FirebaseManager::IsInitialized());
+    EXPECT_FALSE(FirebaseManager::IsInitializing());
+    EXPECT_EQ(fakes.backend->CallCount("Fetch"), 0u);
+
+    log->Clear();
+    manager = AddManager();
+    fakes.backend->ThrowNext("Fetch");
+    Begin();
+    EXPECT_LT(Until([&] { return progress == 1; }), 1.0) << "a fetch that cannot start counts as its answer";
+    EXPECT_GT(Until([&] { return Gone(); }), 0);
+    EXPECT_TRUE(log->Contains(engine::LogType::Exception, "Fetch could not start"));
+    EXPECT_FALSE(Applied());
+}
+
 TEST_F(FirebaseManagerTest, ARevenueThresholdThatIsNotANumberLeavesItsPreference) {
     struct Case {
         std::string text;
