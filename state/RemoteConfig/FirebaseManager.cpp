@@ -73,7 +73,7 @@ float FirebaseManager::GetProgress() {
         m_IsLoadProgressDone = true;
         return 1;
     }
-    return timeout > 0 ? std::clamp(elapsed / timeout, 0.0f, 1.0f) : 1.0f;
+    return std::clamp(elapsed / timeout, 0.0f, 1.0f);
 }
 
 engine::Routine FirebaseManager::IEInitialize() {
