@@ -31,8 +31,6 @@ public:
     // The next choice, after the last the first again.
     void NextSelection();
     void Submit();
-    const std::vector<std::string>& selection() const { return m_Selection; }
-    int currentSelectionIndex() const { return m_CurrentSelectionIndex; }
 
     using BaseElementDashboard::Register;
     void Register() override;

@@ -150,7 +150,7 @@ void DevDashboardLogView::SaveLogsToDevice() {
     std::filesystem::remove(path, ignored);
     std::ofstream out(path, std::ios::binary);
     for (const Log& log : m_Logs)
-        out << LogEntryTypeName(log.logType) << '\n' << *log.condition << '\n' << *log.stacktrace << '\n';
+        out << kLogEntryTypeNames.NameOf(log.logType) << '\n' << *log.condition << '\n' << *log.stacktrace << '\n';
     out.close();
     if (!out) {
         std::filesystem::remove(path, ignored);

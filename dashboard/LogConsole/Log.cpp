@@ -2,17 +2,6 @@
 
 namespace dashboard {
 
-const char* LogEntryTypeName(LogEntryType type) {
-    switch (type) {
-        case LogEntryType::Error: return "Error";
-        case LogEntryType::Assert: return "Assert";
-        case LogEntryType::Warning: return "Warning";
-        case LogEntryType::Log: return "Log";
-        case LogEntryType::Exception: return "Exception";
-    }
-    return "Log";
-}
-
 int64_t TextLength(const std::string& text) {
     int64_t units = 0;
     for (const char c : text) {

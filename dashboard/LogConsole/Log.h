@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/EnumNames.h"
+
 namespace dashboard {
 
 // The engine's log severities, with the same numbers.
 enum class LogEntryType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
-// "Error", "Assert", "Warning", "Log" or "Exception".
-const char* LogEntryTypeName(LogEntryType type);
+inline constexpr engine::EnumNames<LogEntryType, 5> kLogEntryTypeNames({"Error", "Assert", "Warning", "Log", "Exception"},
+                                                                       LogEntryType::Error);
 
 // Characters of a UTF-8 text as UTF-16 code units, the unit the console's memory budget counts in.
 int64_t TextLength(const std::string& text);

@@ -42,7 +42,6 @@ public:
     float FPS() const { return m_FPS; }
     // Heap in use by the game, in MB.
     float GCTotalMemory() const { return m_GCTotalMemory; }
-    engine::Rect mainButtonRect() const { return m_MainButtonRect; }
     bool isOpen() const;
 
     void OpenDashboard();

@@ -24,8 +24,6 @@ public:
     // A new RGBA8 image of the target's size filled from it.
     static std::unique_ptr<engine::Texture2D> toTexture2D(const engine::RenderTexture& renderTarget);
 
-    engine::RenderTexture* renderTexture() const { return m_RenderTexture.get(); }
-
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

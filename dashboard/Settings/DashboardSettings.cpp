@@ -3,11 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
-#include "platform/files/TextFiles.h"
+#include "platform/json/SettingsFile.h"
 
 namespace dashboard {
 
@@ -32,20 +29,11 @@ std::filesystem::path DashboardSettings::DefaultScreenshotPath() {
 
 DashboardSettings DashboardSettings::Read(const std::filesystem::path& file) {
     DashboardSettings settings{{}, DefaultScreenshotPath()};
-    const std::optional<std::string> text = platform::TextFiles::Read(file);
-    if (!text) {
-        engine::Debug::LogWarning("Dashboard: no settings file at " + file.string());
-        return settings;
-    }
-    try {
-        const nlohmann::json json = nlohmann::json::parse(*text);
-        settings.accessCode = json.value("accessCode", std::string());
-        const std::string path = json.value("screenshotPath", std::string());
-        if (!path.empty()) settings.screenshotPath = path;
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning("Dashboard: unreadable settings file " + file.string() + ": " + e.what());
-        return DashboardSettings{{}, DefaultScreenshotPath()};
-    }
+    const std::optional<platform::SettingsFile> document = platform::SettingsFile::Load(file, "Dashboard");
+    if (!document) return settings;
+    document->Read("accessCode", settings.accessCode);
+    std::string path;
+    if (document->Read("screenshotPath", path) && !path.empty()) settings.screenshotPath = path;
     return settings;
 }
 

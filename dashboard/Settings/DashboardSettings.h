@@ -10,7 +10,7 @@ struct DashboardSettings {
     std::string accessCode;                  // unlocks developer mode; empty: nothing unlocks
     std::filesystem::path screenshotPath;    // where the screenshot key writes its picture
 
-    // Read on first use; a missing or unreadable file is logged and leaves no access code and the
+    // Read on first use; what is missing or unreadable is logged and leaves no access code and the
     // default screenshot path.
     static const DashboardSettings& Get();
     // Replaces the settings (tests).

@@ -25,8 +25,6 @@ public:
     engine::Ref<engine::Text> FPS;
     engine::Ref<engine::Image> iconImage;
 
-    bool clickStarted() const { return m_ClickStarted; }
-
     void Start() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;

@@ -2,9 +2,7 @@
 
 #include <malloc.h>
 #include <sys/statvfs.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
+#include <cstddef>
 
 #include <fstream>
 
@@ -12,6 +10,10 @@
 #include "platform/DataFolders.h"
 #include "platform/files/TextFiles.h"
 #include "platform/text/Uuid.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the ASan runtime's heap statistics
+#endif
 
 namespace platform {
 namespace {

@@ -172,8 +172,8 @@ TEST_F(LoaderTest, TheShippedSettingsHoldTheAccessCode) {
 TEST_F(LoaderTest, WithoutASettingsFileNoCodeUnlocks) {
     engine::ScopedLogCapture capture;
     DashboardSettings::Set(DashboardSettings::Read("/nonexistent/DashboardSettings.json"));
-    EXPECT_TRUE(capture->Contains(engine::LogType::Warning,
-                                  "Dashboard: no settings file at /nonexistent/DashboardSettings.json"));
+    EXPECT_TRUE(capture->Contains(engine::LogType::Error,
+                                  "Dashboard: cannot read /nonexistent/DashboardSettings.json, using defaults"));
     EnterCode("");
     EXPECT_FALSE(Dashboard::IsExist());
 }

@@ -158,6 +158,25 @@ TEST_F(TouchManagerTest, ASingleTapOpensThePanelAfterTheDelayAndADoubleTapHidesT
     EXPECT_FLOAT_EQ(mainButton()->iconImage->color().a, 0.0f);
 }
 
+TEST_F(TouchManagerTest, DraggingTheMiniatureFollowsThePointerAndSwallowsTheTap) {
+    Load();
+    Frame();
+    engine::PointerEventData data;
+    data.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f};
+    mainButton()->OnBeginDrag(data);
+    mainButton()->OnDrag(data);
+    Tap();
+    Frames(20);
+    const engine::Vector2 canvas = manager()->GetComponent<engine::RectTransform>()->rect().size();
+    EXPECT_FLOAT_EQ(miniature()->anchoredPosition().x, canvas.x * 0.5f);
+    EXPECT_FLOAT_EQ(miniature()->anchoredPosition().y, canvas.y * 0.25f);
+    EXPECT_FALSE(manager()->isOpen()) << "taps are ignored while dragged";
+    mainButton()->OnEndDrag(data);
+    Tap();
+    Frames(20);
+    EXPECT_TRUE(manager()->isOpen());
+}
+
 TEST_F(TouchManagerTest, TheMiniaturePlaceIsSavedClampedWhenTheManagerGoes) {
     Load();
     Frame();

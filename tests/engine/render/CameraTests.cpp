@@ -3,10 +3,10 @@
 #include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
