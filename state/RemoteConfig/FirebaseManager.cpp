@@ -93,11 +93,8 @@ engine::Routine FirebaseManager::IEInitialize() {
 }
 
 bool FirebaseManager::CheckDependencies() {
-    const engine::Ref<FirebaseManager> self = this;
     try {
-        platform::Services::Backend().CheckDependencies([self](platform::DependencyStatus status) {
-            if (FirebaseManager* manager = self.Get()) manager->OnDependencies(status);
-        });
+        platform::Services::Backend().CheckDependencies(&FirebaseManager::OnDependencies);
         return true;
     } catch (const std::exception& error) {
         engine::Debug::LogException(error, this);

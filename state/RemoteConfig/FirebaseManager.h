@@ -41,7 +41,8 @@ private:
     engine::Routine IEInitialize();
     // False when the check could not be started.
     bool CheckDependencies();
-    void OnDependencies(platform::DependencyStatus status);
+    // The backend's state for the whole run, so it is kept whether or not the step still exists.
+    static void OnDependencies(platform::DependencyStatus status);
     void FetchDataAsync();
     void FetchComplete(platform::TaskStatus status);
     void OnActivated();
