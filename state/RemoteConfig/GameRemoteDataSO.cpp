@@ -89,7 +89,7 @@ void GameRemoteDataSO::OverriderData(const std::any& remoteConfig) {
 // Every "|"-separated piece must read as a level; the first that does not restores the defaults.
 void GameRemoteDataSO::UpdateRateLevels() {
     RemoteData& data = *m_Data;
-    const std::string_view text = data.levelRateData.value_or("");
+    const std::string text = data.levelRateData.value_or("");
     data.rateLevels.clear();
     size_t start = 0;
     while (true) {
@@ -100,7 +100,7 @@ void GameRemoteDataSO::UpdateRateLevels() {
             return;
         }
         data.rateLevels.push_back(*level);
-        if (end == std::string_view::npos) return;
+        if (end == std::string::npos) return;
         start = end + 1;
     }
 }
