@@ -1,14 +1,38 @@
 #include "platform/backend/FakeBackendClient.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace platform {
+
+void FakeBackendClient::SetAnswerDelay(std::string_view operation, double seconds) {
+    m_Delays.insert_or_assign(std::string(operation), seconds);
+}
+
+void FakeBackendClient::Answer(std::string_view operation, std::function<void()> answer) {
+    const auto it = m_Delays.find(operation);
+    if (it == m_Delays.end() || it->second <= 0) {
+        Deliver(std::move(answer));
+    } else if (std::isfinite(it->second)) {
+        m_Delayed.Schedule(it->second, std::move(answer));
+    }
+}
 
 void FakeBackendClient::ScriptFetch(TaskStatus status, ConfigInfo info) {
     m_ScriptedFetch.emplace(status, info);
 }
 
+void FakeBackendClient::ThrowIfScripted(std::string_view operation) {
+    if (const auto it = m_ThrowNext.find(operation); it != m_ThrowNext.end()) {
+        m_ThrowNext.erase(it);
+        throw std::runtime_error(std::string(operation) + " could not start");
+    }
+}
+
 void FakeBackendClient::CheckDependencies(std::function<void(DependencyStatus)> onDone) {
+    ThrowIfScripted("CheckDependencies");
     const bool fail = Call("CheckDependencies");
-    Deliver([onDone = std::move(onDone), fail] {
+    Answer("CheckDependencies", [onDone = std::move(onDone), fail] {
         onDone(fail ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
     });
 }
@@ -22,6 +46,7 @@ void FakeBackendClient::SetCrashReportingEnabled(bool enabled) {
 }
 
 void FakeBackendClient::Fetch(int64_t cacheExpirySeconds, std::function<void(TaskStatus)> onDone) {
+    ThrowIfScripted("Fetch");
     const bool fail = Call("Fetch", {std::to_string(cacheExpirySeconds)});
     TaskStatus status = TaskStatus::Completed;
     if (m_ScriptedFetch) {
@@ -36,28 +61,28 @@ void FakeBackendClient::Fetch(int64_t cacheExpirySeconds, std::function<void(Tas
         m_Info.lastFetchStatus = LastFetchStatus::Success;
     }
     if (m_Info.lastFetchStatus == LastFetchStatus::Success) m_Fetched = {m_Remote.begin(), m_Remote.end()};
-    Deliver([onDone = std::move(onDone), status] { onDone(status); });
+    Answer("Fetch", [onDone = std::move(onDone), status] { onDone(status); });
 }
 
 void FakeBackendClient::Activate(std::function<void(bool)> onDone) {
     const bool fail = Call("Activate");
     const bool changed = !fail && m_Fetched != m_Active;
     if (changed) m_Active = m_Fetched;
-    Deliver([onDone = std::move(onDone), changed] {
+    Answer("Activate", [onDone = std::move(onDone), changed] {
         if (onDone) onDone(changed);
     });
 }
 
 std::string FakeBackendClient::GetValue(std::string_view key) const {
+    if (Call("GetValue", {std::string(key)})) throw std::runtime_error("remote value unavailable");
     const auto it = m_Active.find(key);
     return it == m_Active.end() ? std::string() : it->second;
 }
 
 void FakeBackendClient::GetInstallationId(std::function<void(std::optional<std::string>)> onDone) {
     const bool fail = Call("GetInstallationId");
-    Deliver([onDone = std::move(onDone), id = fail ? std::nullopt : std::optional(m_InstallationId)] {
-        onDone(id);
-    });
+    Answer("GetInstallationId", [onDone = std::move(onDone),
+                                 id = fail ? std::nullopt : std::optional(m_InstallationId)] { onDone(id); });
 }
 
 void FakeBackendClient::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <limits>
 #include <map>
+#include <set>
 
+#include "platform/ads/NetworkCallbackQueue.h"
 #include "platform/backend/IBackendClient.h"
 #include "platform/fake/FakeService.h"
 
 namespace platform {
 
 // Scriptable backend for tests. A failed CheckDependencies answers `UnavailableOther`; a failed Fetch
-// answers Faulted with a Failure/Error info (or the scripted info); a failed GetInstallationId answers none.
+// answers Faulted with a Failure/Error info (or the scripted info); a failed GetInstallationId answers none;
+// a failed GetValue throws std::runtime_error. An operation given a delay answers once that many real
+// seconds have passed on the engine clock, or never.
 class FakeBackendClient final : public IBackendClient, public FakeService {
 public:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    // The calls of `operation` from now on answer after `seconds` of real time (kNever: not at all).
+    void SetAnswerDelay(std::string_view operation, double seconds);
+    // The next call of CheckDependencies or Fetch throws std::runtime_error instead of starting.
+    void ThrowNext(std::string_view operation) { m_ThrowNext.insert(std::string(operation)); }
     // Values the next successful fetch delivers.
     void SetRemoteValues(const std::map<std::string, std::string>& values) {
         m_Remote = {values.begin(), values.end()};
@@ -34,6 +45,15 @@ public:
     void RecordException(std::string_view message, std::string_view stackTrace) override;
 
 private:
+    // Hands the answer back as the operation's delay says.
+    void Answer(std::string_view operation, std::function<void()> answer);
+    // Throws when the operation was told to.
+    void ThrowIfScripted(std::string_view operation);
+
+    std::set<std::string, std::less<>> m_ThrowNext;  // operations whose next call throws
+
+    std::map<std::string, double, std::less<>> m_Delays;               // answer delay by operation
+    NetworkCallbackQueue m_Delayed;                                    // answers waiting for their delay
     std::map<std::string, std::string, std::less<>> m_Remote;          // served by the next fetch
     std::map<std::string, std::string, std::less<>> m_Fetched;         // fetched, not yet active
     std::map<std::string, std::string, std::less<>> m_Active;          // what GetValue reads

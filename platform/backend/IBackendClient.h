@@ -52,7 +52,8 @@ public:
     virtual ConfigInfo Info() const = 0;
     // Makes the last fetched values current; answers whether anything changed.
     virtual void Activate(std::function<void(bool)> onDone) = 0;
-    // The current value of a key as text, empty when the key is unknown.
+    // The current value of a key as text, empty when the key is unknown. A backend that cannot read it
+    // throws std::exception; callers catch it.
     virtual std::string GetValue(std::string_view key) const = 0;
     virtual void GetInstallationId(std::function<void(std::optional<std::string>)> onDone) = 0;
 

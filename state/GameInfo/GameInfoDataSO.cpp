@@ -6,6 +6,8 @@
 #include "engine/core/ResettableState.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/localization/SystemLanguage.h"
+#include "state/GameInfo/UserSegmentationDataSO.h"
+#include "state/RemoteConfig/GameRemoteDataSO.h"
 
 namespace state {
 namespace {
@@ -27,6 +29,27 @@ bool GameInfoDataSO::IsNewUser() {
 
 void GameInfoDataSO::SetIsNewUser(bool value) {
     engine::ResettableState<NewUserFlag>().value = value;
+}
+
+void GameInfoDataSO::OnObjectEnabled() {
+    PlayerElementDataSO::OnObjectEnabled();
+    if (GameRemoteDataSO* remote = m_GameRemoteDataSO.Get())
+        remote->OnRemoteConfigUpdate().Add(this, &GameInfoDataSO::UpdateUserSegmentData);
+}
+
+void GameInfoDataSO::OnDisable() {
+    if (GameRemoteDataSO* remote = m_GameRemoteDataSO.Get())
+        remote->OnRemoteConfigUpdate().Remove(this, &GameInfoDataSO::UpdateUserSegmentData);
+}
+
+void GameInfoDataSO::UpdateUserSegmentData() {
+    const GameRemoteDataSO* remote = m_GameRemoteDataSO.Get();
+    const UserSegmentationDataSO* segments = m_UserSegmentationDataSO.Get();
+    if (!data || !segments) return;
+    const bool segmentation = remote && remote->Data() && remote->Data()->enableUserSegmentation > 0;
+    const int32_t segment = segmentation && data->Fire_firstRewardCPA() ? 1 : 0;
+    if (std::shared_ptr<UserSegmentationData> table = segments->GetData(segment))
+        data->SetUserSegmentData(table);
 }
 
 void GameInfoDataSO::Initialization(engine::Object* parent) {

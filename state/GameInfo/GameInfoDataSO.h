@@ -12,6 +12,9 @@
 
 namespace state {
 
+class GameRemoteDataSO;
+class UserSegmentationDataSO;
+
 // Binds the game-information part of the player save and offers it to the ad policy, the store and
 // the knock-out screens. Before the save is loaded the readers answer the defaults and the writers
 // do nothing.
@@ -23,6 +26,9 @@ class GameInfoDataSO : public PlayerElementDataSO<GameInfoData>,
 public:
     using PlayerElementDataSO::PlayerElementDataSO;
 
+    // Follows the remote updates for the user segment.
+    void OnObjectEnabled() override;
+    void OnDisable() override;
     void Initialization(engine::Object* parent) override;
 
     std::shared_ptr<StarterPackData> GetStarterPackData() override;
@@ -44,6 +50,13 @@ public:
     // A new player record was created in this run.
     static bool IsNewUser();
     static void SetIsNewUser(bool value);
+
+    // The segment's reward table: segment 1 when remote segmentation is on and the first-reward flag is set.
+    void UpdateUserSegmentData();
+
+    // ------------------------------------------------------------------ set in the asset
+    engine::Ref<UserSegmentationDataSO> m_UserSegmentationDataSO;
+    engine::Ref<GameRemoteDataSO> m_GameRemoteDataSO;
 
 private:
     // The bound record, or the defaults before loading.

@@ -2,11 +2,14 @@
 
 #include "core/GameUtilities/Clock.h"
 #include "core/GameUtilities/DateTimeUtilities.h"
+#include "dashboard/Builder/Dashboard.h"
+#include "dashboard/Elements/Dashboard_Button.h"
 #include "services/KestrunTracking/USER.h"
 #include "state/DataSystem/PersistentDataUtilities.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
+#include "state/RemoteConfig/FirebaseManager.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
 
 namespace state {
@@ -35,6 +38,7 @@ void PlayerDataSO::LoadData() {
         InitSubData();
         m_IsLoadingData = false;
     }
+    DevFunc_Build_DataAsset();
     Kestrun::Tracking::USER::Initialization(m_Data);
 }
 
@@ -43,6 +47,16 @@ void PlayerDataSO::InitSubData() {
     if (GamePlayDataSO* gamePlay = m_GamePlayData.Get()) gamePlay->Initialization(this);
     if (GameInfoDataSO* gameInfo = m_GameInfoData.Get()) gameInfo->Initialization(this);
     if (StreetRacingDataSO* streetRacing = m_StreetRacingData.Get()) streetRacing->Initialization(this);
+}
+
+void PlayerDataSO::DevFunc_Build_DataAsset() {
+    if (auto content = dashboard::Dashboard::Element<dashboard::Dashboard_Button>()) {
+        content->SetID("Copy Instance Id")
+            .BuildAction([](dashboard::Dashboard_Button* button) {
+                if (button) button->SetAction(&FirebaseManager::CopyFirebaseID);
+            })
+            .Register();
+    }
 }
 
 void PlayerDataSO::SaveData() {

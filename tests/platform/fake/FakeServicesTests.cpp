@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/MainThread.h"
 #include "platform/attribution/FakeAttributionClient.h"
 #include "platform/backend/FakeBackendClient.h"
@@ -13,6 +15,7 @@
 #include "platform/store/FakeStorePurchases.h"
 #include "platform/toast/FakeToast.h"
 #include "platform/web/FakeWebPageOpener.h"
+#include "support/EngineFixture.h"
 
 using namespace platform;
 
@@ -167,4 +170,35 @@ TEST_F(FakeServicesTest, EveryOtherFakeRecordsAndFails) {
     EXPECT_EQ(device.ScreenDpi(), 0.0f);
     EXPECT_EQ(device.ScreenDpi(), 440.0f);
     EXPECT_EQ(device.CallCount("ScreenDpi"), 2u);
+}
+
+// The backend fake on the engine's manual clock.
+class FakeBackendTimingTest : public EngineFixture {};
+
+TEST_F(FakeBackendTimingTest, DelayedAnswersComeAfterTheirRealSecondsOrNever) {
+    FakeBackendClient backend;
+    backend.SetAnswerDelay("Fetch", 1.0);
+    backend.SetAnswerDelay("CheckDependencies", FakeBackendClient::kNever);
+    int fetched = 0;
+    bool checked = false;
+    backend.Fetch(0, [&](TaskStatus) { ++fetched; });
+    backend.CheckDependencies([&](DependencyStatus) { checked = true; });
+    Frames(49);
+    EXPECT_EQ(fetched, 0);
+    Frames(2);
+    EXPECT_EQ(fetched, 1);
+    backend.SetAnswerDelay("Fetch", 0);
+    backend.Fetch(0, [&](TaskStatus) { ++fetched; });
+    Frame();
+    EXPECT_EQ(fetched, 2) << "no delay: the next frame";
+    Frames(500);
+    EXPECT_FALSE(checked);
+}
+
+TEST_F(FakeBackendTimingTest, ValueReadsAreRecordedAndAScriptedFailureThrows) {
+    FakeBackendClient backend;
+    backend.FailNext("GetValue");
+    EXPECT_THROW((void)backend.GetValue("a"), std::runtime_error);
+    EXPECT_EQ(backend.GetValue("a"), "");
+    EXPECT_EQ(backend.CallCount("GetValue"), 2u);
 }
