@@ -24,7 +24,10 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
+#include "platform/layers/LayerTable.h"
+#include "platform/localization/LocalizationTablesFile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "race/Track/LevelTemplates.h"
 #include "services/Core/SdkStartup.h"
 
 namespace app {
@@ -98,7 +101,10 @@ void Boot(const RunOptions& options) {
     platform::AdmobClient::InstallLocal();
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
-    engine::LocalizationSettings::SetTablesFolder((platform::DataFolders::ContentPath() / "localization").string());
+    const std::filesystem::path tablesFolder = platform::DataFolders::ContentPath() / "localization";
+    engine::LocalizationSettings::SetTablesLoader([tablesFolder](engine::LocalizationDatabase& database) {
+        return platform::LocalizationTablesFile::LoadFolder(tablesFolder, database);
+    });
     engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
     core::RegisterCoreStartupHooks();
     Morvik::RegisterSdkStartupHooks();
@@ -113,6 +119,8 @@ void Boot(const RunOptions& options) {
         using Morvik::Advertisement::Max::BidfloorSuper::AdConfig_BidfloorSuper;
         return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
     });
+    platform::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
+    race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);

@@ -1,75 +1,27 @@
 #include "engine/localization/LocalizationDatabase.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-
-#include "engine/core/TextFile.h"
-#include "engine/log/Debug.h"
-
 namespace engine {
-namespace {
 
-using Json = nlohmann::json;
-
-template <class ByLocale>
-void MergeTables(const Json& section, ByLocale& target) {
-    ByLocale parsed;
-    for (const auto& [locale, tables] : section.items())
-        for (const auto& [table, entries] : tables.items())
-            for (const auto& [entry, value] : entries.items())
-                parsed[locale][table][entry] = value.template get<std::string>();
-    for (auto& [locale, tables] : parsed)
-        for (auto& [table, entries] : tables)
-            for (auto& [entry, value] : entries) target[locale][table][entry] = std::move(value);
+void LocalizationDatabase::AddLocale(Locale locale) {
+    if (locale.code.empty() || FindLocale(locale.code)) return;
+    m_Locales.push_back(std::make_unique<Locale>(std::move(locale)));
 }
 
-}  // namespace
-
-bool LocalizationDatabase::LoadJson(std::string_view json, std::string_view source) {
-    std::vector<Locale> locales;
-    ByLocale strings = m_Strings;
-    ByLocale assets = m_Assets;
-    try {
-        const Json document = Json::parse(json);
-        if (!document.is_object()) {
-            Debug::LogError("Localisation tables in " + std::string(source) + " are not a JSON object.");
-            return false;
-        }
-        if (document.contains("locales"))
-            for (const Json& locale : document.at("locales"))
-                locales.push_back(
-                    {locale.at("code").get<std::string>(), locale.value("name", std::string())});
-        if (document.contains("strings")) MergeTables(document.at("strings"), strings);
-        if (document.contains("assets")) MergeTables(document.at("assets"), assets);
-    } catch (const std::exception& e) {
-        Debug::LogError("Localisation tables could not be read from " + std::string(source) + ": " +
-                        e.what());
-        return false;
-    }
-    for (Locale& locale : locales)
-        if (!locale.code.empty() && !FindLocale(locale.code))
-            m_Locales.push_back(std::make_unique<Locale>(locale));
-    m_Strings = std::move(strings);
-    m_Assets = std::move(assets);
-    return true;
+void LocalizationDatabase::SetString(std::string_view locale, std::string_view table, std::string_view entry,
+                                     std::string text) {
+    Set(m_Strings, locale, table, entry, std::move(text));
 }
 
-bool LocalizationDatabase::LoadFolder(const std::string& folder) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.path().extension() == ".json") files.push_back(item.path());
-    if (error) {
-        Debug::LogError("Localisation folder could not be read: " + folder);
-        return false;
-    }
-    std::sort(files.begin(), files.end());
-    bool ok = true;
-    for (const auto& file : files) {
-        ok = LoadJson(ReadTextFile(file).value_or(""), file.filename().string()) && ok;
-    }
-    return ok;
+void LocalizationDatabase::SetAsset(std::string_view locale, std::string_view table, std::string_view entry,
+                                    std::string assetName) {
+    Set(m_Assets, locale, table, entry, std::move(assetName));
+}
+
+void LocalizationDatabase::Merge(LocalizationDatabase other) {
+    for (std::unique_ptr<Locale>& locale : other.m_Locales)
+        if (!FindLocale(locale->code)) m_Locales.push_back(std::move(locale));
+    MergeEntries(std::move(other.m_Strings), m_Strings);
+    MergeEntries(std::move(other.m_Assets), m_Assets);
 }
 
 void LocalizationDatabase::Clear() {
@@ -98,6 +50,17 @@ std::optional<std::string> LocalizationDatabase::FindString(std::string_view loc
 std::optional<std::string> LocalizationDatabase::FindAsset(std::string_view locale, std::string_view table,
                                                            std::string_view entry) const {
     return Find(m_Assets, locale, table, entry);
+}
+
+void LocalizationDatabase::Set(ByLocale& data, std::string_view locale, std::string_view table,
+                               std::string_view entry, std::string value) {
+    data[std::string(locale)][std::string(table)][std::string(entry)] = std::move(value);
+}
+
+void LocalizationDatabase::MergeEntries(ByLocale&& from, ByLocale& into) {
+    for (auto& [locale, tables] : from)
+        for (auto& [table, entries] : tables)
+            for (auto& [entry, value] : entries) into[locale][table][entry] = std::move(value);
 }
 
 std::optional<std::string> LocalizationDatabase::Find(const ByLocale& data, std::string_view locale,

@@ -11,17 +11,18 @@
 
 namespace engine {
 
-// Locales, string tables and asset tables, merged from JSON documents of this shape (every part optional):
-//   { "locales": [ { "code": "en", "name": "English" } ],
-//     "strings": { "<locale>": { "<table>": { "<entry>": "text with {variables}" } } },
-//     "assets":  { "<locale>": { "<table>": { "<entry>": "<asset name>" } } } }
-// A later document adds locales and replaces the entries it repeats.
+// Locales, string tables and asset tables. Entries are keyed by locale, table and entry; a string entry holds
+// a text with {variables}, an asset entry the name of an asset.
 class LocalizationDatabase {
 public:
-    // Merges a document; a malformed one is logged and merges nothing.
-    bool LoadJson(std::string_view json, std::string_view source = "tables");
-    // Merges every *.json file of a folder in name order; false when the folder or any file fails.
-    bool LoadFolder(const std::string& folder);
+    // Lists a locale after the others; one without a code, or with a code already listed, is left out.
+    void AddLocale(Locale locale);
+    // Sets an entry, replacing the one it repeats.
+    void SetString(std::string_view locale, std::string_view table, std::string_view entry, std::string text);
+    void SetAsset(std::string_view locale, std::string_view table, std::string_view entry,
+                  std::string assetName);
+    // Adds the other's locales after these and its entries over the ones they repeat.
+    void Merge(LocalizationDatabase other);
     void Clear();
 
     // Locales in the order they were first listed; pointers stay valid until Clear.
@@ -38,6 +39,9 @@ private:
     using Tables = std::map<std::string, Table, std::less<>>;
     using ByLocale = std::map<std::string, Tables, std::less<>>;
 
+    static void Set(ByLocale& data, std::string_view locale, std::string_view table, std::string_view entry,
+                    std::string value);
+    static void MergeEntries(ByLocale&& from, ByLocale& into);
     static std::optional<std::string> Find(const ByLocale& data, std::string_view locale,
                                            std::string_view table, std::string_view entry);
 

@@ -13,12 +13,12 @@ Event<> LocalizationSettings::s_StringsChanged;
 namespace {
 
 struct LocalizationState {
-    LocalizationDatabase database;         // tables loaded so far
-    std::string tablesFolder;              // read by the initialisation
-    std::shared_ptr<OperationState> init;  // the initialisation, once started
-    const Locale* selected = nullptr;      // the selected locale
-    std::string fallbackCode;              // locale of missing entries; first available when empty
-    std::string defaultTable;              // table of string events that name none
+    LocalizationDatabase database;                    // tables loaded so far
+    LocalizationSettings::TablesLoader tablesLoader;  // run by the initialisation
+    std::shared_ptr<OperationState> init;             // the initialisation, once started
+    const Locale* selected = nullptr;                 // the selected locale
+    std::string fallbackCode;                         // locale of missing entries; first available when empty
+    std::string defaultTable;                         // table of string events that name none
 };
 
 LocalizationState& State() {
@@ -54,8 +54,8 @@ void LogException(const std::exception& e) {
 
 }  // namespace
 
-void LocalizationSettings::SetTablesFolder(std::string folder) {
-    State().tablesFolder = std::move(folder);
+void LocalizationSettings::SetTablesLoader(TablesLoader loader) {
+    State().tablesLoader = std::move(loader);
 }
 LocalizationDatabase& LocalizationSettings::Database() {
     return State().database;
@@ -66,10 +66,10 @@ AsyncOperationHandle<void> LocalizationSettings::InitializationOperation() {
     if (!s.init) {
         s.init = OperationScheduler::Start("Localization", 1, 0, [](OperationState& op) {
             LocalizationState& state = State();
-            const bool read = state.tablesFolder.empty() || state.database.LoadFolder(state.tablesFolder);
+            const bool read = !state.tablesLoader || state.tablesLoader(state.database);
             if (!state.selected) SetSelectedLocale(StartupLocale());
             if (!read) {
-                op.Fail("Localisation tables could not be read from " + state.tablesFolder);
+                op.Fail("Localisation tables could not be read.");
             } else if (!state.selected) {
                 op.Fail("No locale is available.");
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,15 @@
 namespace engine {
 
 // The localisation service: available and selected locale, string lookups with named variables, and
-// localised assets. Initialisation reads the tables folder and selects the system's locale (else the
+// localised assets. Initialisation runs the tables loader and selects the system's locale (else the
 // first one) when none is selected yet; that selection counts as a change.
 class LocalizationSettings {
 public:
-    // Where the initialisation reads its *.json tables; unset means only what was loaded by hand.
-    static void SetTablesFolder(std::string folder);
+    // Fills the database with the game's tables; false when some could not be read.
+    using TablesLoader = std::function<bool(LocalizationDatabase&)>;
+
+    // What the initialisation runs first; unset means only the tables added by hand.
+    static void SetTablesLoader(TablesLoader loader);
     static LocalizationDatabase& Database();
     // Starts the initialisation once; it finishes at the next frame start.
     static AsyncOperationHandle<void> InitializationOperation();

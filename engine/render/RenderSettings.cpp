@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ResettableState.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -17,6 +18,13 @@ struct Values {
     float fogStart = 0.0f;                          // linear fog start
     float fogEnd = 300.0f;                          // linear fog end
     Ref<Material> skybox;                           // sky material
+    Color sky{0.212f, 0.227f, 0.259f, 1.0f};        // sky ambient colour
+    SphericalHarmonicsL2 ambientProbe;              // ambient probe
+    int32_t reflectionBounces = 1;                  // reflection bounces
+    float reflectionIntensity = 1.0f;               // reflection multiplier
+    Ref<Texture> customReflection;                  // reflection texture in place of the sky's
+    Color shadow{0.42f, 0.478f, 0.627f, 1.0f};      // subtractive shadow colour
+    int32_t environmentUpdates = 0;                 // environment refreshes requested
 };
 
 Values& Get() {
@@ -77,6 +85,49 @@ Material* RenderSettings::skybox() {
 }
 void RenderSettings::SetSkybox(Material* material) {
     Get().skybox = material;
+}
+
+Color RenderSettings::ambientSkyColor() {
+    return Get().sky;
+}
+void RenderSettings::SetAmbientSkyColor(Color color) {
+    Get().sky = color;
+}
+SphericalHarmonicsL2 RenderSettings::ambientProbe() {
+    return Get().ambientProbe;
+}
+void RenderSettings::SetAmbientProbe(const SphericalHarmonicsL2& probe) {
+    Get().ambientProbe = probe;
+}
+int32_t RenderSettings::reflectionBounces() {
+    return Get().reflectionBounces;
+}
+void RenderSettings::SetReflectionBounces(int32_t bounces) {
+    Get().reflectionBounces = bounces;
+}
+float RenderSettings::reflectionIntensity() {
+    return Get().reflectionIntensity;
+}
+void RenderSettings::SetReflectionIntensity(float intensity) {
+    Get().reflectionIntensity = intensity;
+}
+Texture* RenderSettings::customReflection() {
+    return Get().customReflection.Get();
+}
+void RenderSettings::SetCustomReflection(Texture* texture) {
+    Get().customReflection = texture;
+}
+Color RenderSettings::subtractiveShadowColor() {
+    return Get().shadow;
+}
+void RenderSettings::SetSubtractiveShadowColor(Color color) {
+    Get().shadow = color;
+}
+void RenderSettings::UpdateEnvironment() {
+    ++Get().environmentUpdates;
+}
+int32_t RenderSettings::environmentUpdateCount() {
+    return Get().environmentUpdates;
 }
 
 }  // namespace engine

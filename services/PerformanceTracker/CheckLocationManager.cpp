@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "services/PerformanceTracker/CheckLocationSetting.h"
@@ -13,6 +13,14 @@
 
 namespace Kestrun::Tracking {
 namespace {
+
+struct RegionGate {
+    bool isLocationChina = false;  // the gate is closed
+};
+
+bool& GateClosed() {
+    return engine::ResettableState<RegionGate>().isLocationChina;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -23,11 +31,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 void CheckLocationManager::CheckChinaLocation() {
-    static const bool resetHook = [] {
-        engine::Engine::AddResetHook([] { isLocationChina = false; });
-        return true;
-    }();
-    (void)resetHook;
     CheckLocationManager* gate = Instance();
     if (!gate) {
         engine::GameObject* host = engine::GameObject::Create("CheckLocationManager");
@@ -35,12 +38,12 @@ void CheckLocationManager::CheckChinaLocation() {
         _instance = gate;
         engine::Object::DontDestroyOnLoad(host);
     }
-    isLocationChina = false;
+    GateClosed() = false;
     gate->StartCoroutine(gate->CheckLocation());
 }
 
 bool CheckLocationManager::IsLocationChina() {
-    return isLocationChina;
+    return GateClosed();
 }
 
 CheckLocationManager* CheckLocationManager::Instance() {
@@ -61,8 +64,8 @@ engine::Routine CheckLocationManager::CheckLocation() {
         co_await engine::WaitUntil(answered);
         const std::string country = CountryOf(operation->Response());
         if (!country.empty()) {
-            isLocationChina = EqualsIgnoringCase(country, "CN");
-            engine::Debug::Log(isLocationChina ? "IsLocationChina: True" : "IsLocationChina: False");
+            GateClosed() = EqualsIgnoringCase(country, "CN");
+            engine::Debug::Log(GateClosed() ? "IsLocationChina: True" : "IsLocationChina: False");
             m_State = CheckState::Decided;
             co_return;
         }

@@ -35,7 +35,6 @@ private:
     // The country of a finished request; empty for a failed attempt.
     static std::string CountryOf(const platform::HttpResponse& response);
 
-    static inline bool isLocationChina = false;                 // the gate is closed
     static inline engine::Ref<CheckLocationManager> _instance;  // the one gate component
     std::unique_ptr<platform::HttpClient> m_Http;               // made with the first request
     CheckState m_State = CheckState::WaitingFirstAttempt;       // the lookup's progress

@@ -20,21 +20,27 @@ using core::LocaleManager;
 namespace {
 
 // Locales fr (listed first), en and de; de has presets but no font.
-constexpr const char* kTables = R"({
-  "locales": [{"code": "fr"}, {"code": "en"}, {"code": "de"}],
-  "strings": {"fr": {"UI": {"level": "niveau"}}, "en": {"UI": {"level": "level"}}},
-  "assets": {
-    "fr": {"KestrunAsset": {"TextFont": "FontFr", "MaterialPreset": "PresetFr"}},
-    "en": {"KestrunAsset": {"TextFont": "FontEn", "MaterialPreset": "PresetEn"}},
-    "de": {"KestrunAsset": {"TextFont": "FontMissing", "MaterialPreset": "PresetEn"}}
-  }
-})";
+void AddTables(LocalizationDatabase& database) {
+    for (const char* code : {"fr", "en", "de"}) database.AddLocale({code, ""});
+    database.SetString("fr", "UI", "level", "niveau");
+    database.SetString("en", "UI", "level", "level");
+    const struct {
+        const char* locale;
+        const char* font;
+        const char* preset;
+    } assets[] = {
+        {"fr", "FontFr", "PresetFr"}, {"en", "FontEn", "PresetEn"}, {"de", "FontMissing", "PresetEn"}};
+    for (const auto& a : assets) {
+        database.SetAsset(a.locale, "KestrunAsset", "TextFont", a.font);
+        database.SetAsset(a.locale, "KestrunAsset", "MaterialPreset", a.preset);
+    }
+}
 
 class LocaleManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ASSERT_TRUE(LocalizationSettings::Database().LoadJson(kTables));
+        AddTables(LocalizationSettings::Database());
         enFont = MakeFont("FontEn");
         frFont = MakeFont("FontFr");
         enPreset = MakePreset("PresetEn", {1.0f, 2.0f, 2.9f});

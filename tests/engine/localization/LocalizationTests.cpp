@@ -92,11 +92,84 @@ TEST(SystemLanguage, ReadsTheLocaleFromTheEnvironmentInPosixOrder) {
     }
 }
 
+std::vector<std::string> Codes(const std::vector<const Locale*>& locales) {
+    std::vector<std::string> codes;
+    for (const Locale* locale : locales) codes.push_back(locale->code);
+    return codes;
+}
+
+TEST(LocalizationDatabase, ListsEachLocaleOnceAndTheLastEntryWins) {
+    LocalizationDatabase database;
+    database.AddLocale({"en", "English"});
+    database.AddLocale({"", "Nameless"});
+    database.AddLocale({"es", "Español"});
+    database.AddLocale({"en", "Again"});
+    EXPECT_EQ(Codes(database.Locales()), (std::vector<std::string>{"en", "es"}));
+    EXPECT_EQ(database.FindLocale("en")->name, "English");
+    database.SetString("en", "Race", "player", "Player");
+    database.SetString("en", "Race", "player", "Driver");
+    database.SetAsset("en", "Race", "player", "PlayerIcon");
+    EXPECT_EQ(database.FindString("en", "Race", "player"), "Driver");
+    EXPECT_EQ(database.FindAsset("en", "Race", "player"), "PlayerIcon");
+    const struct {
+        const char* locale;
+        const char* table;
+        const char* entry;
+    } missing[] = {{"es", "Race", "player"}, {"en", "Menu", "player"}, {"en", "Race", "level"}};
+    for (const auto& m : missing) {
+        EXPECT_EQ(database.FindString(m.locale, m.table, m.entry), std::nullopt)
+            << m.locale << m.table << m.entry;
+        EXPECT_EQ(database.FindAsset(m.locale, m.table, m.entry), std::nullopt)
+            << m.locale << m.table << m.entry;
+    }
+}
+
+TEST(LocalizationDatabase, AMergeAddsNewLocalesAfterTheOthersAndItsEntriesOverTheirs) {
+    LocalizationDatabase database;
+    database.AddLocale({"en", "English"});
+    database.SetString("en", "Race", "player", "Player");
+    database.SetString("en", "Race", "finish", "Done");
+    database.SetAsset("en", "RaceAsset", "TextFont", "FontLatin");
+    const Locale* english = database.FindLocale("en");
+
+    LocalizationDatabase later;
+    later.AddLocale({"pt-BR", "Português"});
+    later.AddLocale({"en", "Other English"});
+    later.SetString("en", "Race", "player", "Driver");
+    later.SetString("pt-BR", "Race", "player", "Jogador");
+    later.SetAsset("en", "RaceAsset", "TextFont", "FontWide");
+    database.Merge(std::move(later));
+
+    EXPECT_EQ(Codes(database.Locales()), (std::vector<std::string>{"en", "pt-BR"}));
+    EXPECT_EQ(database.FindLocale("en"), english);
+    EXPECT_EQ(english->name, "English");
+    EXPECT_EQ(database.FindString("en", "Race", "player"), "Driver");
+    EXPECT_EQ(database.FindString("en", "Race", "finish"), "Done");
+    EXPECT_EQ(database.FindString("pt-BR", "Race", "player"), "Jogador");
+    EXPECT_EQ(database.FindAsset("en", "RaceAsset", "TextFont"), "FontWide");
+
+    database.Clear();
+    EXPECT_TRUE(database.Locales().empty());
+    EXPECT_EQ(database.FindString("en", "Race", "finish"), std::nullopt);
+}
+
+// English and Spanish, a Race string table and a RaceAsset asset table; Spanish lacks "player".
+bool AddRaceTables(LocalizationDatabase& database) {
+    database.AddLocale({"en", "English"});
+    database.AddLocale({"es", "Español"});
+    database.SetString("en", "Race", "finish", "Level {level} done in {time}");
+    database.SetString("en", "Race", "player", "Player");
+    database.SetString("es", "Race", "finish", "Nivel {level} en {time}");
+    database.SetAsset("en", "RaceAsset", "TextFont", "FontLatin");
+    database.SetAsset("es", "RaceAsset", "TextFont", "FontSpanish");
+    return true;
+}
+
 class LocalizationTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        LocalizationSettings::SetTablesFolder(RACER_SOURCE_DIR "/tests/data/localization");
+        LocalizationSettings::SetTablesLoader(AddRaceTables);
     }
     static void Initialise() {
         auto init = LocalizationSettings::InitializationOperation();
@@ -116,9 +189,7 @@ TEST_F(LocalizationTest, InitialisationReadsTheTablesAndSelectsTheSystemLocale) 
     Frame();
     EXPECT_TRUE(init.IsDone());
     EXPECT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
-    std::vector<std::string> codes;
-    for (const Locale* locale : LocalizationSettings::AvailableLocales()) codes.push_back(locale->code);
-    EXPECT_EQ(codes, (std::vector<std::string>{"en", "es"}));
+    EXPECT_EQ(Codes(LocalizationSettings::AvailableLocales()), (std::vector<std::string>{"en", "es"}));
     ASSERT_NE(LocalizationSettings::SelectedLocale(), nullptr);
     EXPECT_EQ(LocalizationSettings::SelectedLocale()->code, "es");
     EXPECT_EQ(changes, (std::vector<std::string>{"es"}));
@@ -205,20 +276,39 @@ TEST_F(LocalizationTest, LocalisedAssetsFollowTheLocale) {
     Resources::ClearLoaders();
 }
 
-TEST_F(LocalizationTest, MalformedTablesMergeNothingAndFailTheInitialisation) {
-    ScopedLogCapture log;
-    LocalizationDatabase& database = LocalizationSettings::Database();
-    EXPECT_FALSE(
-        database.LoadJson(R"({"locales":[{"code":"fr"}],"strings":{"fr":{"T":{"a":1}}}})", "bad.json"));
-    EXPECT_FALSE(database.LoadJson("[1, 2]", "array.json"));
-    EXPECT_FALSE(database.LoadJson("{", "cut.json"));
-    EXPECT_EQ(database.FindLocale("fr"), nullptr);
-    EXPECT_TRUE(log->ContainsText("bad.json"));
+TEST_F(LocalizationTest, TablesThatFailToLoadOrListNoLocaleFailTheInitialisation) {
+    ScopedEnvironment env{{"LANG", "es_ES.UTF-8"}};
+    const struct {
+        const char* name;
+        LocalizationSettings::TablesLoader loader;
+        const char* selected;  // none when null
+    } cases[] = {
+        {"a failed load",
+         [](LocalizationDatabase& database) {
+             database.AddLocale({"es", "Español"});
+             return false;
+         },
+         "es"},
+        {"no locale", [](LocalizationDatabase&) { return true; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset(std::make_unique<ManualClock>());
+        LocalizationSettings::SetTablesLoader(c.loader);
+        auto init = LocalizationSettings::InitializationOperation();
+        Frame();
+        EXPECT_EQ(init.Status(), AsyncOperationStatus::Failed);
+        const Locale* selected = LocalizationSettings::SelectedLocale();
+        EXPECT_EQ(selected ? selected->code : "none", c.selected ? c.selected : "none");
+    }
+}
 
-    LocalizationSettings::SetTablesFolder(RACER_SOURCE_DIR "/tests/data/no-such-folder");
-    auto init = LocalizationSettings::InitializationOperation();
-    Frame();
-    EXPECT_EQ(init.Status(), AsyncOperationStatus::Failed);
+TEST_F(LocalizationTest, WithoutALoaderTheTablesAddedByHandAreUsed) {
+    ScopedEnvironment env{{"LANG", "en_US.UTF-8"}};
+    LocalizationSettings::SetTablesLoader(nullptr);
+    AddRaceTables(LocalizationSettings::Database());
+    Initialise();
+    EXPECT_EQ(LocalizationSettings::SelectedLocale(), ByCode("en"));
 }
 
 }  // namespace

@@ -11,22 +11,12 @@
 #include "engine/log/Debug.h"
 #include "platform/attribution/FakeAttributionClient.h"
 #include "platform/backend/FakeBackendClient.h"
-#include "services/Core/Interface/IRemoteConfig.h"
+#include "services/support/RemoteConfigStub.h"
 
 using namespace Morvik::Advertisement;
 using namespace Morvik::Advertisement::Max;
 
 namespace {
-
-class Remote : public Morvik::IRemoteConfig {
-public:
-    bool IsDataFetched() const override { return true; }
-    std::string GetRemoteConfigData(std::string_view key, std::string_view defaultValue) const override {
-        const auto it = values.find(std::string(key));
-        return it == values.end() ? std::string(defaultValue) : it->second;
-    }
-    std::map<std::string, std::string> values;
-};
 
 class AdRevenueTrackingTest : public AdsFixture {
 protected:
@@ -51,7 +41,7 @@ protected:
         ad.revenue = 0.0125;
         return ad;
     }
-    Remote remote;
+    RemoteConfigStub remote;
     AdmobBiddingIdsProvider bidding;
 };
 
