@@ -84,7 +84,7 @@ std::optional<std::pair<int32_t, int32_t>> FinanceDataSO::Credit(FinanceType typ
     int64_t sum = int64_t{oldValue} + amount;
     if (sum > std::numeric_limits<int32_t>::max()) {
         engine::Debug::LogWarning(fmt::format("Credit of {} to {} clamped at {}", amount,
-                                              FinanceTypeName(type), std::numeric_limits<int32_t>::max()));
+                                              kFinanceTypeNames.NameOf(type), std::numeric_limits<int32_t>::max()));
         sum = std::numeric_limits<int32_t>::max();
     }
     const auto newValue = static_cast<int32_t>(sum);

@@ -1,9 +1,6 @@
 #include "state/GameInfo/UserSegmentationDataSO.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/TextFile.h"
-#include "engine/log/Debug.h"
+#include "platform/json/SettingsFile.h"
 
 namespace state {
 
@@ -14,24 +11,18 @@ std::shared_ptr<UserSegmentationData> UserSegmentationDataSO::GetData(int32_t se
 }
 
 bool UserSegmentationDataSO::ReadFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = engine::ReadTextFile(file);
-    if (!text) {
-        engine::Debug::LogError(fmt::format("User segments: cannot read {}", file.string()));
+    const std::optional<platform::SettingsFile> settings = platform::SettingsFile::Load(file, "User segments");
+    if (!settings) return false;
+    if (!platform::JsonText::Member(settings->Root(), "datas")) {
+        settings->Skip("'datas' is missing");
         return false;
     }
-    const platform::JsonParseResult parsed = platform::JsonText::Parse(*text);
-    std::string error = parsed.error;
+    const platform::Json* list = settings->Array(settings->Root(), "datas");
+    if (!list) return false;
     std::vector<std::shared_ptr<UserSegmentationData>> tables;
-    if (parsed.ok()) {
-        const platform::Json* list = platform::JsonText::Member(*parsed.value, "datas");
-        if (!list) {
-            error = "no \"datas\" list";
-        } else if (!platform::JsonConverter<decltype(tables)>::ReadJson(*list, tables, error)) {
-            error = "\"datas\": " + error;
-        }
-    }
-    if (!error.empty()) {
-        engine::Debug::LogError(fmt::format("User segments: {} is unreadable: {}", file.string(), error));
+    std::string error;
+    if (!platform::JsonConverter<decltype(tables)>::ReadJson(*list, tables, error)) {
+        settings->Skip("'datas' " + error);
         return false;
     }
     datas = std::move(tables);

@@ -16,8 +16,8 @@ public:
 
     // The segment's table; the first for a segment beyond the list; none for an empty list.
     std::shared_ptr<UserSegmentationData> GetData(int32_t segment) const;
-    // Reads {"datas": [table, ...]}; false, logged, when the file is missing or does not fit (the
-    // tables stay as they were).
+    // Reads {"datas": [table, ...]}; false, logged, when the file is missing or its list does not fit
+    // (the tables stay as they were).
     bool ReadFile(const std::filesystem::path& file);
 
     std::vector<std::shared_ptr<UserSegmentationData>> datas;  // one table per segment

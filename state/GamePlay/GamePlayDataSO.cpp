@@ -12,8 +12,8 @@ void GamePlayDataSO::Initialization(engine::Object* parent) {
         data = std::make_shared<GamePlayData>();
         record->SetGamePlayData(data);
     }
-    data->onLevelChange = [life = Life(), this] {
-        if (life->alive.load(std::memory_order_acquire)) OnLevelChange();
+    data->onLevelChange = [self = engine::Ref<GamePlayDataSO>(this)] {
+        if (GamePlayDataSO* asset = self.Get()) asset->OnLevelChange();
     };
     IsInitialized = true;
 }

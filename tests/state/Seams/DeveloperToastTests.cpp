@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "state/Seams/DeveloperToast.h"
 #include "state/Seams/SimpleNotificationHook.h"
 
+using state::DeveloperToast;
 using state::SimpleNotificationHook;
 
 namespace {
@@ -18,16 +20,16 @@ public:
     std::vector<std::pair<std::string, float>> shown;  // every toast in order
 };
 
-TEST(SimpleNotificationHookTest, ToastsAreLoggedUntilAToastIsInstalled) {
+TEST(DeveloperToastTest, ToastsAreLoggedUntilAToastIsInstalled) {
     engine::ScopedLogCapture log;
-    SimpleNotificationHook::Show("Hide Ads");
+    DeveloperToast::Show("Hide Ads");
     EXPECT_TRUE(log->Contains(engine::LogType::Log, "Toast: Hide Ads"));
 
     RecordingToast toast;
     SimpleNotificationHook::Install(&toast);
-    SimpleNotificationHook::Show("Show Ads");
+    DeveloperToast::Show("Show Ads");
     SimpleNotificationHook::Uninstall(&toast);
-    SimpleNotificationHook::Show("Enable 1v1 Mode");
+    DeveloperToast::Show("Enable 1v1 Mode");
     EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Show Ads", 160.0f}}));
     EXPECT_TRUE(log->Contains(engine::LogType::Log, "Toast: Enable 1v1 Mode"));
 }
