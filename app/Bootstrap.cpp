@@ -11,6 +11,7 @@
 #include "ads/Max/Common/MaxTypes.h"
 #include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
+#include "app/dashboard/DevDashboardTemplate.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -121,6 +122,7 @@ void Boot(const RunOptions& options) {
     });
     platform::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
+    app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/dashboard/ScreenshotRoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/desktop/DesktopHost.h"
@@ -10,6 +11,7 @@
 namespace app {
 
 int RunDesktop(engine::DesktopHost& host, const RunOptions& options) {
+    dashboard::CreateScreenshotRoot();
     const engine::SteadyClock clock;
     const double start = clock.Now();
     long frames = 0;

@@ -68,6 +68,8 @@ struct EngineState {
     std::vector<Ref<GameObject>> pendingSync;             // objects touched while building
 };
 
+bool s_GuiPassInFrame = true;  // headless frames run OnGUI themselves
+
 EngineState& State() {
     static EngineState state;
     return state;
@@ -201,6 +203,7 @@ void Engine::Tick(double realDelta) {
     RunRoutines(RoutinePass::EndOfFrame);
     s.inEndOfFrame = false;
     RunPhase(FramePhase::Render);
+    if (s_GuiPassInFrame) SendOnGUI();
     FlushDestroyed();
 }
 
@@ -257,6 +260,8 @@ void Engine::SendApplicationPause(bool paused) {
 void Engine::SendApplicationQuit() {
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
 }
+void Engine::SetGuiPassInFrame(bool inFrame) { s_GuiPassInFrame = inFrame; }
+
 void Engine::SendOnGUI() {
     ForEachComponent([](Component& c) { c.OnGUI(); });
 }

@@ -49,6 +49,9 @@ public:
     static void SendApplicationPause(bool paused);
     static void SendApplicationQuit();
     static void SendOnGUI();
+    // Headless, every frame ends with the OnGUI pass; a window host that runs the pass in its own
+    // drawing turns that off (the setting survives Reset).
+    static void SetGuiPassInFrame(bool inFrame);
 
     // Between BeginBuild and the outermost EndBuild, new components wait: none is awoken or enabled
     // until the build ends, so builders can set fields first, as serialised data would.

@@ -40,6 +40,7 @@ bool DesktopHost::Open(const DesktopSettings& settings) {
     m_Minimised = false;
     SyncScreenSize();
     Input::SetSource(m_Input);
+    Engine::SetGuiPassInFrame(false);
     return true;
 }
 
@@ -49,6 +50,7 @@ void DesktopHost::Close() {
     m_Gui.reset();
     m_Renderer.reset();
     m_Window.Close();
+    Engine::SetGuiPassInFrame(true);
 }
 
 bool DesktopHost::isOpen() const { return m_Window.isOpen() && m_Renderer; }

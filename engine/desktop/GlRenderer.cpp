@@ -16,6 +16,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -74,9 +76,15 @@ GlRenderer::GlRenderer()
       m_Scene(std::make_unique<SceneRenderer>()),
       m_Canvases(std::make_unique<CanvasRenderer>(*m_Batch, *m_Textures, *m_Glyphs)) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (RenderSystem::backend() == this) RenderSystem::SetBackend(nullptr);
+}
 
-bool GlRenderer::Init() { return m_Batch->Init() && m_Scene->Init(); }
+bool GlRenderer::Init() {
+    if (!m_Batch->Init() || !m_Scene->Init()) return false;
+    RenderSystem::SetBackend(this);
+    return true;
+}
 
 int64_t GlRenderer::drawCalls() const { return m_Batch->drawCalls() + m_Scene->drawCalls(); }
 
@@ -106,27 +114,53 @@ void GlRenderer::RenderCameras() {
     if (cameras.empty()) return;
     const SceneLighting lighting = CurrentLighting();
     const std::vector<ParticleSystem*> particles = GameObject::FindObjectsOfType<ParticleSystem>();
-    for (const Camera* camera : cameras) {
-        const RenderTexture* target = camera->targetTexture();
-        GLuint framebuffer = 0;
-        if (target) {
-            framebuffer = m_Textures->Framebuffer(*target);
-            if (framebuffer == 0) continue;
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        const Rect r = camera->pixelRect();
-        const auto x = static_cast<GLint>(r.x);
-        const auto y = static_cast<GLint>(r.y);
-        const auto w = static_cast<GLsizei>(r.width);
-        const auto h = static_cast<GLsizei>(r.height);
-        if (w <= 0 || h <= 0) continue;
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        Clear(*camera);
-        m_Scene->Draw(*camera, lighting, particles, h);
-        glDisable(GL_SCISSOR_TEST);
+    for (const Camera* camera : cameras) DrawCamera(*camera, lighting, particles);
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, const SceneLighting& lighting,
+                            const std::vector<ParticleSystem*>& particles) {
+    const RenderTexture* target = camera.targetTexture();
+    GLuint framebuffer = 0;
+    if (target) {
+        framebuffer = m_Textures->Framebuffer(*target);
+        if (framebuffer == 0) return;
     }
+    const Rect r = camera.pixelRect();
+    const auto x = static_cast<GLint>(r.x);
+    const auto y = static_cast<GLint>(r.y);
+    const auto w = static_cast<GLsizei>(r.width);
+    const auto h = static_cast<GLsizei>(r.height);
+    if (w <= 0 || h <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    Clear(camera);
+    m_Scene->Draw(camera, lighting, particles, h);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::RenderCamera(const Camera& camera) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    DrawCamera(camera, CurrentLighting(), GameObject::FindObjectsOfType<ParticleSystem>());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+bool GlRenderer::ReadPixels(const RenderTexture& source, std::vector<Color32>& pixels) {
+    const GLuint framebuffer = m_Textures->Framebuffer(source);
+    if (framebuffer == 0) return false;
+    pixels.resize(static_cast<size_t>(source.width()) * static_cast<size_t>(source.height()));
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, source.width(), source.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return true;
 }
 
 }  // namespace engine

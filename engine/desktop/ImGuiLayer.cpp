@@ -6,6 +6,8 @@
 #include <imgui.h>
 
 #include "engine/core/Engine.h"
+#include "engine/desktop/ImGuiImmediateGui.h"
+#include "engine/ui/GUI.h"
 
 namespace engine {
 
@@ -26,12 +28,14 @@ bool ImGuiLayer::Init(SDL_Window* window, void* glContext) {
         ImGui::DestroyContext();
         return false;
     }
+    GUI::SetBackend(std::make_shared<ImGuiImmediateGui>());
     m_Started = true;
     return true;
 }
 
 void ImGuiLayer::Shutdown() {
     if (!m_Started) return;
+    GUI::SetBackend(nullptr);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

@@ -1,11 +1,8 @@
 #include "engine/desktop/Screenshot.h"
 
 #include <GL/glew.h>
-#include <stb_image_write.h>
-
-#include <filesystem>
-
 #include "engine/log/Debug.h"
+#include "engine/render/ImageConversion.h"
 
 namespace engine {
 
@@ -35,13 +32,10 @@ bool Screenshot::WritePng(const std::string& path, const ScreenImage& image) {
         Debug::LogError("Screenshot: there is no picture to save.");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        Debug::LogError("Screenshot: the picture could not be written.");
-        return false;
-    }
-    return true;
+    if (ImageConversion::WriteFile(path, ImageConversion::EncodePng(image.width, image.height, image.pixels)))
+        return true;
+    Debug::LogError("Screenshot: the picture could not be written.");
+    return false;
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ const char* LogTypePrefix(LogType type) {
 void ConsoleLogSink::Write(const LogEntry& entry) {
     FILE* out = entry.type == LogType::Log ? stdout : stderr;
     std::fprintf(out, "%s%s\n", LogTypePrefix(entry.type), entry.message.c_str());
+    if (!entry.stack.empty()) std::fprintf(out, "%s\n", entry.stack.c_str());
     std::fflush(out);
 }
 
@@ -81,16 +82,11 @@ void Debug::LogException(const std::exception& exception, const Object* context)
 }
 
 void Debug::LogException(std::string_view what, std::string_view stack, const Object* context) {
-    std::string text(what);
-    if (!stack.empty()) {
-        text += "\n";
-        text += stack;
-    }
-    Write(LogType::Exception, text, context);
+    Write(LogType::Exception, what, context, stack);
 }
 
-void Debug::Write(LogType type, std::string_view message, const Object* context) {
-    LogEntry entry{type, std::string(message), context};
+void Debug::Write(LogType type, std::string_view message, const Object* context, std::string_view stack) {
+    LogEntry entry{type, std::string(message), context, std::string(stack)};
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.consoleEnabled) state.console.Write(entry);

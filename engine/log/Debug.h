@@ -19,6 +19,7 @@ struct LogEntry {
     LogType type;             // severity
     std::string message;      // the exact text
     const Object* context;    // object the message is tied to, or null
+    std::string stack;        // the stack text of an exception, apart from the message; may be empty
 };
 
 // The text before a line of this type in written logs ("Error: "; none for plain lines).
@@ -73,7 +74,8 @@ public:
     static void LogError(std::string_view message, const Object* context = nullptr);
     static void LogException(const std::exception& exception, const Object* context = nullptr);
     static void LogException(std::string_view what, std::string_view stack, const Object* context = nullptr);
-    static void Write(LogType type, std::string_view message, const Object* context = nullptr);
+    static void Write(LogType type, std::string_view message, const Object* context = nullptr,
+                      std::string_view stack = {});
 
     static void AddSink(std::shared_ptr<ILogSink> sink);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);

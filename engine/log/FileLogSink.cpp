@@ -22,6 +22,7 @@ std::shared_ptr<FileLogSink> FileLogSink::Open(const std::filesystem::path& file
 
 void FileLogSink::Write(const LogEntry& entry) {
     std::fprintf(m_File.get(), "%s%s\n", LogTypePrefix(entry.type), entry.message.c_str());
+    if (!entry.stack.empty()) std::fprintf(m_File.get(), "%s\n", entry.stack.c_str());
     if (entry.type != LogType::Log) Flush();
 }
 

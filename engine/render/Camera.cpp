@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/display/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -27,6 +28,17 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() {
     return RenderSystem::cameras();
+}
+
+Camera* Camera::current() {
+    if (Camera* camera = main()) return camera;
+    const auto& cameras = RenderSystem::cameras();
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::Render() {
+    ++m_RenderRequests;
+    if (IRenderBackend* backend = RenderSystem::backend()) backend->RenderCamera(*this);
 }
 
 void Camera::SetFieldOfView(float degrees) {

@@ -23,6 +23,8 @@ public:
     static Camera* main();
     // Enabled cameras, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();
+    // The camera being rendered: the main camera, else the first enabled one; none without cameras.
+    static Camera* current();
 
     float fieldOfView() const { return m_FieldOfView; }
     // Vertical, in degrees, clamped to [0.00001, 179].
@@ -72,8 +74,8 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
 
-    // Asks for one render outside the frame loop (a drawing backend serves it; headless it counts).
-    void Render() { ++m_RenderRequests; }
+    // Renders once now, outside the frame loop, through the drawing backend (headless: only counted).
+    void Render();
     int32_t renderRequests() const { return m_RenderRequests; }
 
     void OnEnable() override;

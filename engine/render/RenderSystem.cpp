@@ -14,6 +14,7 @@ namespace engine {
 struct RenderSystem::State {
     std::vector<Camera*> cameras;      // enabled cameras
     std::vector<Renderer*> renderers;  // enabled renderers
+    IRenderBackend* backend = nullptr;  // kept across resets, like the window that owns it
 };
 
 RenderSystem::State& RenderSystem::GetState() {
@@ -21,6 +22,9 @@ RenderSystem::State& RenderSystem::GetState() {
     (void)hooked;
     return ResettableState<State>();
 }
+
+IRenderBackend* RenderSystem::backend() { return GetState().backend; }
+void RenderSystem::SetBackend(IRenderBackend* backend) { GetState().backend = backend; }
 
 namespace {
 template <class T>

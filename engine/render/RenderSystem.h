@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class IRenderBackend;
 class Renderer;
 
 // Keeps the enabled cameras and renderers, and in the render phase works out which renderers an
@@ -16,6 +17,9 @@ public:
     static const std::vector<Renderer*>& renderers();
     // Updates visibility now (the render phase does this every frame).
     static void UpdateVisibility();
+    // The drawing backend (the desktop's renderer installs itself; none headless).
+    static IRenderBackend* backend();
+    static void SetBackend(IRenderBackend* backend);
 
 private:
     friend class Camera;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
 namespace engine {
 
 Texture2D::Texture2D(int32_t width, int32_t height, bool withPixels) : Texture(width, height) {
@@ -33,6 +37,16 @@ bool Texture2D::SetPixel(int32_t x, int32_t y, Color color) {
 
 bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
     if (pixels.size() != static_cast<size_t>(width()) * static_cast<size_t>(height())) return false;
+    m_Pixels = std::move(pixels);
+    ++m_Version;
+    return true;
+}
+
+bool Texture2D::ReadPixels(const RenderTexture& source) {
+    if (source.width() != width() || source.height() != height()) return false;
+    std::vector<Color32> pixels(static_cast<size_t>(width()) * static_cast<size_t>(height()));
+    if (IRenderBackend* backend = RenderSystem::backend())
+        if (!backend->ReadPixels(source, pixels)) return false;
     m_Pixels = std::move(pixels);
     ++m_Version;
     return true;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 // A texture with optional CPU pixels (rows bottom to top), as images and read-backs keep them.
 class Texture2D : public Texture {
 public:
@@ -23,6 +25,9 @@ public:
     const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
     // False when the count does not match the size.
     bool SetPixels32(std::vector<Color32> pixels);
+    // Reads the whole render target from (0, 0) into the pixels; the sizes must match. Without a
+    // drawing backend (headless) the pixels read as cleared. False on a size mismatch or a failed read.
+    bool ReadPixels(const RenderTexture& source);
     // Changes the size; pixels are kept only as a cleared buffer of the new size.
     void Reinitialize(int32_t width, int32_t height);
     // Changes with every edit of the pixels or the size, so renderers know when to upload again.

@@ -13,6 +13,7 @@ public:
         int32_t memoryMB = 4096;
         std::string processor = "ARM64 FP ASIMD AES";
         int64_t storageBytes = int64_t{64} << 30;
+        int64_t heapBytes = int64_t{96} << 20;
         int32_t width = 1080;
         int32_t height = 2400;
         float dpi = 440.0f;
@@ -26,6 +27,7 @@ public:
     int32_t SystemMemoryMB() const override { return Read("SystemMemoryMB", facts.memoryMB); }
     std::string ProcessorType() const override { return Read("ProcessorType", facts.processor); }
     int64_t StorageBytes() const override { return Read("StorageBytes", facts.storageBytes); }
+    int64_t HeapBytesInUse() const override { return Read("HeapBytesInUse", facts.heapBytes); }
     int32_t ScreenWidth() const override { return Read("ScreenWidth", facts.width); }
     int32_t ScreenHeight() const override { return Read("ScreenHeight", facts.height); }
     float ScreenDpi() const override { return Read("ScreenDpi", facts.dpi); }

@@ -1,6 +1,8 @@
 #include "platform/device/LocalDeviceInfo.h"
 
+#include <malloc.h>
 #include <sys/statvfs.h>
+#include <cstddef>
 
 #include <fstream>
 
@@ -8,6 +10,10 @@
 #include "platform/DataFolders.h"
 #include "platform/files/TextFiles.h"
 #include "platform/text/Uuid.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the ASan runtime's heap statistics
+#endif
 
 namespace platform {
 namespace {
@@ -32,6 +38,15 @@ void LocalDeviceInfo::SetScreen(int32_t width, int32_t height, float dpi) {
     m_Width = width;
     m_Height = height;
     m_Dpi = dpi > 0 ? dpi : 96.0f;
+}
+
+int64_t LocalDeviceInfo::HeapBytesInUse() const {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());  // the sanitizer owns the heap
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#endif
 }
 
 int32_t LocalDeviceInfo::SystemMemoryMB() const {

@@ -15,6 +15,8 @@ public:
     int32_t SystemMemoryMB() const override;
     std::string ProcessorType() const override;
     int64_t StorageBytes() const override;
+    // From glibc's allocator statistics (arena and mapped blocks), or the sanitizer's under ASan.
+    int64_t HeapBytesInUse() const override;
     int32_t ScreenWidth() const override { return m_Width; }
     int32_t ScreenHeight() const override { return m_Height; }
     float ScreenDpi() const override { return m_Dpi; }

@@ -2,8 +2,11 @@
 #include "engine/core/Transform.h"
 #include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -90,6 +93,46 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     second->gameObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{other});
+}
+
+TEST_F(CameraTest, TheCurrentCameraIsTheMainOneElseTheFirstEnabled) {
+    EXPECT_EQ(Camera::current(), nullptr);
+    Camera* first = MakeCamera();
+    Camera* second = MakeCamera();
+    EXPECT_EQ(Camera::current(), first);
+    Camera* main = MakeCamera("MainCamera");
+    EXPECT_EQ(Camera::current(), main);
+    main->SetEnabled(false);
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::current(), second);
+}
+
+TEST_F(CameraTest, HeadlessARenderIsCountedAndAReadBackGivesClearedPixels) {
+    Camera* camera = MakeCamera();
+    RenderTexture target(4, 2, 32);
+    ASSERT_TRUE(target.Create());
+    camera->SetTargetTexture(&target);
+    camera->Render();
+    EXPECT_EQ(camera->renderRequests(), 1);
+    Texture2D image(4, 2);
+    image.SetPixel(1, 1, Color::red());
+    ASSERT_TRUE(image.ReadPixels(target));
+    EXPECT_EQ(image.GetPixels32(), std::vector<Color32>(8));
+    Texture2D wrongSize(3, 2);
+    EXPECT_FALSE(wrongSize.ReadPixels(target));
+}
+
+TEST_F(CameraTest, AnImageEncodesAsAPngOfItsSize) {
+    Texture2D image(3, 2);
+    image.SetPixel(0, 0, Color::red());
+    const std::vector<uint8_t> png = ImageConversion::EncodeToPNG(image);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8),
+              (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    EXPECT_EQ(png[19], 3);  // width, big-endian
+    EXPECT_EQ(png[23], 2);  // height
+    EXPECT_TRUE(ImageConversion::EncodeToPNG(Texture2D(3, 2, false)).empty()) << "no pixels kept";
+    EXPECT_FALSE(ImageConversion::WriteFile("/nonexistent-folder/a.png", png));
 }
 
 class VisibilityProbe : public Component {

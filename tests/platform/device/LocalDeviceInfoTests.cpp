@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/TempFolder.h"
 #include "platform/device/LocalDeviceInfo.h"
 
@@ -25,4 +28,14 @@ TEST(LocalDeviceInfo, ReadsThisMachineAndKeepsItsDeviceId) {
     } else {
         unsetenv("RACER_DATA_DIR");
     }
+}
+
+TEST(LocalDeviceInfo, HeapInUseFollowsAllocations) {
+    LocalDeviceInfo device;
+    const int64_t before = device.HeapBytesInUse();
+    EXPECT_GT(before, 0);
+    auto block = std::make_unique<std::vector<char>>(size_t{32} << 20, 'x');
+    EXPECT_GE(device.HeapBytesInUse() - before, int64_t{32} << 20);
+    block.reset();
+    EXPECT_LT(device.HeapBytesInUse() - before, int64_t{1} << 20);
 }
