@@ -1,12 +1,19 @@
 #include "state/PlayerData/PlayerDataSO.h"
 
+#include "ads/InAppAdvertising/IAAController.h"
 #include "core/GameUtilities/Clock.h"
 #include "core/GameUtilities/DateTimeUtilities.h"
+#include "dashboard/Builder/Dashboard.h"
+#include "dashboard/Builder/DevButton.h"
+#include "dashboard/Elements/Dashboard_Input.h"
+#include "dashboard/Elements/Dashboard_InputSelection.h"
+#include "services/Core/SdkDebugger/SdkDebugger.h"
 #include "services/KestrunTracking/USER.h"
 #include "state/DataSystem/PersistentDataUtilities.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
+#include "state/Seams/DeveloperToast.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
 
 namespace state {
@@ -35,6 +42,7 @@ void PlayerDataSO::LoadData() {
         InitSubData();
         m_IsLoadingData = false;
     }
+    DevFunc_Build_DataAsset();
     Kestrun::Tracking::USER::Initialization(m_Data);
 }
 
@@ -58,6 +66,53 @@ void PlayerDataSO::SaveData() {
     }
     PersistentDataUtilities::Save(*m_Data, GetMode(), m_Path);
     m_IsSavingData = false;
+}
+
+void PlayerDataSO::DevFunc_Build_DataAsset() {
+    using dashboard::Dashboard;
+    if (auto entry = Dashboard::Element<dashboard::Dashboard_Input>()) {
+        entry->SetID("SetLevelStreetRacing")
+            .BuildAction([this](dashboard::Dashboard_Input* input) {
+                if (StreetRacingDataSO* streetRacing = m_StreetRacingData.Get())
+                    streetRacing->SetLevel(input);
+            })
+            .Register();
+    }
+    if (auto entry = Dashboard::Element<dashboard::Dashboard_InputSelection>()) {
+        entry->SetID("Add Finance")
+            .BuildAction([this](dashboard::Dashboard_InputSelection* input) {
+                if (FinanceDataSO* finance = m_FinanceData.Get()) finance->AddFinance(input);
+            })
+            .Register();
+    }
+    const engine::Ref<PlayerDataSO> self(this);
+    dashboard::RegisterDevButton("Toggle Ads", dashboard::DevDashboardView::kDefaultGroup, [self] {
+        if (PlayerDataSO* asset = self.Get()) asset->ToggleAds();
+    });
+    dashboard::RegisterDevButton("ShowAdVisual", dashboard::DevDashboardView::kDefaultGroup,
+                                 [] { Morvik::SdkDebugger::Show(); });
+    dashboard::RegisterDevButton("ShowPlayerData", "Game", [self] {
+        if (PlayerDataSO* asset = self.Get()) asset->ShowPlayerData();
+    });
+}
+
+void PlayerDataSO::ToggleAds() {
+    GameInfoData* gameInfo = m_Data ? m_Data->GameInfoData().get() : nullptr;
+    if (!gameInfo) return;
+    const bool removed = !gameInfo->RemoveAds().Value();
+    gameInfo->SetRemoveAds(removed);
+    DeveloperToast::Show(removed ? "Hide Ads" : "Show Ads");
+    Kestrun::IAAController* ads = Kestrun::IAAController::Instance();
+    if (!ads) return;
+    if (removed) {
+        ads->HideBanner();
+    } else {
+        ads->ShowBanner();
+    }
+}
+
+void PlayerDataSO::ShowPlayerData() const {
+    if (m_Data) engine::Debug::Log(platform::JsonRecords::Write(*m_Data));
 }
 
 }  // namespace state

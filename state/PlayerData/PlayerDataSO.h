@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "dashboard/Builder/IDevFunc_Build_DataAsset.h"
 #include "engine/core/Object.h"
 #include "state/DataSystem/GameLocalSyncData.h"
 #include "state/PlayerData/PlayerData.h"
@@ -16,7 +17,7 @@ class StreetRacingDataSO;
 
 // Owns the player save: loads it (or creates and saves the defaults), binds the four part assets to it
 // and saves it on request.
-class PlayerDataSO : public GameLocalSyncData {
+class PlayerDataSO : public GameLocalSyncData, public dashboard::IDevFunc_Build_DataAsset {
 public:
     using GameLocalSyncData::GameLocalSyncData;
 
@@ -30,6 +31,8 @@ public:
     state::GamePlayDataSO* GamePlayData() const;
     // Binds the part assets: wallet, game play, game info, street racing.
     void InitSubData();
+    // Registers the player's developer entries.
+    void DevFunc_Build_DataAsset() override;
 
     // ------------------------------------------------------------------ set in the asset
     engine::Ref<FinanceDataSO> m_FinanceData;
@@ -38,6 +41,11 @@ public:
     engine::Ref<StreetRacingDataSO> m_StreetRacingData;
 
 private:
+    // Flips the saved remove-ads flag, with its toast and the banner.
+    void ToggleAds();
+    // Logs the record as indented JSON.
+    void ShowPlayerData() const;
+
     std::shared_ptr<PlayerData> m_Data;  // the loaded record
     bool m_IsSavingData = false;         // a save runs
     bool m_IsLoadingData = false;        // a load runs
