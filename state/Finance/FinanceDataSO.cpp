@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "dashboard/Elements/Dashboard_InputSelection.h"
 #include "engine/log/Debug.h"
+#include "platform/text/NumberParse.h"
 #include "services/KestrunTracking/BOOSTER.h"
 #include "services/KestrunTracking/CASH.h"
 #include "services/KestrunTracking/USER.h"
@@ -153,6 +155,19 @@ void FinanceDataSO::OnGamePending() {
         SafeInt value = element->Value();
         element->SetValue(value.ReEncode());
     }
+}
+
+void FinanceDataSO::AddFinance(dashboard::Dashboard_InputSelection* input) {
+    if (!input) return;
+    input->SetSelection({"Cash", "Nitro", "Shield"});
+    input->SetButtonName("Add");
+    input->SetAction(
+        [self = engine::Ref<FinanceDataSO>(this)](const std::string& choice, const std::string& text) {
+            FinanceDataSO* asset = self.Get();
+            const std::optional<int32_t> amount = platform::NumberParse::Int32(text);
+            const std::optional<FinanceType> type = kFinanceTypeNames.Parse(choice);
+            if (asset && amount && type) asset->IncreaseFinance(*type, *amount, "debug", "debug");
+        });
 }
 
 }  // namespace state

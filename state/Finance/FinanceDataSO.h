@@ -12,6 +12,10 @@
 #include "state/Finance/IIncreaseCash.h"
 #include "state/PlayerData/PlayerElementDataSO.h"
 
+namespace dashboard {
+class Dashboard_InputSelection;
+}  // namespace dashboard
+
 namespace state {
 
 class PlayerVehicle;
@@ -43,6 +47,8 @@ public:
                          std::string_view group) override;
     // Application-stop hook: re-masks every set amount under a new key.
     void OnGamePending();
+    // Sets up the developer input: a currency and a typed integer, credited as placement and group "debug".
+    void AddFinance(dashboard::Dashboard_InputSelection* input);
 
     // (currency, new amount), after plain credits and debits.
     engine::Event<FinanceType, int32_t> OnFinanceDataChange;

@@ -3,11 +3,14 @@
 #include "core/GameUtilities/Clock.h"
 #include "core/GameUtilities/DateTimeUtilities.h"
 #include "core/NotificationSystem/DotNotificationManager.h"
+#include "dashboard/Builder/DevButton.h"
+#include "dashboard/View/DevDashboardView.h"
 #include "engine/core/ResettableState.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/localization/SystemLanguage.h"
 #include "state/GameInfo/UserSegmentationDataSO.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
+#include "state/Seams/DeveloperToast.h"
 
 namespace state {
 namespace {
@@ -67,6 +70,18 @@ void GameInfoDataSO::Initialization(engine::Object* parent) {
     core::DotNotificationManager::Initialization();
     IsInitialized = true;
     Morvik::Advertisement::IRemoveAdsStatus::Register(this);
+    DevFunc_Build_DataAsset();
+}
+
+void GameInfoDataSO::DevFunc_Build_DataAsset() {
+    dashboard::RegisterDevButton(
+        "SetSession1", dashboard::DevDashboardView::kDefaultGroup,
+        [self = engine::Ref<GameInfoDataSO>(this)] {
+            GameInfoDataSO* asset = self.Get();
+            if (!asset || !asset->data) return;
+            asset->data->SetSession(1);
+            DeveloperToast::Show("Current sesson: " + std::to_string(asset->data->Session()));
+        });
 }
 
 std::shared_ptr<StarterPackData> GameInfoDataSO::GetStarterPackData() {

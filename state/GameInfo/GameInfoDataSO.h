@@ -5,6 +5,7 @@
 
 #include "ads/Core/Ads/IRemoveAdsStatus.h"
 #include "ads/InAppAdvertising/IAdConfig.h"
+#include "dashboard/Builder/IDevFunc_Build_DataAsset.h"
 #include "state/GameInfo/GameInfoData.h"
 #include "state/GameInfo/IPlayerInfo.h"
 #include "state/GameInfo/IStarterPackController.h"
@@ -22,7 +23,8 @@ class GameInfoDataSO : public PlayerElementDataSO<GameInfoData>,
                        public IStarterPackController,
                        public IPlayerInfo,
                        public Kestrun::IAdConfig,
-                       public Morvik::Advertisement::IRemoveAdsStatus {
+                       public Morvik::Advertisement::IRemoveAdsStatus,
+                       public dashboard::IDevFunc_Build_DataAsset {
 public:
     using PlayerElementDataSO::PlayerElementDataSO;
 
@@ -46,6 +48,8 @@ public:
     int32_t RewardAdsCount() const override;
     void SetRewardAdsCount(int32_t value) override;
     bool IsRemoveAds() const override;
+    // Registers "SetSession1".
+    void DevFunc_Build_DataAsset() override;
 
     // A new player record was created in this run.
     static bool IsNewUser();

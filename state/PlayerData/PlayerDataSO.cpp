@@ -1,15 +1,20 @@
 #include "state/PlayerData/PlayerDataSO.h"
 
+#include "ads/InAppAdvertising/IAAController.h"
 #include "core/GameUtilities/Clock.h"
 #include "core/GameUtilities/DateTimeUtilities.h"
 #include "dashboard/Builder/Dashboard.h"
-#include "dashboard/Elements/Dashboard_Button.h"
+#include "dashboard/Builder/DevButton.h"
+#include "dashboard/Elements/Dashboard_Input.h"
+#include "dashboard/Elements/Dashboard_InputSelection.h"
+#include "services/Core/SdkDebugger/SdkDebugger.h"
 #include "services/KestrunTracking/USER.h"
 #include "state/DataSystem/PersistentDataUtilities.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/RemoteConfig/FirebaseManager.h"
+#include "state/Seams/DeveloperToast.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
 
 namespace state {
@@ -49,16 +54,6 @@ void PlayerDataSO::InitSubData() {
     if (StreetRacingDataSO* streetRacing = m_StreetRacingData.Get()) streetRacing->Initialization(this);
 }
 
-void PlayerDataSO::DevFunc_Build_DataAsset() {
-    if (auto content = dashboard::Dashboard::Element<dashboard::Dashboard_Button>()) {
-        content->SetID("Copy Instance Id")
-            .BuildAction([](dashboard::Dashboard_Button* button) {
-                if (button) button->SetAction(&FirebaseManager::CopyFirebaseID);
-            })
-            .Register();
-    }
-}
-
 void PlayerDataSO::SaveData() {
     if (m_IsLoadingData || m_IsSavingData) return;
     m_IsSavingData = true;
@@ -73,6 +68,55 @@ void PlayerDataSO::SaveData() {
     if (const auto& gamePlay = m_Data->GamePlayData()) gamePlay->OnBeforeSerialize();
     PersistentDataUtilities::Save(*m_Data, GetMode(), m_Path);
     m_IsSavingData = false;
+}
+
+void PlayerDataSO::DevFunc_Build_DataAsset() {
+    using dashboard::Dashboard;
+    if (auto entry = Dashboard::Element<dashboard::Dashboard_Input>()) {
+        entry->SetID("SetLevelStreetRacing")
+            .BuildAction([this](dashboard::Dashboard_Input* input) {
+                if (StreetRacingDataSO* streetRacing = m_StreetRacingData.Get())
+                    streetRacing->SetLevel(input);
+            })
+            .Register();
+    }
+    if (auto entry = Dashboard::Element<dashboard::Dashboard_InputSelection>()) {
+        entry->SetID("Add Finance")
+            .BuildAction([this](dashboard::Dashboard_InputSelection* input) {
+                if (FinanceDataSO* finance = m_FinanceData.Get()) finance->AddFinance(input);
+            })
+            .Register();
+    }
+    const engine::Ref<PlayerDataSO> self(this);
+    dashboard::RegisterDevButton("Toggle Ads", dashboard::DevDashboardView::kDefaultGroup, [self] {
+        if (PlayerDataSO* asset = self.Get()) asset->ToggleAds();
+    });
+    dashboard::RegisterDevButton("ShowAdVisual", dashboard::DevDashboardView::kDefaultGroup,
+                                 [] { Morvik::SdkDebugger::Show(); });
+    dashboard::RegisterDevButton("Copy Instance Id", dashboard::DevDashboardView::kDefaultGroup,
+                                 [] { FirebaseManager::CopyFirebaseID(); });
+    dashboard::RegisterDevButton("ShowPlayerData", "Game", [self] {
+        if (PlayerDataSO* asset = self.Get()) asset->ShowPlayerData();
+    });
+}
+
+void PlayerDataSO::ToggleAds() {
+    GameInfoData* gameInfo = m_Data ? m_Data->GameInfoData().get() : nullptr;
+    if (!gameInfo) return;
+    const bool removed = !gameInfo->RemoveAds().Value();
+    gameInfo->SetRemoveAds(removed);
+    DeveloperToast::Show(removed ? "Hide Ads" : "Show Ads");
+    Kestrun::IAAController* ads = Kestrun::IAAController::Instance();
+    if (!ads) return;
+    if (removed) {
+        ads->HideBanner();
+    } else {
+        ads->ShowBanner();
+    }
+}
+
+void PlayerDataSO::ShowPlayerData() const {
+    if (m_Data) engine::Debug::Log(platform::JsonRecords::Write(*m_Data));
 }
 
 }  // namespace state

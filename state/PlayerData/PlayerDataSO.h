@@ -31,7 +31,7 @@ public:
     state::GamePlayDataSO* GamePlayData() const;
     // Binds the part assets: wallet, game play, game info, street racing.
     void InitSubData();
-    // The developer entries of the player data.
+    // Registers the player's developer entries.
     void DevFunc_Build_DataAsset() override;
 
     // ------------------------------------------------------------------ set in the asset
@@ -41,6 +41,11 @@ public:
     engine::Ref<StreetRacingDataSO> m_StreetRacingData;
 
 private:
+    // Flips the saved remove-ads flag, with its toast and the banner.
+    void ToggleAds();
+    // Logs the record as indented JSON.
+    void ShowPlayerData() const;
+
     std::shared_ptr<PlayerData> m_Data;  // the loaded record
     bool m_IsSavingData = false;         // a save runs
     bool m_IsLoadingData = false;        // a load runs

@@ -2,6 +2,8 @@
 
 #include "core/GameUtilities/Clock.h"
 #include "core/GameUtilities/DateTimeUtilities.h"
+#include "dashboard/Elements/Dashboard_Input.h"
+#include "platform/text/NumberParse.h"
 
 namespace state {
 
@@ -63,6 +65,17 @@ void StreetRacingDataSO::ShowPopupNotification() {
 bool StreetRacingDataSO::CanShowNotification(int32_t playerLevel, int32_t levelUnlock) const {
     return IsUnlock(playerLevel, levelUnlock) &&
            DateTimeUtilities::ToLong(Clock::UtcNow()) >= data->NextTimeShowTutorial;
+}
+
+void StreetRacingDataSO::SetLevel(dashboard::Dashboard_Input* input) {
+    if (!input) return;
+    input->SetAction([self = engine::Ref<StreetRacingDataSO>(this)](const std::string& text) {
+        StreetRacingDataSO* asset = self.Get();
+        const std::optional<int32_t> level = platform::NumberParse::Int32(text);
+        if (!asset || !asset->data || !level) return;
+        asset->data->Level = *level;
+        asset->data->TimeUnlockNewLevel = 0;
+    });
 }
 
 }  // namespace state

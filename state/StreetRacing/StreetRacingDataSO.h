@@ -7,6 +7,10 @@
 #include "state/StreetRacing/IStreetRacingCompleted.h"
 #include "state/StreetRacing/StreetRacingData.h"
 
+namespace dashboard {
+class Dashboard_Input;
+}  // namespace dashboard
+
 namespace state {
 
 // Street racing: one new level per UTC day once the player level allows it; races in between replay
@@ -34,6 +38,8 @@ public:
     // The open-notice was shown: not again for 24 hours.
     void ShowPopupNotification();
     bool CanShowNotification(int32_t playerLevel, int32_t levelUnlock) const;
+    // Sets up the developer input: a typed integer becomes the level, open at once.
+    void SetLevel(dashboard::Dashboard_Input* input);
 };
 
 }  // namespace state
