@@ -106,7 +106,7 @@ protected:
 };
 
 const std::vector<std::string> kDefaultIds = {"SetSession1", "SetLevelStreetRacing", "Add Finance",
-                                              "Toggle Ads", "ShowAdVisual"};
+                                              "Toggle Ads", "ShowAdVisual", "Copy Instance Id"};
 const std::vector<std::string> kGameIds = {"ShowPlayerData"};
 
 TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
@@ -126,6 +126,7 @@ TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
         {"Default", "Add Finance", typeid(Dashboard_InputSelection)},
         {"Default", "Toggle Ads", typeid(Dashboard_Button)},
         {"Default", "ShowAdVisual", typeid(Dashboard_Button)},
+        {"Default", "Copy Instance Id", typeid(Dashboard_Button)},
         {"Game", "ShowPlayerData", typeid(Dashboard_Button)},
     };
     for (const Kind& expected : kinds) {
