@@ -15,6 +15,10 @@ namespace engine {
 class Component;
 class Transform;
 
+// True when T, or a class between it and Component, overrides OnGUI.
+template <class T>
+inline constexpr bool kOverridesOnGUI = !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+
 // A scene object: a transform, components, children, an active switch, a layer and a tag.
 class GameObject final : public Object {
 public:
@@ -41,6 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
+        raw->m_DrawsGUI = kOverridesOnGUI<T>;
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(component));
         } else {

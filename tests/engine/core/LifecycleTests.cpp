@@ -41,6 +41,30 @@ public:
     void Update() override { throw 7; }
 };
 
+// Draws immediate-mode GUI: records its pass.
+class GuiRecorder : public Component {
+public:
+    std::string label = "g";
+    void OnGUI() override { g_Calls.push_back(label + ".OnGUI"); }
+};
+
+// Inherits its OnGUI from a base.
+class DerivedGuiRecorder final : public GuiRecorder {
+public:
+    void Update() override {}
+};
+
+// Destroys another GUI component at once during the pass.
+class GuiDestroyer final : public Component {
+public:
+    Component* victim = nullptr;
+    void OnGUI() override {
+        g_Calls.push_back("destroyer.OnGUI");
+        if (victim) Object::DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -188,4 +212,28 @@ TEST_F(LifecycleTest, AThrowThatIsNoStandardExceptionIsLoggedAndTheFrameGoesOn) 
     EXPECT_EQ(hooksAfter, 1);
     EXPECT_EQ(log->Count(LogType::Exception), 2u);
     EXPECT_TRUE(log->Contains(LogType::Exception, "Unknown exception"));
+}
+
+TEST_F(LifecycleTest, TheGuiPassVisitsOnlyComponentsThatOverrideOnGuiInCreationOrder) {
+    static_assert(!kOverridesOnGUI<Recorder>);
+    static_assert(kOverridesOnGUI<GuiRecorder>);
+    static_assert(kOverridesOnGUI<DerivedGuiRecorder>);
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<GuiRecorder>()->label = "a";
+    auto* destroyer = GameObject::Create("second")->AddComponent<GuiDestroyer>();
+    first->AddComponent<DerivedGuiRecorder>()->label = "b";
+    auto* disabled = first->AddComponent<GuiRecorder>();
+    disabled->label = "off";
+    disabled->SetEnabled(false);
+    auto* victim = GameObject::Create("third")->AddComponent<GuiRecorder>();
+    victim->label = "victim";
+    destroyer->victim = victim;
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.OnGUI", "destroyer.OnGUI", "b.OnGUI"}));
+    g_Calls.clear();
+    disabled->SetEnabled(true);
+    GameObject::Create("fourth")->AddComponent<GuiRecorder>()->label = "late";
+    Engine::SendOnGUI();
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"a.OnGUI", "destroyer.OnGUI", "b.OnGUI", "off.OnGUI", "late.OnGUI"}));
 }
