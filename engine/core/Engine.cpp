@@ -448,6 +448,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
     if (t->parent()) {
         t->parent()->RemoveChild(t);
         t->m_Parent = nullptr;
+        ++Transform::s_WriteCount;
     } else {
         SceneManager::RemoveRoot(go);
     }

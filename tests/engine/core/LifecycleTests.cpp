@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -236,4 +237,27 @@ TEST_F(LifecycleTest, TheGuiPassVisitsOnlyComponentsThatOverrideOnGuiInCreationO
     Engine::SendOnGUI();
     EXPECT_EQ(g_Calls,
               (std::vector<std::string>{"a.OnGUI", "destroyer.OnGUI", "b.OnGUI", "off.OnGUI", "late.OnGUI"}));
+}
+
+TEST_F(LifecycleTest, TheTransformWriteCountGrowsOnEveryPlacementOrParentChangeAndOnNoRead) {
+    Transform& parent = *GameObject::Create("parent")->transform();
+    Transform& child = *GameObject::Create("child")->transform();
+    const std::vector<std::pair<const char*, void (*)(Transform&, Transform&)>> writes{
+        {"local position", [](Transform&, Transform& c) { c.SetLocalPosition({1.0f, 2.0f, 3.0f}); }},
+        {"local rotation", [](Transform&, Transform& c) { c.SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"local scale", [](Transform&, Transform& c) { c.SetLocalScale({2.0f, 2.0f, 2.0f}); }},
+        {"world pose", [](Transform&, Transform& c) { c.SetPositionAndRotation({}, Quaternion::identity()); }},
+        {"parent", [](Transform& p, Transform& c) { c.SetParent(&p, true); }},
+        {"the parent's position", [](Transform& p, Transform&) { p.SetPosition({0.0f, 1.0f, 0.0f}); }},
+        {"no parent", [](Transform&, Transform& c) { c.SetParent(nullptr, false); }},
+    };
+    for (const auto& [name, write] : writes) {
+        const uint64_t before = Transform::WriteCount();
+        EXPECT_EQ(child.position(), child.position());
+        EXPECT_EQ(child.lossyScale(), child.lossyScale());
+        EXPECT_EQ(parent.childCount(), parent.childCount());
+        EXPECT_EQ(Transform::WriteCount(), before) << "reads before " << name;
+        write(parent, child);
+        EXPECT_GT(Transform::WriteCount(), before) << name;
+    }
 }
