@@ -261,3 +261,25 @@ TEST_F(LifecycleTest, TheTransformWriteCountGrowsOnEveryPlacementOrParentChangeA
         EXPECT_GT(Transform::WriteCount(), before) << name;
     }
 }
+
+TEST_F(LifecycleTest, ComponentsInChildrenFillAListOrAnswerOneInDepthFirstOrder) {
+    GameObject* root = GameObject::Create("root");
+    auto* a = root->AddComponent<GuiRecorder>();
+    GameObject* child = GameObject::Create("child", root->transform());
+    auto* b = child->AddComponent<DerivedGuiRecorder>();
+    auto* hidden = GameObject::Create("hidden", root->transform())->AddComponent<GuiRecorder>();
+    hidden->gameObject()->SetActive(false);
+    auto* c = GameObject::Create("grandchild", child->transform())->AddComponent<GuiRecorder>();
+    root->AddComponent<Recorder>();
+
+    const std::vector<GuiRecorder*> active{a, b, c};
+    const std::vector<GuiRecorder*> all{a, b, c, hidden};
+    std::vector<GuiRecorder*> out{hidden, hidden, hidden, hidden, hidden};
+    root->GetComponentsInChildren(out);
+    EXPECT_EQ(out, active) << "cleared first";
+    EXPECT_EQ(root->GetComponentsInChildren<GuiRecorder>(), active);
+    root->GetComponentsInChildren(out, true);
+    EXPECT_EQ(out, all);
+    EXPECT_EQ(root->GetComponentsInChildren<GuiRecorder>(true), all);
+    EXPECT_EQ(GameObject::FindObjectsOfType<GuiRecorder>(true), all);
+}
