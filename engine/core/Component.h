@@ -71,6 +71,7 @@ private:
     bool m_Live = false;                 // OnEnable has run and OnDisable has not since
     bool m_Started = false;              // Start has run
     bool m_Destroying = false;           // destruction scheduled or running
+    bool m_DrawsGUI = false;             // its type overrides OnGUI
     size_t m_EngineIndex = 0;            // slot in the engine's update list
 };
 

@@ -56,12 +56,14 @@ struct EngineState {
     double lastClock = 0.0;                               // clock reading at the previous frame
     std::vector<std::unique_ptr<GameObject>> objects;     // owned scene objects, holes when destroyed
     std::vector<Component*> components;                   // every component in creation order, holes
+    std::vector<Component*> guiComponents;                // those that override OnGUI, in order, holes
     std::vector<Object*> pendingDestroy;                  // destroyed at the end of the frame
     std::vector<std::unique_ptr<RoutineEntry>> routines;  // running routines
     uint64_t nextRoutineId = 1;                           // routine handles
     double fixedAccumulator = 0.0;                        // scaled time not yet stepped
     int64_t fixedSteps = 0;                               // fixed steps run
     size_t componentHoles = 0;                            // null slots in components
+    size_t guiHoles = 0;                                  // null slots in guiComponents
     size_t objectHoles = 0;                               // null slots in objects
     bool inEndOfFrame = false;                            // in the end-of-frame routine pass
     int buildDepth = 0;                                   // nesting of template and scene builds
@@ -116,6 +118,8 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     s.objects.clear();
     s.components.clear();
     s.componentHoles = 0;
+    s.guiComponents.clear();
+    s.guiHoles = 0;
     s.objectHoles = 0;
     s.pendingDestroy.clear();
     RunHooks(GetHooks().resets);
@@ -263,7 +267,12 @@ void Engine::SendApplicationQuit() {
 void Engine::SetGuiPassInFrame(bool inFrame) { s_GuiPassInFrame = inFrame; }
 
 void Engine::SendOnGUI() {
-    ForEachComponent([](Component& c) { c.OnGUI(); });
+    EngineState& s = State();
+    const size_t count = s.guiComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = s.guiComponents[i];
+        if (c && c->m_Live) Guarded(c, [c] { c->OnGUI(); });
+    }
 }
 
 size_t Engine::ObjectCount() {
@@ -282,6 +291,7 @@ void Engine::Register(Component* component) {
     EngineState& s = State();
     component->m_EngineIndex = s.components.size();
     s.components.push_back(component);
+    if (component->m_DrawsGUI) s.guiComponents.push_back(component);
     if (s.buildDepth > 0) {
         s.pendingSync.emplace_back(component->m_GameObject);
         return;
@@ -295,6 +305,12 @@ void Engine::Unregister(Component* component) {
         s.components[component->m_EngineIndex] == component) {
         s.components[component->m_EngineIndex] = nullptr;
         ++s.componentHoles;
+    }
+    if (!component->m_DrawsGUI) return;
+    if (auto it = std::find(s.guiComponents.begin(), s.guiComponents.end(), component);
+        it != s.guiComponents.end()) {
+        *it = nullptr;
+        ++s.guiHoles;
     }
 }
 
@@ -373,6 +389,10 @@ void Engine::FlushDestroyed() {
         for (size_t i = 0; i < comps.size(); ++i) comps[i]->m_EngineIndex = i;
         s.componentHoles = 0;
     }
+    if (s.guiHoles > 0) {
+        std::erase(s.guiComponents, nullptr);
+        s.guiHoles = 0;
+    }
     auto& objs = s.objects;
     if (objs.size() > 64 && s.objectHoles * 2 > objs.size()) {
         std::erase(objs, nullptr);
@@ -428,6 +448,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
     if (t->parent()) {
         t->parent()->RemoveChild(t);
         t->m_Parent = nullptr;
+        ++Transform::s_WriteCount;
     } else {
         SceneManager::RemoveRoot(go);
     }

@@ -48,6 +48,7 @@ public:
     static void SendApplicationFocus(bool hasFocus);
     static void SendApplicationPause(bool paused);
     static void SendApplicationQuit();
+    // Runs OnGUI, in creation order, on the live components whose type overrides it.
     static void SendOnGUI();
     // Headless, every frame ends with the OnGUI pass; a window host that runs the pass in its own
     // drawing turns that off (the setting survives Reset).

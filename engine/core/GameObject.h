@@ -15,6 +15,10 @@ namespace engine {
 class Component;
 class Transform;
 
+// True when T, or a class between it and Component, overrides OnGUI.
+template <class T>
+inline constexpr bool kOverridesOnGUI = !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+
 // A scene object: a transform, components, children, an active switch, a layer and a tag.
 class GameObject final : public Object {
 public:
@@ -41,6 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
+        raw->m_DrawsGUI = kOverridesOnGUI<T>;
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(component));
         } else {
@@ -80,11 +85,14 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        VisitHierarchy(includeInactive, [&](const GameObject& go) {
-            for (T* t : go.GetComponents<T>()) found.push_back(t);
-            return true;
-        });
+        AppendComponentsInChildren(found, includeInactive);
         return found;
+    }
+    // Fills out (cleared first) without allocating once it has the room.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        AppendComponentsInChildren(out, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -118,7 +126,7 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
         ForEachRoot([&](GameObject& root) {
-            for (T* t : root.GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+            root.AppendComponentsInChildren(found, includeInactive);
             return true;
         });
         return found;
@@ -131,6 +139,15 @@ private:
     friend class Component;
 
     explicit GameObject(std::string name);
+    // Adds this object's and its descendants' components of type T to out, depth first.
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        VisitHierarchy(includeInactive, [&](const GameObject& go) {
+            for (const auto& c : go.m_Components)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !go.IsRemoved(c.get())) out.push_back(t);
+            return true;
+        });
+    }
     void Attach(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Transform> transform);
     GameObject* Parent() const;

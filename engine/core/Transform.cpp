@@ -23,6 +23,7 @@ void NotifyParentChanged(Transform* t) {
 Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
+    ++s_WriteCount;
     m_HasChanged = true;
     OnPlacementChanged();
     for (Transform* child : m_Children) child->MarkChanged();
@@ -199,6 +200,7 @@ void Transform::AdoptFrom(Transform& previous) {
     if (m_Parent) std::replace(m_Parent->m_Children.begin(), m_Parent->m_Children.end(), &previous, this);
     for (Transform* child : m_Children) child->m_Parent = this;
     previous.m_Parent = nullptr;
+    ++s_WriteCount;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -73,6 +74,10 @@ public:
     bool hasChanged() const { return m_HasChanged; }
     void SetHasChanged(bool changed) { m_HasChanged = changed; }
 
+    // Grows whenever any transform's local values or parent change: an unchanged count means that no
+    // placement anywhere changed in between.
+    static uint64_t WriteCount() { return s_WriteCount; }
+
 protected:
     // Called after any change of placement (rect transforms mark layout dirty).
     virtual void OnPlacementChanged() {}
@@ -83,6 +88,8 @@ private:
     void MarkChanged();
     void RemoveChild(Transform* child);
     void AdoptFrom(Transform& previous);
+
+    static inline uint64_t s_WriteCount = 0;  // see WriteCount
 
     Vector3 m_LocalPosition;                       // in the parent's space
     Quaternion m_LocalRotation;                    // in the parent's space

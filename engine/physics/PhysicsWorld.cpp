@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,13 @@ namespace engine {
 namespace {
 
 constexpr float kMinDimension = 1e-4f;
+
+// Transform writes and move requests so far; while both stand still, synced poses stay in line.
+struct SyncMark {
+    uint64_t transformWrites = 0;
+    uint64_t moveRequests = 0;
+    bool operator==(const SyncMark&) const = default;
+};
 
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -101,6 +109,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;    // their triangles
     bool structureDirty = false;                                   // entries added, removed or changed
     uint64_t resolvedRigidbodies = 0;  // the rigid body generation the shapes were last resolved against
+    std::optional<SyncMark> synced;    // the last full pose sync, none while the entries may lag behind
 
     btDefaultCollisionConfiguration config;
     FilteringDispatcher dispatcher;
@@ -157,6 +166,7 @@ void PhysicsWorld::Clear() {
     s.retiredMeshes.clear();
     s.contacts.Clear();
     s.structureDirty = false;
+    s.synced.reset();
     m_Gravity = {0.0f, -9.81f, 0.0f};
     m_QueriesHitTriggers = true;
     m_IgnoredLayers.fill(0);
@@ -585,9 +595,14 @@ void PhysicsWorld::SyncShapePose(PhysicsShape& s) {
 
 void PhysicsWorld::SyncTransforms() {
     Impl& s = *m_Impl;
-    if (s.structureDirty) Flush();
+    const bool restructured = s.structureDirty;
+    if (restructured) Flush();
+    // Taken first, so that a transform written during the sync is looked at again next time.
+    const SyncMark mark{Transform::WriteCount(), Rigidbody::s_MoveRequests};
+    if (!restructured && s.synced == mark) return;
     for (auto& b : s.bodies) SyncBodyPose(*b);
     for (auto& shape : s.shapes) SyncShapePose(*shape);
+    s.synced = mark;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -105,11 +105,13 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 void Rigidbody::MovePosition(Vector3 position) {
     m_MovePosition = position;
     m_HasMovePosition = true;
+    ++s_MoveRequests;
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
     m_MoveRotation = rotation;
     m_HasMoveRotation = true;
+    ++s_MoveRequests;
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

@@ -114,6 +114,8 @@ private:
 
     // Counts rigid bodies made and destroyed, so that the world's cached body lookups know to look again.
     static inline uint64_t s_Generation = 0;
+    // Counts MovePosition and MoveRotation calls, so that the world knows a pose sync has work.
+    static inline uint64_t s_MoveRequests = 0;
 
     PhysicsBody* m_Body = nullptr;   // the body in the physics world while enabled
     Vector3 m_Velocity;              // world linear velocity

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,30 @@ public:
 class IntThrower : public Component {
 public:
     void Update() override { throw 7; }
+};
+
+// Draws immediate-mode GUI: records its pass.
+class GuiRecorder : public Component {
+public:
+    std::string label = "g";
+    void OnGUI() override { g_Calls.push_back(label + ".OnGUI"); }
+};
+
+// Inherits its OnGUI from a base.
+class DerivedGuiRecorder final : public GuiRecorder {
+public:
+    void Update() override {}
+};
+
+// Destroys another GUI component at once during the pass.
+class GuiDestroyer final : public Component {
+public:
+    Component* victim = nullptr;
+    void OnGUI() override {
+        g_Calls.push_back("destroyer.OnGUI");
+        if (victim) Object::DestroyImmediate(victim);
+        victim = nullptr;
+    }
 };
 
 class LifecycleTest : public EngineFixture {
@@ -188,4 +213,73 @@ TEST_F(LifecycleTest, AThrowThatIsNoStandardExceptionIsLoggedAndTheFrameGoesOn) 
     EXPECT_EQ(hooksAfter, 1);
     EXPECT_EQ(log->Count(LogType::Exception), 2u);
     EXPECT_TRUE(log->Contains(LogType::Exception, "Unknown exception"));
+}
+
+TEST_F(LifecycleTest, TheGuiPassVisitsOnlyComponentsThatOverrideOnGuiInCreationOrder) {
+    static_assert(!kOverridesOnGUI<Recorder>);
+    static_assert(kOverridesOnGUI<GuiRecorder>);
+    static_assert(kOverridesOnGUI<DerivedGuiRecorder>);
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<GuiRecorder>()->label = "a";
+    auto* destroyer = GameObject::Create("second")->AddComponent<GuiDestroyer>();
+    first->AddComponent<DerivedGuiRecorder>()->label = "b";
+    auto* disabled = first->AddComponent<GuiRecorder>();
+    disabled->label = "off";
+    disabled->SetEnabled(false);
+    auto* victim = GameObject::Create("third")->AddComponent<GuiRecorder>();
+    victim->label = "victim";
+    destroyer->victim = victim;
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.OnGUI", "destroyer.OnGUI", "b.OnGUI"}));
+    g_Calls.clear();
+    disabled->SetEnabled(true);
+    GameObject::Create("fourth")->AddComponent<GuiRecorder>()->label = "late";
+    Engine::SendOnGUI();
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"a.OnGUI", "destroyer.OnGUI", "b.OnGUI", "off.OnGUI", "late.OnGUI"}));
+}
+
+TEST_F(LifecycleTest, TheTransformWriteCountGrowsOnEveryPlacementOrParentChangeAndOnNoRead) {
+    Transform& parent = *GameObject::Create("parent")->transform();
+    Transform& child = *GameObject::Create("child")->transform();
+    const std::vector<std::pair<const char*, void (*)(Transform&, Transform&)>> writes{
+        {"local position", [](Transform&, Transform& c) { c.SetLocalPosition({1.0f, 2.0f, 3.0f}); }},
+        {"local rotation", [](Transform&, Transform& c) { c.SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"local scale", [](Transform&, Transform& c) { c.SetLocalScale({2.0f, 2.0f, 2.0f}); }},
+        {"world pose", [](Transform&, Transform& c) { c.SetPositionAndRotation({}, Quaternion::identity()); }},
+        {"parent", [](Transform& p, Transform& c) { c.SetParent(&p, true); }},
+        {"the parent's position", [](Transform& p, Transform&) { p.SetPosition({0.0f, 1.0f, 0.0f}); }},
+        {"no parent", [](Transform&, Transform& c) { c.SetParent(nullptr, false); }},
+    };
+    for (const auto& [name, write] : writes) {
+        const uint64_t before = Transform::WriteCount();
+        EXPECT_EQ(child.position(), child.position());
+        EXPECT_EQ(child.lossyScale(), child.lossyScale());
+        EXPECT_EQ(parent.childCount(), parent.childCount());
+        EXPECT_EQ(Transform::WriteCount(), before) << "reads before " << name;
+        write(parent, child);
+        EXPECT_GT(Transform::WriteCount(), before) << name;
+    }
+}
+
+TEST_F(LifecycleTest, ComponentsInChildrenFillAListOrAnswerOneInDepthFirstOrder) {
+    GameObject* root = GameObject::Create("root");
+    auto* a = root->AddComponent<GuiRecorder>();
+    GameObject* child = GameObject::Create("child", root->transform());
+    auto* b = child->AddComponent<DerivedGuiRecorder>();
+    auto* hidden = GameObject::Create("hidden", root->transform())->AddComponent<GuiRecorder>();
+    hidden->gameObject()->SetActive(false);
+    auto* c = GameObject::Create("grandchild", child->transform())->AddComponent<GuiRecorder>();
+    root->AddComponent<Recorder>();
+
+    const std::vector<GuiRecorder*> active{a, b, c};
+    const std::vector<GuiRecorder*> all{a, b, c, hidden};
+    std::vector<GuiRecorder*> out{hidden, hidden, hidden, hidden, hidden};
+    root->GetComponentsInChildren(out);
+    EXPECT_EQ(out, active) << "cleared first";
+    EXPECT_EQ(root->GetComponentsInChildren<GuiRecorder>(), active);
+    root->GetComponentsInChildren(out, true);
+    EXPECT_EQ(out, all);
+    EXPECT_EQ(root->GetComponentsInChildren<GuiRecorder>(true), all);
+    EXPECT_EQ(GameObject::FindObjectsOfType<GuiRecorder>(true), all);
 }

@@ -97,6 +97,22 @@ TEST_F(RaycastTest, QueriesSeeATransformMovedThisFrame) {
     EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
 }
 
+TEST_F(RaycastTest, QueriesOfAnUnmovedWorldWriteNoTransformAndAnswerAlike) {
+    RaycastHit first;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), first));
+    const uint64_t writes = Transform::WriteCount();
+    for (int i = 0; i < 3; ++i) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+        EXPECT_EQ(hit.collider, first.collider);
+        EXPECT_EQ(hit.point, first.point);
+    }
+    EXPECT_EQ(Transform::WriteCount(), writes);
+    farBox->transform()->SetPosition({0.0f, 0.0f, 3.0f});
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), first));
+    EXPECT_EQ(first.collider->gameObject(), farBox) << "a move after skipped syncs is still seen";
+}
+
 enum class BoxBody { None, Kinematic, Dynamic };
 
 // A placement change made between two queries of one frame, and how to undo it.
