@@ -24,6 +24,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+#include "support/TempPath.h"
+
 using namespace engine;
 
 namespace {
@@ -118,7 +120,7 @@ TEST_F(RendererTest, SceneWithBoxImageAndTextShowsTheirColoursAtKnownPixels) {
     EXPECT_EQ(CountNear(image, {220, 170, 100, 60}, Color::white()), 0);
 
     // The same frame saved as PNG reads back with the same pixels.
-    const std::string path = (std::filesystem::temp_directory_path() / "racer-desktop-shot.png").string();
+    const std::string path = ProcessTempPath("racer-desktop-shot.png").string();
     ASSERT_TRUE(host.SaveScreenshot(path));
     int w = 0;
     int h = 0;

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 
@@ -345,7 +346,7 @@ TEST(WavFileTest, DecodesPcmAndRejectsMalformedFiles) {
 }
 
 TEST_F(AudioTest, LoadsClipFromWavFile) {
-    const auto path = std::filesystem::temp_directory_path() / "racer_audio_test.wav";
+    const auto path = ProcessTempPath("racer_audio_test.wav");
     {
         const auto bytes = MakeWav(1, 4000, std::vector<int16_t>(2000, 100));
         std::ofstream file(path, std::ios::binary);

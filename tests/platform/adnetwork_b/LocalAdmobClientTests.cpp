@@ -6,6 +6,7 @@
 
 #include "platform/adnetwork_b/LocalAdmobClient.h"
 #include "support/EngineFixture.h"
+#include "support/TempPath.h"
 
 using namespace platform;
 
@@ -14,7 +15,7 @@ namespace {
 class LocalAdmobClientTest : public EngineFixture {
 protected:
     std::filesystem::path Write(const std::string& text) {
-        const auto file = std::filesystem::temp_directory_path() / "adnetwork_b_test.json";
+        const auto file = ProcessTempPath("adnetwork_b_test.json");
         std::ofstream(file) << text;
         return file;
     }

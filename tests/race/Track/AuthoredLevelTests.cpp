@@ -26,6 +26,7 @@
 #include "race/Track/TwoWayMapSplineManager.h"
 #include "state/Seams/ILevelRoadMap.h"
 #include "support/EngineFixture.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 using namespace race;
@@ -193,7 +194,7 @@ TEST_F(AuthoredLevelTest, ALevelKeyInstantiatesThroughKeyedLoading) {
 }
 
 TEST_F(AuthoredLevelTest, MissingOrBadBakedFilesRegisterNothing) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "racer-levels-test";
+    const std::filesystem::path folder = ProcessTempPath("racer-levels-test");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Gone.json") << "{}";

@@ -8,10 +8,12 @@
 #include "race/Track/BakedLevel.h"
 #include "race/Track/Baker/LevelBakery.h"
 
+#include "support/TempPath.h"
+
 using namespace race;
 
 TEST(LevelBakery, WritesBesideGoodSourcesAndReportsRefusedOnesByFile) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "racer-bakery-test";
+    const std::filesystem::path folder = ProcessTempPath("racer-bakery-test");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Good.json")

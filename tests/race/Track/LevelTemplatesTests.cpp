@@ -13,6 +13,7 @@
 #include "race/Track/LevelRoadMap.h"
 #include "race/Track/LevelTemplates.h"
 #include "support/EngineFixture.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 using namespace race;
@@ -23,7 +24,7 @@ class LevelTemplatesTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "racer-level-templates-test";
+        folder = ProcessTempPath("racer-level-templates-test");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
