@@ -36,9 +36,13 @@ void PlayerCarPlaceInfo::SetUpLocale() {
     UpdateName(userName);
 }
 
-void PlayerCarPlaceInfo::UpdateName(const std::string& name) { SetText(name.empty() ? GetDefaultName() : name); }
+void PlayerCarPlaceInfo::UpdateName(const std::string& name) {
+    SetText(name.empty() ? GetDefaultName() : name);
+}
 
-void PlayerCarPlaceInfo::StartGame() { SetLook(kNameFrameScale, kNameContentScale); }
+void PlayerCarPlaceInfo::StartGame() {
+    SetLook(kNameFrameScale, kNameContentScale);
+}
 
 void PlayerCarPlaceInfo::AnimationHide(std::function<void()> onCompleted) {
     engine::Tweens::Kill(GetInstanceID());

@@ -9,7 +9,7 @@ namespace race {
 
 // An invented opponent as a tag shows it.
 struct BotInfo {
-    std::string name;                // shown name
+    std::string name;                  // shown name
     engine::Ref<engine::Sprite> flag;  // flag sprite; none when its code has no sprite
 };
 

@@ -34,7 +34,8 @@ void CountryDataSO::OnEnable() {
     m_FlagLength = static_cast<int32_t>(flagCode.size());
 }
 
-std::string CountryDataSO::Draw(const std::vector<std::string>& texts, int32_t length, std::string_view what) {
+std::string CountryDataSO::Draw(const std::vector<std::string>& texts, int32_t length,
+                                std::string_view what) {
     const int32_t count = std::min(length, static_cast<int32_t>(texts.size()));
     if (count <= 0) {
         engine::Debug::LogError("CountryDataSO: no " + std::string(what) + " to draw from");

@@ -11,7 +11,8 @@ namespace {
 
 // A booster prize: Shield or Nitro, 1 to maxAmount of it.
 EconomicContent DrawBooster(int32_t maxAmount) {
-    const core::ItemType type = engine::Random::Range(0, 2) == 0 ? core::ItemType::Shield : core::ItemType::Nitro;
+    const core::ItemType type =
+        engine::Random::Range(0, 2) == 0 ? core::ItemType::Shield : core::ItemType::Nitro;
     return {.type = type, .amount = engine::Random::Range(1, maxAmount + 1)};
 }
 
@@ -35,7 +36,8 @@ engine::DateTime KnockOutData::GetCurrent(const engine::DateTime& date, engine::
 }
 
 void KnockOutData::ResetData() {
-    id = core::DateTimeUtilities::ToLong(GetCurrent(engine::DateTime::UtcNow().Date(), engine::DayOfWeek::Thursday));
+    id = core::DateTimeUtilities::ToLong(
+        GetCurrent(engine::DateTime::UtcNow().Date(), engine::DayOfWeek::Thursday));
     currentPoint = 0;
     currentRewardIndex = 0;
     GenerateEconomicContent();
@@ -51,7 +53,8 @@ void KnockOutData::GenerateEconomicContent() {
 }
 
 bool KnockOutData::ShowPopupRenew() {
-    if (HasAllPrizes() && engine::DateTime::UtcNow() <= core::DateTimeUtilities::ToTimeOrMin(id)) return false;
+    if (HasAllPrizes() && engine::DateTime::UtcNow() <= core::DateTimeUtilities::ToTimeOrMin(id))
+        return false;
     ResetData();
     return true;
 }
@@ -78,7 +81,9 @@ void KnockOutData::WinGame() {
     currentPoint = cacheLevel < std::numeric_limits<int32_t>::max() ? cacheLevel + 1 : cacheLevel;
 }
 
-void KnockOutData::ResetLevel() { currentPoint = cacheLevel; }
+void KnockOutData::ResetLevel() {
+    currentPoint = cacheLevel;
+}
 
 void KnockOutData::SetUpBotInfo(std::string name, std::string code) {
     botName = std::move(name);

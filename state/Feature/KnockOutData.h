@@ -59,10 +59,12 @@ private:
     int32_t currentRewardIndex = 0;  // milestone chests opened this week
     bool needShowTutorial = false;   // kept as saved
     std::optional<std::vector<EconomicContent>> economicContents;  // the week's four chest prizes
-    std::string botName;             // the current boss (not saved)
-    std::string botFlag;             // the boss's flag code (not saved)
-    int32_t cachePoint = 0;          // milestone the streak fell back to at race start (not saved)
-    int32_t cacheLevel = 0;          // streak before the running race (not saved)
+
+    // Not saved:
+    std::string botName;     // the current boss
+    std::string botFlag;     // the boss's flag code
+    int32_t cachePoint = 0;  // milestone the streak fell back to at race start
+    int32_t cacheLevel = 0;  // streak before the running race
 };
 
 }  // namespace state

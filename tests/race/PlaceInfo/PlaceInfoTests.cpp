@@ -12,7 +12,11 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/text/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/TempFolder.h"
+#include "platform/files/TextFiles.h"
 #include "race/PlaceInfo/CarPlaceInfo.h"
+#include "race/PlaceInfo/CarPlaceInfoTemplates.h"
+#include "race/PlaceInfo/PlaceInfoSettings.h"
 #include "race/PlaceInfo/PlayerCarPlaceInfo.h"
 #include "state/support/StateFixture.h"
 
@@ -56,7 +60,8 @@ protected:
                                         auto* tag = root.AddComponent<Tag>();
                                         engine::GameObject* text = &root;
                                         if (withFrame) {
-                                            auto* frame = engine::GameObject::Create("Frame", root.transform());
+                                            auto* frame =
+                                                engine::GameObject::Create("Frame", root.transform());
                                             text = engine::GameObject::Create("Content", frame->transform());
                                         }
                                         text->AddComponent<engine::RectTransform>();
@@ -67,7 +72,9 @@ protected:
         return engine::Instantiate(prefab)->GetComponent<Tag>();
     }
     static const std::string& Shown(const CarInfoLocalize* tag) { return tag->target->text(); }
-    static Vector3 FrameScale(const CarInfoLocalize* tag) { return tag->transform()->GetChild(0)->localScale(); }
+    static Vector3 FrameScale(const CarInfoLocalize* tag) {
+        return tag->transform()->GetChild(0)->localScale();
+    }
     static Vector3 ContentScale(const CarInfoLocalize* tag) {
         return tag->transform()->GetChild(0)->GetChild(0)->localScale();
     }
@@ -140,9 +147,9 @@ TEST_F(PlaceInfoTest, AHideWithoutAFrameCompletesAtOnce) {
 TEST_F(PlaceInfoTest, PlacesOutsideOneToEightShowTheNearestEnd) {
     CarPlaceInfo* tag = MakeTag<CarPlaceInfo>();
     const std::vector<std::pair<int, std::string>> cases = {
-        {INT_MIN, "1<size=70%>ST"}, {0, "1<size=70%>ST"},  {1, "1<size=70%>ST"}, {2, "2<size=70%>ND"},
-        {3, "3<size=70%>RD"},       {4, "4<size=70%>TH"},  {8, "8<size=70%>TH"}, {9, "8<size=70%>TH"},
-        {INT_MAX, "8<size=70%>TH"},
+        {INT_MIN, "1<size=70%>ST"}, {0, "1<size=70%>ST"}, {1, "1<size=70%>ST"},
+        {2, "2<size=70%>ND"},       {3, "3<size=70%>RD"}, {4, "4<size=70%>TH"},
+        {8, "8<size=70%>TH"},       {9, "8<size=70%>TH"}, {INT_MAX, "8<size=70%>TH"},
     };
     for (const auto& [rank, text] : cases) {
         tag->SetRank(rank);
@@ -167,6 +174,44 @@ TEST_F(PlaceInfoTest, ANamedTagGoesBackToThePlaceLookOnce) {
     tag->transform()->GetChild(0)->SetLocalScale(Vector3::one());
     tag->ResetSize();
     EXPECT_EQ(FrameScale(tag), Vector3::one()) << "only the first reset after a name acts";
+}
+
+TEST_F(PlaceInfoTest, TheTemplatesBuildTagsWhoseTextIsTheContents) {
+    auto* tag = engine::Instantiate(race::CarPlaceInfoTemplates::AiTag())->GetComponent<CarPlaceInfo>();
+    ASSERT_TRUE(tag);
+    ASSERT_TRUE(tag->target);
+    EXPECT_EQ(tag->target->gameObject(), tag->transform()->GetChild(0)->GetChild(0)->gameObject());
+    EXPECT_EQ(tag->target->font(), LocaleFont("en"));
+    tag->SetName("Arlo Vance");
+    EXPECT_EQ(FrameScale(tag), (Vector3{0.8f, 0.5f, 1.0f}));
+
+    auto* own = engine::Instantiate(race::CarPlaceInfoTemplates::PlayerTag(gameInfo))
+                    ->GetComponent<PlayerCarPlaceInfo>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(Shown(own), "Player");
+    EXPECT_EQ(own->target->gameObject(), own->transform()->GetChild(0)->GetChild(0)->gameObject());
+}
+
+TEST_F(PlaceInfoTest, TheGamesTagSettingsReadAndAWrongValueKeepsItsDefault) {
+    {
+        engine::ScopedLogCapture log;
+        const race::PlaceInfoSettings settings =
+            race::PlaceInfoSettings::Read(race::PlaceInfoSettings::DefaultFile());
+        EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+        EXPECT_EQ(settings.aiTagCount, 7);
+        EXPECT_FLOAT_EQ(settings.activeProgressThreshold, 50.0f);
+        EXPECT_FLOAT_EQ(settings.minActiveProgressThreshold, -50.0f);
+    }
+    const TempFolder folder;
+    ASSERT_TRUE(platform::TextFiles::WriteAtomically(
+        folder / "tags.json",
+        R"({"aiTagCount": -1, "activeProgressThreshold": "far", "minActiveProgressThreshold": -20})"));
+    engine::ScopedLogCapture log;
+    const race::PlaceInfoSettings settings = race::PlaceInfoSettings::Read(folder / "tags.json");
+    EXPECT_EQ(log->Count(engine::LogType::Error), 2u);
+    EXPECT_EQ(settings.aiTagCount, 7);
+    EXPECT_FLOAT_EQ(settings.activeProgressThreshold, 50.0f);
+    EXPECT_FLOAT_EQ(settings.minActiveProgressThreshold, -20.0f);
 }
 
 }  // namespace

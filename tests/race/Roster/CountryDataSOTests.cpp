@@ -112,8 +112,8 @@ TEST_F(CountryDataTest, TheListsAreTheOnesOfTheEnabledAsset) {
 
 TEST_F(CountryDataTest, AMissingAtlasIsLogged) {
     const TempFolder folder;
-    ASSERT_TRUE(platform::TextFiles::WriteAtomically(folder / "roster.json",
-                                                     R"({"namePool": ["A"], "flagCode": ["us"], "flagAtlas": "None"})"));
+    ASSERT_TRUE(platform::TextFiles::WriteAtomically(
+        folder / "roster.json", R"({"namePool": ["A"], "flagCode": ["us"], "flagAtlas": "None"})"));
     engine::ScopedLogCapture log;
     const auto asset = CountryDataSO::Read(folder / "roster.json");
     EXPECT_EQ(asset->namePool, std::vector<std::string>{"A"});

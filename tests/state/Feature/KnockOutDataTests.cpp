@@ -53,15 +53,15 @@ TEST_F(KnockOutDataTest, TheWeekEndsOnTheFirstThursdayStrictlyAfterTheDate) {
         DateTime thursday;
     };
     const std::vector<Case> cases = {
-        {Utc(2026, 1, 1), Utc(2026, 1, 8)},     // Thursday: a week later
-        {Utc(2026, 1, 2), Utc(2026, 1, 8)},     // Friday
-        {Utc(2026, 1, 3), Utc(2026, 1, 8)},     // Saturday
-        {Utc(2026, 1, 4), Utc(2026, 1, 8)},     // Sunday
-        {Utc(2026, 1, 5), Utc(2026, 1, 8)},     // Monday
-        {Utc(2026, 1, 6), Utc(2026, 1, 8)},     // Tuesday
-        {Utc(2026, 1, 7), Utc(2026, 1, 8)},     // Wednesday: the next day
-        {Utc(2025, 12, 31), Utc(2026, 1, 1)},   // over the year's end
-        {Utc(2024, 2, 27), Utc(2024, 2, 29)},   // into a leap day
+        {Utc(2026, 1, 1), Utc(2026, 1, 8)},    // Thursday: a week later
+        {Utc(2026, 1, 2), Utc(2026, 1, 8)},    // Friday
+        {Utc(2026, 1, 3), Utc(2026, 1, 8)},    // Saturday
+        {Utc(2026, 1, 4), Utc(2026, 1, 8)},    // Sunday
+        {Utc(2026, 1, 5), Utc(2026, 1, 8)},    // Monday
+        {Utc(2026, 1, 6), Utc(2026, 1, 8)},    // Tuesday
+        {Utc(2026, 1, 7), Utc(2026, 1, 8)},    // Wednesday: the next day
+        {Utc(2025, 12, 31), Utc(2026, 1, 1)},  // over the year's end
+        {Utc(2024, 2, 27), Utc(2024, 2, 29)},  // into a leap day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.date));
@@ -140,18 +140,19 @@ TEST_F(KnockOutDataTest, TheStreakFallsBackToItsMilestoneAtRaceStart) {
         int32_t after;   // after the outcome
     };
     const std::vector<Case> cases = {
-        {0, Outcome::Win, 0, 1},        {0, Outcome::Loss, 0, 0},
-        {1, Outcome::Win, 0, 2},        {1, Outcome::Loss, 0, 0},
-        {2, Outcome::Loss, 2, 2},       {4, Outcome::Win, 2, 5},
-        {7, Outcome::Win, 5, 8},        {7, Outcome::Loss, 5, 5},
+        {0, Outcome::Win, 0, 1},           {0, Outcome::Loss, 0, 0},
+        {1, Outcome::Win, 0, 2},           {1, Outcome::Loss, 0, 0},
+        {2, Outcome::Loss, 2, 2},          {4, Outcome::Win, 2, 5},
+        {7, Outcome::Win, 5, 8},           {7, Outcome::Loss, 5, 5},
         {7, Outcome::ReplayThenWin, 5, 8}, {7, Outcome::ReplayThenLoss, 5, 5},
-        {10, Outcome::Loss, 10, 10},    {13, Outcome::Loss, 10, 10},
+        {10, Outcome::Loss, 10, 10},       {13, Outcome::Loss, 10, 10},
         {13, Outcome::Win, 10, 14},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "streak " << c.before << ", outcome " << static_cast<int>(c.outcome));
-        KnockOutData& record = LoadedRecord(R"({"id": 20260108000000, "currentPoint": )" +
-                                            std::to_string(c.before) + "}");
+        SCOPED_TRACE(::testing::Message()
+                     << "streak " << c.before << ", outcome " << static_cast<int>(c.outcome));
+        KnockOutData& record =
+            LoadedRecord(R"({"id": 20260108000000, "currentPoint": )" + std::to_string(c.before) + "}");
         record.StartRace();
         EXPECT_EQ(Streak(record), c.during);
         if (c.outcome == Outcome::ReplayThenWin || c.outcome == Outcome::ReplayThenLoss) {
@@ -203,7 +204,8 @@ TEST_F(KnockOutDataTest, TheSeededStreamGivesTheSamePrizes) {
     first.GenerateEconomicContent();
     engine::Random::InitState(77);
     second.GenerateEconomicContent();
-    for (const int32_t chest : {0, 1, 2}) EXPECT_EQ(first.GetRewardContent(chest), second.GetRewardContent(chest));
+    for (const int32_t chest : {0, 1, 2})
+        EXPECT_EQ(first.GetRewardContent(chest), second.GetRewardContent(chest));
 }
 
 TEST_F(KnockOutDataTest, ChestsYieldTheirPrizesAndOpenInOrder) {
@@ -232,7 +234,8 @@ TEST_F(KnockOutDataTest, ChestsYieldTheirPrizesAndOpenInOrder) {
 }
 
 TEST_F(KnockOutDataTest, ASaveAndReloadKeepsOnlyTheSavedMembers) {
-    KnockOutData& record = LoadedRecord(R"({"id": 20260108000000, "currentPoint": 7, "needShowTutorial": true})");
+    KnockOutData& record =
+        LoadedRecord(R"({"id": 20260108000000, "currentPoint": 7, "needShowTutorial": true})");
     ASSERT_TRUE(record.ShowPopupRenew());
     ASSERT_FALSE(record.ShowPopupRenew());
     record.Claim(1);
@@ -248,8 +251,8 @@ TEST_F(KnockOutDataTest, ASaveAndReloadKeepsOnlyTheSavedMembers) {
     const platform::Json saved = StoredJson(kFeatureKey)["knockOutData"];
     std::vector<std::string> members;
     for (const auto& [name, value] : saved.items()) members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"id", "currentPoint", "currentRewardIndex", "needShowTutorial",
-                                                 "economicContents"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"id", "currentPoint", "currentRewardIndex",
+                                                 "needShowTutorial", "economicContents"}));
     EXPECT_EQ(saved["id"], 20260108000000);
     EXPECT_EQ(saved["currentPoint"], 2);
     EXPECT_EQ(saved["needShowTutorial"], true);
