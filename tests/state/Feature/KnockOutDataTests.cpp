@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TempFolder.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
 #include "state/support/StateFixture.h"
 
 namespace {
@@ -234,6 +236,9 @@ TEST_F(KnockOutDataTest, ChestsYieldTheirPrizesAndOpenInOrder) {
 }
 
 TEST_F(KnockOutDataTest, ASaveAndReloadKeepsOnlyTheSavedMembers) {
+    const TempFolder folder;
+    const auto file = folder / "preferences.sqlite";
+    platform::PlayerPrefs::SetStore(std::make_unique<platform::SqlitePreferencesStore>(file));
     KnockOutData& record =
         LoadedRecord(R"({"id": 20260108000000, "currentPoint": 7, "needShowTutorial": true})");
     ASSERT_TRUE(record.ShowPopupRenew());
@@ -258,6 +263,7 @@ TEST_F(KnockOutDataTest, ASaveAndReloadKeepsOnlyTheSavedMembers) {
     EXPECT_EQ(saved["needShowTutorial"], true);
     EXPECT_EQ(saved["economicContents"].size(), 4u);
 
+    platform::PlayerPrefs::SetStore(std::make_unique<platform::SqlitePreferencesStore>(file));
     auto* reloaded = engine::AssetDatabase::Create<state::FeatureDataSO>("FeatureDataSO (reloaded)");
     reloaded->m_Path = kFeatureKey;
     reloaded->LoadData();
@@ -272,6 +278,7 @@ TEST_F(KnockOutDataTest, ASaveAndReloadKeepsOnlyTheSavedMembers) {
     EXPECT_EQ(code, "");
     again.WinGame();
     EXPECT_EQ(Streak(again), 1) << "the streak before the race is not saved";
+    platform::PlayerPrefs::ResetForTests();  // closes the file before its folder goes
 }
 
 }  // namespace
