@@ -1,5 +1,7 @@
 #include "race/PlaceInfo/CarInfoLocalize.h"
 
+#include <optional>
+
 #include "core/Localization/LocaleManager.h"
 #include "engine/core/ResettableState.h"
 #include "engine/core/Transform.h"
