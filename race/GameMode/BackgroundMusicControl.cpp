@@ -42,12 +42,11 @@ void BackgroundMusicControl::Next() {
 void BackgroundMusicControl::FadeMusicTo(float volume) {
     const engine::Ref<core::AudioManager> manager = Manager();
     if (!manager || manager->MusicVolume() == 0.0f) return;
-    engine::Tweens::To<float>(
-        [manager] { return manager ? manager->MusicVolume() : 0.0f; },
-        [manager](float value) {
-            if (manager) manager->ChangeMusicVolume(value);
-        },
-        volume, kFadeSeconds);
+    engine::Tweens::To<float>([manager] { return manager ? manager->MusicVolume() : 0.0f; },
+                              [manager](float value) {
+                                  if (manager) manager->ChangeMusicVolume(value);
+                              },
+                              volume, kFadeSeconds);
 }
 
 }  // namespace race

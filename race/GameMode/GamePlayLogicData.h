@@ -18,13 +18,13 @@ using OnLogicLoadCompleted = std::function<void(BaseGamePlayLogic* logic, bool i
 
 // One race mode of the registry: its logic template, the instance made from it, and its music.
 struct GamePlayLogicData {
-    bool isCreated = false;                    // an instance of the logic exists
-    engine::Ref<BaseGamePlayLogic> instance;   // that instance
-    GamePlayMode mode = GamePlayMode::Normal;  // the mode it serves
-    engine::AssetReference reference;          // the logic's template
-    bool isDefault = false;                    // the default mode's entry, never released
-    core::AudioCueProperties backgroundMusic;  // music of the mode
-    std::vector<OnLogicLoadCompleted> waiting; // callers of the instantiation in flight, first one first
+    bool isCreated = false;                     // an instance of the logic exists
+    engine::Ref<BaseGamePlayLogic> instance;    // that instance
+    GamePlayMode mode = GamePlayMode::Normal;   // the mode it serves
+    engine::AssetReference reference;           // the logic's template
+    bool isDefault = false;                     // the default mode's entry, never released
+    core::AudioCueProperties backgroundMusic;   // music of the mode
+    std::vector<OnLogicLoadCompleted> waiting;  // callers of the instantiation in flight, first one first
 };
 
 }  // namespace race

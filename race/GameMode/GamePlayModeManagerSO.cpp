@@ -101,7 +101,8 @@ void GamePlayModeManagerSO::OnGenerated(size_t index,
     if (index >= inGameMode.size()) return;
     GamePlayLogicData& entry = inGameMode[index];
     std::vector<OnLogicLoadCompleted> waiting = std::exchange(entry.waiting, {});
-    engine::GameObject* root = handle.Status() == engine::AsyncOperationStatus::Succeeded ? handle.Result() : nullptr;
+    engine::GameObject* root =
+        handle.Status() == engine::AsyncOperationStatus::Succeeded ? handle.Result() : nullptr;
     BaseGamePlayLogic* logic = root ? root->GetComponent<BaseGamePlayLogic>() : nullptr;
     if (logic) {
         entry.instance = logic;
@@ -127,7 +128,8 @@ void GamePlayModeManagerSO::OnGenerated(size_t index,
         return;
     }
     engine::Debug::LogError(
-        fmt::format("Could not load the default {} logic ({}): no mode logic.", NameOf(entry.mode), reason), this);
+        fmt::format("Could not load the default {} logic ({}): no mode logic.", NameOf(entry.mode), reason),
+        this);
     for (OnLogicLoadCompleted& callback : waiting) {
         if (callback) callback(nullptr, false);
     }

@@ -36,7 +36,7 @@ public:
     void NextBackgroundMusic();
 
     std::vector<GamePlayLogicData> inGameMode;  // one entry per mode
-    int32_t defaultIndex = 0;                    // the default entry, found when enabled
+    int32_t defaultIndex = 0;                   // the default entry, found when enabled
 
 private:
     bool HasDefaultEntry() const;

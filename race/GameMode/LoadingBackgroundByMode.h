@@ -26,7 +26,7 @@ public:
 private:
     void ShowLoaded(engine::AssetReference& reference, GamePlayMode mode);
 
-    engine::Ref<engine::Image> _backgroundImage;                   // the image on this object
+    engine::Ref<engine::Image> _backgroundImage;                 // the image on this object
     GamePlayMode _currentBackgroundMode = GamePlayMode::Normal;  // the mode shown
 };
 

@@ -11,7 +11,8 @@
 namespace race {
 
 void PauseCanvasController::Initialization() {
-    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetWorldCamera(Travion::FlowUICamera::instance());
+    if (auto* canvas = GetComponent<engine::Canvas>())
+        canvas->SetWorldCamera(Travion::FlowUICamera::instance());
     _canvasGroup = GetComponent<engine::CanvasGroup>();
     if (auto* scaler = GetComponent<engine::CanvasScaler>()) scaler->MatchWidthOrHeightToScreen();
     _isActive = gameObject()->activeSelf();

@@ -24,7 +24,7 @@ public:
     core::FloatEventChannelSO* _timeScaleChange_Channel = nullptr;  // the new time scale
 
 private:
-    bool _isActive = false;                     // the overlay's object is active
+    bool _isActive = false;                         // the overlay's object is active
     engine::Ref<engine::CanvasGroup> _canvasGroup;  // faded by the time scale
 };
 

@@ -31,8 +31,8 @@ TEST_F(MotionBlurTest, FadeDerivesTheDistanceUpToTheLongest) {
     struct Case {
         float fade, storedFade, distance;
     };
-    for (const Case c : {Case{0.5f, 0.5f, 0.05f}, Case{1.0f, 1.0f, 0.1f}, Case{2.0f, 2.0f, 0.1f},
-                         Case{-1.0f, 0.0f, 0.0f}}) {
+    for (const Case c :
+         {Case{0.5f, 0.5f, 0.05f}, Case{1.0f, 1.0f, 0.1f}, Case{2.0f, 2.0f, 0.1f}, Case{-1.0f, 0.0f, 0.0f}}) {
         blur->SetFade(c.fade);
         EXPECT_FLOAT_EQ(blur->fade(), c.storedFade) << c.fade;
         EXPECT_FLOAT_EQ(blur->blurDistance(), c.distance) << c.fade;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "race/support/ModeRig.h"
 #include "engine/log/Debug.h"
+#include "race/support/ModeRig.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

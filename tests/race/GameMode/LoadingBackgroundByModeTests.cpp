@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         for (const char* key : {"BackgroundNitro", "BackgroundStreet"})
-            Addressables::Catalog().AddDataAsset(key, [] { return std::make_unique<Sprite>(Rect(0, 0, 64, 64)); });
+            Addressables::Catalog().AddDataAsset(key,
+                                                 [] { return std::make_unique<Sprite>(Rect(0, 0, 64, 64)); });
         registry = MakeRegistry();
         defaultSprite = AssetDatabase::Create<Sprite>("BackgroundDefault");
         Engine::BeginBuild();

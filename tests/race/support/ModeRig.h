@@ -42,11 +42,13 @@ inline void RegisterLogicTemplates() {
 }
 
 // A registry of the three modes, entries in mode order, the default one flagged.
-inline race::GamePlayModeManagerSO* MakeRegistry(race::GamePlayMode defaultMode = race::GamePlayMode::Normal) {
+inline race::GamePlayModeManagerSO* MakeRegistry(
+    race::GamePlayMode defaultMode = race::GamePlayMode::Normal) {
     auto registry = std::make_unique<race::GamePlayModeManagerSO>("GamePlayModeManager");
-    const std::pair<race::GamePlayMode, const char*> modes[] = {{race::GamePlayMode::Normal, kNormalLogic},
-                                                                 {race::GamePlayMode::NitroBoost, kNitroLogic},
-                                                                 {race::GamePlayMode::StreetRacing, kStreetLogic}};
+    const std::pair<race::GamePlayMode, const char*> modes[] = {
+        {race::GamePlayMode::Normal, kNormalLogic},
+        {race::GamePlayMode::NitroBoost, kNitroLogic},
+        {race::GamePlayMode::StreetRacing, kStreetLogic}};
     for (const auto& [mode, key] : modes) {
         race::GamePlayLogicData& entry = registry->inGameMode.emplace_back();
         entry.mode = mode;
