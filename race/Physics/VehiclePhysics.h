@@ -128,8 +128,8 @@ protected:
 private:
     // Where a distance ahead of the current point falls: a point and the distance into its segment.
     struct RoadSpot {
-        int32_t index = 0;
-        float distance = 0.0f;
+        int32_t index = 0;      // the segment's first point
+        float distance = 0.0f;  // metres into the segment
     };
 
     RoadSpot WalkRoad(float d) const;
