@@ -44,7 +44,8 @@ void CarActor::Die(bool explode) {
 
 void CarActor::RaceComplete() {
     if (VehicleMovement* movement = vehicleMovement.Get()) movement->OnRaceCompleted();
-    if (VehicleBodyControl* control = vehicleBodyControl.Get()) control->isThrottle = control->isBoosting = false;
+    if (VehicleBodyControl* control = vehicleBodyControl.Get())
+        control->isThrottle = control->isBoosting = false;
     if (gameObject()->activeInHierarchy()) StartCoroutine(IEEngineOff());
     canControl = false;
     isRaceCompleted = true;
@@ -79,8 +80,8 @@ engine::Routine CarActor::RespawnDelay(float delay) {
     // Cars respawn in rows of two ahead of the checkpoint's road point, like a starting grid.
     Vector3 position;
     Quaternion rotation;
-    track->GetPositionAndRotationBackward(checkPoint.roadPointIndex,
-                                          -kRespawnRowSpacing * static_cast<float>(id / 2), position, rotation);
+    track->GetPositionAndRotationBackward(
+        checkPoint.roadPointIndex, -kRespawnRowSpacing * static_cast<float>(id / 2), position, rotation);
     PlaceOnRoad(position, rotation);
 
     ResetState();
@@ -93,7 +94,8 @@ engine::Routine CarActor::RespawnDelay(float delay) {
 
 void CarActor::PlaceOnRoad(Vector3 position, Quaternion rotation) {
     const Vector3 up = rotation * Vector3::up();
-    const Vector3 side = rotation * Vector3::right() * (id % 2 == 0 ? kRespawnSideOffset : -kRespawnSideOffset);
+    const Vector3 side =
+        rotation * Vector3::right() * (id % 2 == 0 ? kRespawnSideOffset : -kRespawnSideOffset);
     const VehicleBodyControl* control = vehicleBodyControl.Get();
     const engine::WheelCollider* wheel = control ? control->turnWheel[0].Get() : nullptr;
     const float radius = wheel ? wheel->radius() : 0.0f;

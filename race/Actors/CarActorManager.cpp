@@ -61,7 +61,8 @@ bool CarActorManager::Ahead(int32_t a, int32_t b) const {
     if (!first) return false;
     const CarActor* second = Racing(b);
     if (!second) return true;
-    return first->vehicleMovement->DistanceVehicleTraveled() >= second->vehicleMovement->DistanceVehicleTraveled();
+    return first->vehicleMovement->DistanceVehicleTraveled() >=
+           second->vehicleMovement->DistanceVehicleTraveled();
 }
 
 void CarActorManager::UpdateRank() {

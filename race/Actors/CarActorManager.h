@@ -36,11 +36,11 @@ public:
     void RaceCompleteAll() override;
 
     // ------------------------------------------------------------------ set in the scene
-    int32_t activeActor = 8;                     // cars from the start of the list in the current race
+    int32_t activeActor = 8;                       // cars from the start of the list in the current race
     std::vector<engine::Ref<CarActor>> carActors;  // the player's first
 
     // ------------------------------------------------------------------ race state
-    std::vector<int32_t> sortedIndex;  // actor indices in ranking order
+    std::vector<int32_t> sortedIndex;    // actor indices in ranking order
     int32_t carActorCompletedCount = 0;  // finishers of the current race
     int32_t carLength = 0;               // actors in the list
 

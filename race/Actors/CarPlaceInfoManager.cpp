@@ -57,7 +57,8 @@ void CarPlaceInfoManager::ShowName(int32_t tag, const std::string& name, int32_t
     if (!info) return;
     SetShown(tag, true);
     info->SetName(name);
-    if (const AIMovement* movement = Movement(car)) movement->SetPlaceInfoPositionAndRotation(*info->transform());
+    if (const AIMovement* movement = Movement(car))
+        movement->SetPlaceInfoPositionAndRotation(*info->transform());
 }
 
 void CarPlaceInfoManager::HideFrom(int32_t first) {
@@ -154,7 +155,8 @@ void CarPlaceInfoManager::BeginFollowing() {
     for (int32_t tag = 0; tag < TagCount(); ++tag)
         if (CarPlaceInfo* info = Tag(tag)) info->ResetSize();
     if (CarActorManager* actors = m_CarActorManager.Get()) actors->UpdateRank();
-    const int32_t shown = std::min(ActiveCars() - 1, std::min(TagCount(), static_cast<int32_t>(carActors.size())));
+    const int32_t shown =
+        std::min(ActiveCars() - 1, std::min(TagCount(), static_cast<int32_t>(carActors.size())));
     for (int32_t tag = 0; tag < shown; ++tag) {
         const CarActor* car = carActors[static_cast<size_t>(tag)].Get();
         CarPlaceInfo* info = Tag(tag);
@@ -183,8 +185,9 @@ void CarPlaceInfoManager::FixedUpdate() {
         }
         const bool shown = !(gap > activeProgressThreshold || gap < minActiveProgressThreshold);
         if (shown != actives[static_cast<size_t>(tag)]) SetShown(tag, shown);
-        const CarActor* car = tag < static_cast<int32_t>(carActors.size()) ? carActors[static_cast<size_t>(tag)].Get()
-                                                                            : nullptr;
+        const CarActor* car = tag < static_cast<int32_t>(carActors.size())
+                                  ? carActors[static_cast<size_t>(tag)].Get()
+                                  : nullptr;
         if (car && car->rank != ranks[static_cast<size_t>(tag)]) {
             ranks[static_cast<size_t>(tag)] = car->rank;
             info->SetRank(car->rank);

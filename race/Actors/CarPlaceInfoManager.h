@@ -51,20 +51,20 @@ public:
     engine::Ref<VehicleMovement> playerVehicleMovement;  // the player's car
     engine::Ref<CountryDataSO> m_CountryData;            // the opponents' names and flags
     engine::Ref<CarActorManager> m_CarActorManager;      // the race's cars and their count
-    float activeProgressThreshold = 50.0f;     // a tag hides when its car is further ahead of the player
-    float minActiveProgressThreshold = 50.0f;  // a tag hides when its car's lead is below this
-    std::vector<engine::Ref<CarActor>> carActors;           // the computer cars in tag order
-    std::vector<engine::Ref<AIMovement>> vehicleMovements;  // their movements
+    float activeProgressThreshold = 50.0f;         // a tag hides when its car is further ahead of the player
+    float minActiveProgressThreshold = 50.0f;      // a tag hides when its car's lead is below this
+    std::vector<engine::Ref<CarActor>> carActors;  // the computer cars in tag order
+    std::vector<engine::Ref<AIMovement>> vehicleMovements;    // their movements
     std::vector<engine::Ref<CarPlaceInfo>> carPlacesOffline;  // one tag per computer car
-    engine::Ref<PlayerCarPlaceInfo> playerCarName;          // the player's tag
-    engine::Ref<state::FeatureDataSO> featureData;           // the knock-out record
+    engine::Ref<PlayerCarPlaceInfo> playerCarName;            // the player's tag
+    engine::Ref<state::FeatureDataSO> featureData;            // the knock-out record
 
     // ------------------------------------------------------------------ state
-    std::vector<bool> actives;    // a tag shows
-    std::vector<int32_t> ranks;   // the place a tag showed last
-    int32_t m_NearestIndex = -1;  // the computer car nearest to the player; -1 none
+    std::vector<bool> actives;     // a tag shows
+    std::vector<int32_t> ranks;    // the place a tag showed last
+    int32_t m_NearestIndex = -1;   // the computer car nearest to the player; -1 none
     std::vector<BotInfo> botInfo;  // the drawn identities, one more than there are tags
-    bool m_HandlePos = false;     // the tags follow the cars
+    bool m_HandlePos = false;      // the tags follow the cars
 
 private:
     int32_t TagCount() const { return static_cast<int32_t>(carPlacesOffline.size()); }

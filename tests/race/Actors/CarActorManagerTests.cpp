@@ -61,7 +61,9 @@ protected:
         for (const TestActor* actor : actors) ranks.push_back(actor->rank);
         return ranks;
     }
-    AIMovement* Ai(int index) const { return dynamic_cast<AIMovement*>(actors[index]->vehicleMovement.Get()); }
+    AIMovement* Ai(int index) const {
+        return dynamic_cast<AIMovement*>(actors[index]->vehicleMovement.Get());
+    }
     bool EngineOn(int index) const { return actors[index]->vehicleBodyControl->body->engineSound->isEnabled; }
 
     std::vector<TestActor*> actors;
@@ -123,15 +125,36 @@ INSTANTIATE_TEST_SUITE_P(
     Ranking, RankingTable,
     ::testing::Values(
         RankCase{"ByDistance", 8, {10, 50, 30, 20, 80, 70, 60, 40}, {}, 0, {8, 4, 6, 7, 1, 2, 3, 5}},
-        RankCase{"EqualDistanceLaterInThePreviousOrderFirst", 8, {10, 50, 30, 20, 5, 50, 4, 3}, {}, 0,
+        RankCase{"EqualDistanceLaterInThePreviousOrderFirst",
+                 8,
+                 {10, 50, 30, 20, 5, 50, 4, 3},
+                 {},
+                 0,
                  {5, 2, 3, 4, 6, 1, 7, 8}},
-        RankCase{"FinishersKeepTheirRankTheOthersFollowThem", 8, {10, 50, 30, 20, 80, 70, 60, 40},
-                 {{2, 1}, {7, 2}}, 2, {8, 6, 1, 7, 3, 4, 5, 2}},
-        RankCase{"SwitchedOffCarsAreLeftOut", 2, {10, 50, 300, 200, 800, 700, 600, 400}, {}, 0,
+        RankCase{"FinishersKeepTheirRankTheOthersFollowThem",
+                 8,
+                 {10, 50, 30, 20, 80, 70, 60, 40},
+                 {{2, 1}, {7, 2}},
+                 2,
+                 {8, 6, 1, 7, 3, 4, 5, 2}},
+        RankCase{"SwitchedOffCarsAreLeftOut",
+                 2,
+                 {10, 50, 300, 200, 800, 700, 600, 400},
+                 {},
+                 0,
                  {2, 1, 0, 0, 0, 0, 0, 0}},
-        RankCase{"NothingAfterEightFinishers", 8, {10, 50, 30, 20, 80, 70, 60, 40}, {}, 8, {0, 0, 0, 0, 0, 0, 0, 0}},
-        RankCase{"SevenFinishersStillRankTheLastCar", 8, {10, 50, 30, 20, 80, 70, 60, 40},
-                 {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}, 7, {8, 1, 2, 3, 4, 5, 6, 7}}),
+        RankCase{"NothingAfterEightFinishers",
+                 8,
+                 {10, 50, 30, 20, 80, 70, 60, 40},
+                 {},
+                 8,
+                 {0, 0, 0, 0, 0, 0, 0, 0}},
+        RankCase{"SevenFinishersStillRankTheLastCar",
+                 8,
+                 {10, 50, 30, 20, 80, 70, 60, 40},
+                 {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}},
+                 7,
+                 {8, 1, 2, 3, 4, 5, 6, 7}}),
     [](const ::testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActorManagerTest, EqualDistancesSwapAtEveryRankingFromThePreviousOrder) {

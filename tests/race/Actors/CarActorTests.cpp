@@ -45,8 +45,9 @@ protected:
         actor = car->AddComponent<TestActor>();
         actor->vehicleMovement = movement;
         actor->vehicleBodyControl = control;
-        fixture_track::MakeTrack(fixture_track::RoadThrough(fixture_track::Straight(51), fixture_track::OnFirstLateral),
-                                 {fixture_track::Flat(8.0f)});
+        fixture_track::MakeTrack(
+            fixture_track::RoadThrough(fixture_track::Straight(51), fixture_track::OnFirstLateral),
+            {fixture_track::Flat(8.0f)});
         checkPoints = engine::GameObject::Create("CheckPoints")->AddComponent<race::CheckPointManager>();
         checkPoints->checkPoints = {{{0, 0, 0}, 0.0f, 0}, {{0, 0, 40}, 40.0f, 20}, {{0, 0, 80}, 80.0f, 40}};
         engine::Engine::EndBuild();
@@ -130,13 +131,14 @@ TEST_P(RespawnTable, TheCarComesBackAheadOfItsCheckpointByItsRowOnTheSideOfItsId
     EXPECT_LT(Quaternion::Angle(actor->resetRotation, Quaternion::identity()), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Respawn, RespawnTable,
-                         ::testing::Values(RespawnCase{0, true, {2, 0, 40}}, RespawnCase{1, true, {-2, 0, 40}},
-                                           RespawnCase{4, true, {2, 0, 50}}, RespawnCase{5, true, {-2, 0, 50}},
-                                           RespawnCase{6, false, {2, 0, 55}}, RespawnCase{7, false, {-2, 0, 55}}),
-                         [](const ::testing::TestParamInfo<RespawnCase>& info) {
-                             return "Id" + std::to_string(info.param.id) + (info.param.road ? "OnTheRoad" : "NoRoad");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Respawn, RespawnTable,
+    ::testing::Values(RespawnCase{0, true, {2, 0, 40}}, RespawnCase{1, true, {-2, 0, 40}},
+                      RespawnCase{4, true, {2, 0, 50}}, RespawnCase{5, true, {-2, 0, 50}},
+                      RespawnCase{6, false, {2, 0, 55}}, RespawnCase{7, false, {-2, 0, 55}}),
+    [](const ::testing::TestParamInfo<RespawnCase>& info) {
+        return "Id" + std::to_string(info.param.id) + (info.param.road ? "OnTheRoad" : "NoRoad");
+    });
 
 TEST_F(ActorTest, ARespawnWaitsGameTimeThenResetsTheCarAndReportsItOnePhysicsStepLater) {
     engine::Time::SetTimeScale(0.5f);

@@ -41,11 +41,13 @@ protected:
         platform::SpriteCatalogueFile::RegisterFolder(RACER_SOURCE_DIR "/content/sprites");
         player->LoadData();
         feature->LoadData();
-        std::unique_ptr<race::CountryDataSO> asset = race::CountryDataSO::Read(race::CountryDataSO::DefaultFile());
+        std::unique_ptr<race::CountryDataSO> asset =
+            race::CountryDataSO::Read(race::CountryDataSO::DefaultFile());
         asset->m_GameInfoData = gameInfo;
         roster = asset.get();
         engine::AssetDatabase::Add(std::move(asset));
-        const race::PlaceInfoSettings settings = race::PlaceInfoSettings::Read(race::PlaceInfoSettings::DefaultFile());
+        const race::PlaceInfoSettings settings =
+            race::PlaceInfoSettings::Read(race::PlaceInfoSettings::DefaultFile());
 
         engine::Engine::BeginBuild();
         for (int i = 0; i < kCars; ++i) {
@@ -73,14 +75,17 @@ protected:
         tags->minActiveProgressThreshold = settings.minActiveProgressThreshold;
         for (int i = 1; i < kCars; ++i) {
             tags->carActors.emplace_back(actors[i]);
-            tags->vehicleMovements.emplace_back(dynamic_cast<race::AIMovement*>(actors[i]->vehicleMovement.Get()));
+            tags->vehicleMovements.emplace_back(
+                dynamic_cast<race::AIMovement*>(actors[i]->vehicleMovement.Get()));
         }
         for (int i = 0; i < kTags; ++i) {
-            engine::GameObject* tag = engine::Instantiate(race::CarPlaceInfoTemplates::AiTag(), tags->transform());
+            engine::GameObject* tag =
+                engine::Instantiate(race::CarPlaceInfoTemplates::AiTag(), tags->transform());
             tag->SetActive(false);
             tags->carPlacesOffline.emplace_back(tag->GetComponent<CarPlaceInfo>());
         }
-        engine::GameObject* own = engine::Instantiate(race::CarPlaceInfoTemplates::PlayerTag(gameInfo), tags->transform());
+        engine::GameObject* own =
+            engine::Instantiate(race::CarPlaceInfoTemplates::PlayerTag(gameInfo), tags->transform());
         own->SetActive(false);
         tags->playerCarName = own->GetComponent<race::PlayerCarPlaceInfo>();
         engine::Engine::EndBuild();
@@ -140,8 +145,10 @@ TEST_F(PlaceTagsTest, ANormalLevelNamesTheThreeNearestCarsFromFreshIdentities) {
 
     engine::Random::InitState(7);
     tags->LoadNormalLevel();
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(tags->botInfo[static_cast<size_t>(i)].name, drawn[static_cast<size_t>(i)]);
-    EXPECT_EQ(ShownTags(), (std::vector<bool>{true, true, true, true, false, false, false})) << "tag 3 keeps its state";
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(tags->botInfo[static_cast<size_t>(i)].name, drawn[static_cast<size_t>(i)]);
+    EXPECT_EQ(ShownTags(), (std::vector<bool>{true, true, true, true, false, false, false}))
+        << "tag 3 keeps its state";
     EXPECT_EQ(Text(0), drawn[0]);
     EXPECT_EQ(Text(1), drawn[1]);
     EXPECT_EQ(Text(2), drawn[2]);
@@ -150,7 +157,8 @@ TEST_F(PlaceTagsTest, ANormalLevelNamesTheThreeNearestCarsFromFreshIdentities) {
     EXPECT_EQ(TagPlace(2), CarPlace(3)) << "the third name sits on car 3";
     EXPECT_EQ(FrameScale(0), CarPlaceInfo::kNameFrameScale);
     EXPECT_TRUE(PlayerTagShown());
-    EXPECT_EQ(tags->playerCarName->transform()->localPosition(), actors[0]->vehicleMovement->targetBody->position());
+    EXPECT_EQ(tags->playerCarName->transform()->localPosition(),
+              actors[0]->vehicleMovement->targetBody->position());
     EXPECT_EQ(tags->playerCarName->transform()->GetChild(0)->localScale(), CarPlaceInfo::kNameFrameScale);
     EXPECT_TRUE(tags->gameObject()->activeSelf());
 }
@@ -187,7 +195,8 @@ TEST_F(PlaceTagsTest, ANitroHeatDrawsTheTournamentsOpponentsOnceAndSwapsCarsTwoA
 
     ASSERT_TRUE(nitro.CurrentInfo());
     ASSERT_EQ(nitro.CurrentInfo()->size(), 7u);
-    for (int i = 0; i < kTags; ++i) EXPECT_EQ((*nitro.CurrentInfo())[static_cast<size_t>(i)].name, drawn[static_cast<size_t>(i)]);
+    for (int i = 0; i < kTags; ++i)
+        EXPECT_EQ((*nitro.CurrentInfo())[static_cast<size_t>(i)].name, drawn[static_cast<size_t>(i)]);
     EXPECT_EQ(ShownTags(), (std::vector<bool>{true, true, true, false, false, false, false}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(i), drawn[static_cast<size_t>(i)]);
     EXPECT_EQ(TagPlace(2), CarPlace(3));
@@ -196,8 +205,8 @@ TEST_F(PlaceTagsTest, ANitroHeatDrawsTheTournamentsOpponentsOnceAndSwapsCarsTwoA
 
 TEST_F(PlaceTagsTest, ANitroHeatReusesTheSavedOpponents) {
     state::BoostNitroGamePlayData nitro;
-    const std::vector<state::BotInfo2> saved{{"Ada", "vn"}, {"Bo", "us"}, {"Cy", "fr"}, {"Di", "de"},
-                                             {"Ed", "jp"}, {"Flo", "br"}, {"Gus", "it"}};
+    const std::vector<state::BotInfo2> saved{{"Ada", "vn"}, {"Bo", "us"},  {"Cy", "fr"}, {"Di", "de"},
+                                             {"Ed", "jp"},  {"Flo", "br"}, {"Gus", "it"}};
     nitro.SetCurrentInfo(saved);
     tags->LoadNitroLevel(nitro);
 

@@ -50,12 +50,12 @@ public:
         calls.push_back("OnRespawn");
     }
 
-    float respawnDelay = 1.0f;         // seconds from a death to the respawn
-    std::vector<std::string> calls;    // the operations the base called, in order
-    engine::Vector3 resetPosition;     // the car's pose when it was reset
+    float respawnDelay = 1.0f;       // seconds from a death to the respawn
+    std::vector<std::string> calls;  // the operations the base called, in order
+    engine::Vector3 resetPosition;   // the car's pose when it was reset
     engine::Quaternion resetRotation;
-    int64_t resetStep = -1;            // fixed step of the last reset
-    int64_t respawnStep = -1;          // fixed step of the last respawn
+    int64_t resetStep = -1;    // fixed step of the last reset
+    int64_t respawnStep = -1;  // fixed step of the last respawn
 };
 
 }  // namespace test_actors
