@@ -12,6 +12,7 @@
 #include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
 #include "app/dashboard/DevDashboardTemplate.h"
+#include "app/flow/FlowAssets.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -124,6 +125,7 @@ void Boot(const RunOptions& options) {
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();
+    flow::RegisterFlowAssets(AddManagerSceneObjects);
     engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
     engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
     for (const auto& [key, value] : options.preferences) platform::PlayerPrefs::SetString(key, value);
