@@ -103,6 +103,15 @@ void Boot(const RunOptions& options) {
     platform::AdmobClient::InstallLocal();
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
+    RegisterGame();
+    engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
+    engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
+    for (const auto& [key, value] : options.preferences) platform::PlayerPrefs::SetString(key, value);
+    if (options.savePreferences) platform::PlayerPrefs::Save();
+    engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);
+}
+
+void RegisterGame() {
     const std::filesystem::path tablesFolder = platform::DataFolders::ContentPath() / "localization";
     engine::LocalizationSettings::SetTablesLoader([tablesFolder](engine::LocalizationDatabase& database) {
         return platform::LocalizationTablesFile::LoadFolder(tablesFolder, database);
@@ -126,11 +135,6 @@ void Boot(const RunOptions& options) {
     app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();
     flow::RegisterFlowAssets(AddManagerSceneObjects);
-    engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
-    engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
-    for (const auto& [key, value] : options.preferences) platform::PlayerPrefs::SetString(key, value);
-    if (options.savePreferences) platform::PlayerPrefs::Save();
-    engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);
 }
 
 void Shutdown() {

@@ -135,12 +135,14 @@ namespace {
 void BuildLoadingScene(engine::Scene) {
     const GameStateAssets assets = MakeGameStateAssets();
     GameObject* root = GameObject::Create("LoadingHandleManager");
-    auto* saved = root->AddComponent<state::GameLocalSyncDataLoading>();
+    auto* saved = GameObject::Create("GameLocalSyncDataLoading", root->transform())
+                      ->AddComponent<state::GameLocalSyncDataLoading>();
     saved->m_PlayerData = assets.player;
     saved->m_GameRemoteData = assets.remote;
     saved->m_LevelCollection = assets.levels;
     saved->featureData = assets.feature;
-    auto* backend = root->AddComponent<state::FirebaseManager>();
+    // The backend step removes its own object once it is done.
+    auto* backend = GameObject::Create("FirebaseManager")->AddComponent<state::FirebaseManager>();
     backend->timeout = 3;
     backend->m_DataOverriders = {engine::Ref<state::DataCanBeOverrider>(assets.remote)};
     auto* handler = root->AddComponent<state::LoadingHandleManager>();

@@ -62,9 +62,9 @@ engine::Routine LoadingHandleManager::IELoading() {
     const float readyAt = engine::Time::realtimeSinceStartup() + minLoadingTime;
     while (true) {
         float done = GetProgress();
-        for (const auto& step : importantData)
-            if (GameDataAbstract* data = step.Get()) done += data->GetProgress();
-        SetBar(kLoadingCap * done / steps);
+        // A step removes its object only once it has reported done.
+        for (const auto& step : importantData) done += step ? step->GetProgress() : 1.0f;
+        SetBar(kLoadingCap * (done / steps));  // exactly the cap once every step is done
         if (done >= steps && engine::Time::realtimeSinceStartup() >= readyAt) {
             SetBar(kActivationMark);
             GameManager::SetLoadDataCompleted(true);
