@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/race/VehicleTemplates.h"
+#include "core/EventChannels/Channels.h"
 #include "engine/core/AssetDatabase.h"
 #include "platform/DataFolders.h"
 #include "platform/json/SettingsFile.h"
@@ -69,9 +70,11 @@ GameStateAssets Make() {
         asset.ledData = catalogue.led;
         asset.vehicle = vehicle;
     });
+    auto* levelChange = engine::AssetDatabase::Create<core::StringEventChannelSO>("LevelChangeChannel");
     auto* gamePlay = Make<GamePlayDataSO>("GamePlayDataSO", [&](GamePlayDataSO& asset) {
         asset.m_EconomicData = economy;
         asset._playerVehicle = vehicle;
+        asset.m_LevelChangeChannel = levelChange;
     });
     auto* pass = Make<BattlePassDataSO>("BattlePassDataSO", [gamePlay](BattlePassDataSO& asset) {
         asset.m_GamePlayData = gamePlay;
