@@ -134,7 +134,7 @@ void ReadLevelCollection(const std::filesystem::path& file, state::LevelCollecti
 }
 
 GameStateAssets MakeGameStateAssets() {
-    if (auto* player = engine::AssetDatabase::Find<state::PlayerDataSO>("state::PlayerDataSO"))
+    if (auto* player = engine::AssetDatabase::Find<state::PlayerDataSO>("PlayerDataSO"))
         return {player, engine::AssetDatabase::FindFirst<state::GameRemoteDataSO>(),
                 engine::AssetDatabase::FindFirst<state::FeatureDataSO>(),
                 engine::AssetDatabase::FindFirst<state::LevelCollectionSO>()};

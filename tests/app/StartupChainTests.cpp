@@ -22,6 +22,8 @@
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/FakeBackendClient.h"
 #include "state/Manager/GameManager.h"
+#include "state/PlayerData/PlayerDataSO.h"
+#include "engine/core/AssetDatabase.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -81,7 +83,10 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
                                                 app::kLoadingScene, app::kRaceScene}));
     EXPECT_EQ(loadingExistedAtFirstUnload, std::optional<bool>(true));
     EXPECT_TRUE(state::GameManager::LoadDataCompleted());
-    EXPECT_NE(state::GameManager::instance(), nullptr);
+    ASSERT_NE(state::GameManager::instance(), nullptr);
+    EXPECT_EQ(engine::AssetDatabase::FindAll<state::PlayerDataSO>().size(), 1u);
+    ASSERT_NE(state::GameManager::instance()->playerData.Get(), nullptr);
+    EXPECT_NE(state::GameManager::instance()->playerData->Data(), nullptr) << "the manager saves the loaded record";
     FramesUntil([] { return !IsLoaded(app::kLoadingScene); }, 20);
     EXPECT_FALSE(IsLoaded(app::kLoadingScene)) << "the loading element is released";
     EXPECT_FALSE(IsLoaded(app::FirstSceneName()));
