@@ -34,11 +34,11 @@
 #include "state/Feature/FeatureDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
-#include "state/PlayerData/PlayerDataSO.h"
 #include "state/Loading/GameLocalSyncDataLoading.h"
 #include "state/Loading/InitializationLoader.h"
 #include "state/Loading/LoadingHandleManager.h"
 #include "state/Manager/GameManager.h"
+#include "state/PlayerData/PlayerDataSO.h"
 #include "state/RemoteConfig/FirebaseManager.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
 
@@ -76,8 +76,9 @@ std::unique_ptr<engine::DataAsset> ReadTextSettings() {
     std::string bold;
     if (file && file->Read("defaultFont", regular)) {
         file->Read("defaultFontBold", bold);
-        settings->defaultFont = engine::Font::Load(engine::Font::FindFontFile(regular),
-                                                   bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
+        settings->defaultFont =
+            engine::Font::Load(engine::Font::FindFontFile(regular),
+                               bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
     }
     return settings;
 }
@@ -170,6 +171,8 @@ void RegisterScenes() {
     services::RegisterSdkSettingsLoaders();
 }
 
-const char* FirstSceneName() { return "Startup"; }
+const char* FirstSceneName() {
+    return "Startup";
+}
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -23,7 +24,6 @@
 #include "platform/backend/FakeBackendClient.h"
 #include "state/Manager/GameManager.h"
 #include "state/PlayerData/PlayerDataSO.h"
-#include "engine/core/AssetDatabase.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -62,14 +62,17 @@ protected:
         return done();
     }
     static bool RaceSceneActive() { return ActiveScene() == app::kRaceScene; }
-    static Travion::ProgressLoading* Bar() { return engine::GameObject::FindObjectOfType<Travion::ProgressLoading>(true); }
+    static Travion::ProgressLoading* Bar() {
+        return engine::GameObject::FindObjectOfType<Travion::ProgressLoading>(true);
+    }
 };
 
 TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceScene) {
     engine::ScopedLogCapture log;
     std::vector<std::string> loaded;
     std::optional<bool> loadingExistedAtFirstUnload;
-    SceneManager::sceneLoaded.Add([&](Scene scene, engine::LoadSceneMode) { loaded.push_back(scene.name()); });
+    SceneManager::sceneLoaded.Add(
+        [&](Scene scene, engine::LoadSceneMode) { loaded.push_back(scene.name()); });
     Start();
     const bool reached = FramesUntil([&] {
         if (!loadingExistedAtFirstUnload && !IsLoaded(app::FirstSceneName()))
@@ -86,11 +89,13 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     ASSERT_NE(state::GameManager::instance(), nullptr);
     EXPECT_EQ(engine::AssetDatabase::FindAll<state::PlayerDataSO>().size(), 1u);
     ASSERT_NE(state::GameManager::instance()->playerData.Get(), nullptr);
-    EXPECT_NE(state::GameManager::instance()->playerData->Data(), nullptr) << "the manager saves the loaded record";
+    EXPECT_NE(state::GameManager::instance()->playerData->Data(), nullptr)
+        << "the manager saves the loaded record";
     FramesUntil([] { return !IsLoaded(app::kLoadingScene); }, 20);
     EXPECT_FALSE(IsLoaded(app::kLoadingScene)) << "the loading element is released";
     EXPECT_FALSE(IsLoaded(app::FirstSceneName()));
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
         << "the in-race HUD has no template yet";
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
@@ -157,7 +162,8 @@ TEST_F(StartupChainTest, AFailingStepStopsTheChainOnTheFirstSceneNamingTheStep) 
     engine::LoadSimulation failing;
     failing.failure = "simulated";
     const std::vector<Case> cases = {
-        {"keyed assets", [&] { engine::Addressables::SimulateInitialize(failing); }, "A (keyed assets)", true},
+        {"keyed assets", [&] { engine::Addressables::SimulateInitialize(failing); }, "A (keyed assets)",
+         true},
         {"text settings", [&] { engine::Addressables::Simulate(app::kTextSettingsKey, failing); },
          "B (text settings Settings/TextSettings)", false},
         {"manager scene", [&] { engine::Addressables::Simulate(app::flow::kManagerScene, failing); },
