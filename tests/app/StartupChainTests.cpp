@@ -19,6 +19,7 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/render/QualitySettings.h"
 #include "flow/Runtime/Loading/ProgressLoading.h"
+#include "platform/adnetwork_a/FakeMaxClient.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/FakeBackendClient.h"
@@ -36,7 +37,7 @@ class StartupChainTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        platform::MaxClient::InstallFake();
+        maxClient = &platform::MaxClient::InstallFake();
         platform::AdmobClient::InstallFake();
         app::RegisterGame();
     }
@@ -61,6 +62,8 @@ protected:
         }
         return done();
     }
+    platform::FakeMaxClient* maxClient = nullptr;  // network A, which serves the banner
+
     static bool RaceSceneActive() { return ActiveScene() == app::kRaceScene; }
     static Travion::ProgressLoading* Bar() {
         return engine::GameObject::FindObjectOfType<Travion::ProgressLoading>(true);
@@ -93,6 +96,8 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
         << "the manager saves the loaded record";
     FramesUntil([] { return !IsLoaded(app::kLoadingScene); }, 20);
     EXPECT_FALSE(IsLoaded(app::kLoadingScene)) << "the loading element is released";
+    FramesUntil([this] { return maxClient->CallCount("ShowBanner") > 0; }, 200);
+    EXPECT_GE(maxClient->CallCount("ShowBanner"), 1u) << "the banner is requested";
     EXPECT_FALSE(IsLoaded(app::FirstSceneName()));
     EXPECT_TRUE(
         log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
@@ -112,11 +117,12 @@ TEST_F(StartupChainTest, TheBarStaysUnderItsCapUntilTheMinimumTimeAndActivationC
     });
     float highest = 0.0f;
     std::optional<float> completedAt;
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(FramesUntil([&, this] {
         if (!state::GameManager::LoadDataCompleted()) {
             if (Travion::ProgressLoading* bar = Bar()) highest = std::max(highest, bar->targetProgress());
         } else if (!completedAt) {
             completedAt = engine::Time::realtimeSinceStartup();
+            EXPECT_EQ(maxClient->CallCount("ShowBanner"), 0u) << "the banner waits for the race scene";
             if (Travion::ProgressLoading* bar = Bar()) {
                 EXPECT_FLOAT_EQ(bar->targetProgress(), 0.9f);
             }
