@@ -135,8 +135,9 @@ void LevelCollectionSO::GetLevel(int32_t level, int32_t knockOutLevel, engine::C
 engine::Routine LevelCollectionSO::IEWaitPreload(int32_t level, int32_t knockOutLevel, engine::Camera* camera,
                                                  LevelCallback callback) {
     const engine::Ref<LevelCollectionSO> self(this);
+    const engine::Ref<engine::Camera> watched(camera);  // the camera may go while the preload runs
     while (self && self->m_IsPreload) co_await engine::NextFrame();
-    if (self) self->HandOutLevel(level, knockOutLevel, camera, std::move(callback));
+    if (self) self->HandOutLevel(level, knockOutLevel, watched.Get(), std::move(callback));
 }
 
 void LevelCollectionSO::HandOutLevel(int32_t level, int32_t knockOutLevel, engine::Camera* camera,
