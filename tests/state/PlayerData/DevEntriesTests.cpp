@@ -20,6 +20,7 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebugger.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebuggerTemplate.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/Seams/SimpleNotificationHook.h"
 #include "state/support/StateFixture.h"
 
@@ -106,7 +107,8 @@ protected:
 };
 
 const std::vector<std::string> kDefaultIds = {"SetSession1", "SetLevelStreetRacing", "Add Finance",
-                                              "Toggle Ads", "ShowAdVisual", "Copy Instance Id"};
+                                              "Toggle Ads", "ShowAdVisual", "Copy Instance Id",
+                                              "SentTestNotification"};
 const std::vector<std::string> kGameIds = {"ShowPlayerData"};
 
 TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
@@ -128,6 +130,7 @@ TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
         {"Default", "ShowAdVisual", typeid(Dashboard_Button)},
         {"Default", "Copy Instance Id", typeid(Dashboard_Button)},
         {"Game", "ShowPlayerData", typeid(Dashboard_Button)},
+        {"Default", "SentTestNotification", typeid(Dashboard_Button)},
     };
     for (const Kind& expected : kinds) {
         const dashboard::BaseElementDashboard* element =
@@ -263,6 +266,19 @@ TEST_F(DevEntriesTest, SetSession1ResetsTheSessionCountWithItsToast) {
     entry->Click();
     EXPECT_EQ(gameInfo->Session(), 1);
     EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Current sesson: 1", 160.0f}}));
+}
+
+TEST_F(DevEntriesTest, SentTestNotificationFlipsTheTestNotificationWithItsToast) {
+    LoadDashboard();
+    player->LoadData();
+    auto* entry = Entry<Dashboard_Button>("Default", "SentTestNotification");
+    ASSERT_NE(entry, nullptr);
+    entry->Click();
+    EXPECT_TRUE(state::NotificationManager::testNoti());
+    entry->Click();
+    EXPECT_FALSE(state::NotificationManager::testNoti());
+    EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Send Test Noti", 160.0f},
+                                                                      {"Cancel Test Noti", 160.0f}}));
 }
 
 }  // namespace
