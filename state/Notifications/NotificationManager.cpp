@@ -18,11 +18,11 @@ namespace state {
 namespace {
 
 constexpr const char* kEnableKey = "enablePushNoti";
-constexpr int32_t kDailyReminderDays = 3;        // days ahead that get daily reminders
-constexpr double kMinimumLeadHours = 4;          // a daily reminder sooner than this is skipped
+constexpr int32_t kDailyReminderDays = 3;  // days ahead that get daily reminders
+constexpr double kMinimumLeadHours = 4;    // a daily reminder sooner than this is skipped
 constexpr std::array<int32_t, 4> kComeBackDays = {4, 7, 10, 14};
-constexpr int32_t kComeBackHour = 20;            // come-back reminders at 19:59
-constexpr double kTestNotificationMinutes = 1;   // the test notification's delay
+constexpr int32_t kComeBackHour = 20;           // come-back reminders at 19:59
+constexpr double kTestNotificationMinutes = 1;  // the test notification's delay
 
 struct NotificationState {
     bool testNoti = false;                 // the developer test notification is on
@@ -53,15 +53,21 @@ void Schedule(const NotificationManager::Content& content, const engine::DateTim
 
 std::vector<NotificationManager::Content> NotificationManager::DefaultDailyContents() {
     return {
-        {"Race to the Finish!", "A new track is open! Prove your speed and earn rewards. Tap to start racing now!"},
+        {"Race to the Finish!",
+         "A new track is open! Prove your speed and earn rewards. Tap to start racing now!"},
         {"Daily Challenge Awaits!",
          "Complete today’s racing challenge and grab exclusive rewards. Don’t miss out—play now!"},
-        {"Ready, Set, Go!", "Your next race is waiting! Burn rubber and climb the leaderboard. Tap to start driving!"},
-        {"Claim Your Free Gift!", "Log in now to grab your free rewards and fuel up for more action. Don’t wait!"},
-        {"Rival Race Appears!", "Defeat the Rival and win rare prizes. Think you’ve got what it takes? Play now!"},
-        {"Boost Your Speed!", "Upgrade your car to dominate the track. Check out the latest deals in the shop!"},
+        {"Ready, Set, Go!",
+         "Your next race is waiting! Burn rubber and climb the leaderboard. Tap to start driving!"},
+        {"Claim Your Free Gift!",
+         "Log in now to grab your free rewards and fuel up for more action. Don’t wait!"},
+        {"Rival Race Appears!",
+         "Defeat the Rival and win rare prizes. Think you’ve got what it takes? Play now!"},
+        {"Boost Your Speed!",
+         "Upgrade your car to dominate the track. Check out the latest deals in the shop!"},
         {"New Car Unlocked!", "A sleek new ride is ready for you! Customize it and hit the track now!"},
-        {"Your Rival Awaits!", "Challenge your rival and prove you’re the best. Tap to race and claim victory!"},
+        {"Your Rival Awaits!",
+         "Challenge your rival and prove you’re the best. Tap to race and claim victory!"},
         {"Turbo Time!",
          "Boost your performance! Upgrade your engine and leave rivals in the dust. Tap to power up!"},
         {"Your Ride Needs You!", "Don’t let your car collect dust! Hit the track and feel the thrill again!"},
@@ -71,7 +77,8 @@ std::vector<NotificationManager::Content> NotificationManager::DefaultDailyConte
 std::vector<NotificationManager::Content> NotificationManager::DefaultOfflineContents() {
     return {
         {"Unclaimed Rewards Inside!", "Exclusive rewards are waiting for you! Don’t miss out—race now!"},
-        {"Ready to Accelerate?", "It’s been too long! Come back and experience the thrill of the race again!"},
+        {"Ready to Accelerate?",
+         "It’s been too long! Come back and experience the thrill of the race again!"},
         {"Time to Win Again!", "The leaderboard is waiting for you! Jump back in and race to the top now!"},
         {"We Miss You!", "Your car’s ready to roar! Come back and dominate the track today!"},
     };
@@ -101,7 +108,8 @@ engine::Routine NotificationManager::IERequestPermission() {
             if (NotificationManager* manager = self.Get()) manager->m_Permission = answer;
         });
     co_await engine::WaitUntil([this] { return m_Permission.has_value(); });
-    Kestrun::Tracking::USER::NotificationStatus(std::string(platform::NotificationPermissionName(*m_Permission)));
+    Kestrun::Tracking::USER::NotificationStatus(
+        std::string(platform::NotificationPermissionName(*m_Permission)));
 }
 
 void NotificationManager::OnPhysicsStep() {
@@ -156,7 +164,8 @@ void NotificationManager::ScheduleDailyReminders() {
     std::vector<engine::DateTime> times;
     for (int32_t day = 1; day <= kDailyReminderDays; ++day)
         for (const int32_t hour : scheduleHours)
-            if (const engine::DateTime time = ReminderTime(today, day, hour); time >= earliest) times.push_back(time);
+            if (const engine::DateTime time = ReminderTime(today, day, hour); time >= earliest)
+                times.push_back(time);
     core::RandomUtil::Shuffle(daily_contents);
     if (daily_contents.empty()) return;
     for (size_t k = 0; k < times.size(); ++k) Schedule(daily_contents[k % daily_contents.size()], times[k]);

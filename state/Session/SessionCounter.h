@@ -28,7 +28,7 @@ public:
     int32_t minEngageDuration = 10;              // real seconds to stay before the session counts
     int32_t duration = 1800;                     // seconds since the last save that make a new session
 
-    bool isSessionRecorded = false;           // this run's session has been counted
+    bool isSessionRecorded = false;            // this run's session has been counted
     engine::Event<int32_t> OnSessionRecorded;  // the new session number
 
 private:

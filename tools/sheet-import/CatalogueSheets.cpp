@@ -20,33 +20,33 @@ CellType UnlockType() {
     using Kestrun::Tracking::VehicleUnlockType;
     CellType type{CellKind::Enum, {}};
     for (int32_t value = 0; value <= static_cast<int32_t>(VehicleUnlockType::ADS); ++value)
-        type.enumNames.emplace_back(Kestrun::Tracking::kVehicleUnlockTypeNames.NameOf(VehicleUnlockType(value)));
+        type.enumNames.emplace_back(
+            Kestrun::Tracking::kVehicleUnlockTypeNames.NameOf(VehicleUnlockType(value)));
     return type;
 }
 
 // The members every catalogue entry has, then its own.
 std::vector<EntryField> WithBase(std::vector<EntryField> own) {
     std::vector<EntryField> fields = {
-        {"id", kText}, {"graphic", kText},          {"levelUnlock", kInt},
-        {"unlockType", UnlockType()}, {"unlockCost", kInt}, {"rarity", kInt},
+        {"id", kText},        {"graphic", kText}, {"levelUnlock", kInt}, {"unlockType", UnlockType()},
+        {"unlockCost", kInt}, {"rarity", kInt},
     };
     fields.insert(fields.end(), own.begin(), own.end());
     return fields;
 }
 
 const EntryType& Body() {
-    static const EntryType type("VehicleBodyDataSO",
-                                WithBase({{"body", kText, true},
-                                          {"bodyName", kText},
-                                          {"baseSpeed", kInt},
-                                          {"baseAcceleration", kInt},
-                                          {"baseHandling", kInt},
-                                          {"defaultColor", kText},
-                                          {"specialColor1", kText},
-                                          {"specialColor2", kText},
-                                          {"upgradeSpeedCost", kInt, true},
-                                          {"upgradeAccCost", kInt, true},
-                                          {"upgradeHandlingCost", kInt, true}}));
+    static const EntryType type("VehicleBodyDataSO", WithBase({{"body", kText, true},
+                                                               {"bodyName", kText},
+                                                               {"baseSpeed", kInt},
+                                                               {"baseAcceleration", kInt},
+                                                               {"baseHandling", kInt},
+                                                               {"defaultColor", kText},
+                                                               {"specialColor1", kText},
+                                                               {"specialColor2", kText},
+                                                               {"upgradeSpeedCost", kInt, true},
+                                                               {"upgradeAccCost", kInt, true},
+                                                               {"upgradeHandlingCost", kInt, true}}));
     return type;
 }
 

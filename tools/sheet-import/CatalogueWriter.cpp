@@ -6,7 +6,8 @@
 namespace sheetimport {
 
 std::optional<CatalogueText> CatalogueWriter::Compose(const SheetContainer& container,
-                                                      const std::filesystem::path& folder, std::string& error) {
+                                                      const std::filesystem::path& folder,
+                                                      std::string& error) {
     const std::filesystem::path file = folder / container.file;
     platform::Json document = platform::Json::object();
     if (std::filesystem::exists(file)) {

@@ -19,8 +19,8 @@ struct CatalogueText {
 class CatalogueWriter {
 public:
     // The file's text with the lists in place, or none with the reason when the present file cannot be read.
-    static std::optional<CatalogueText> Compose(const SheetContainer& container, const std::filesystem::path& folder,
-                                                std::string& error);
+    static std::optional<CatalogueText> Compose(const SheetContainer& container,
+                                                const std::filesystem::path& folder, std::string& error);
     static bool Write(const CatalogueText& catalogue);
 };
 

@@ -12,7 +12,8 @@ void CsvFilePageSource::Download(const SheetIDAttribute& sheet, std::function<vo
     std::optional<std::string> text = platform::TextFiles::Read(file);
     PageText page = text ? PageText{true, std::move(*text), {}}
                          : PageText{false, {}, "Reading page '" + sheet.id + "' failed: " + file.string()};
-    engine::MainThread::Post([onDone = std::move(onDone), page = std::move(page)]() mutable { onDone(std::move(page)); });
+    engine::MainThread::Post(
+        [onDone = std::move(onDone), page = std::move(page)]() mutable { onDone(std::move(page)); });
 }
 
 }  // namespace sheetimport

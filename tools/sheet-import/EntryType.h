@@ -26,7 +26,8 @@ struct EntryField {
 // The fields of one kind of catalogue entry, in the order they are written. Headers name these fields.
 class EntryType {
 public:
-    EntryType(std::string name, std::vector<EntryField> fields) : m_Name(std::move(name)), m_Fields(std::move(fields)) {}
+    EntryType(std::string name, std::vector<EntryField> fields)
+        : m_Name(std::move(name)), m_Fields(std::move(fields)) {}
 
     const std::string& Name() const { return m_Name; }
     // The field of the name, or none.

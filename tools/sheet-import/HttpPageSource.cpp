@@ -1,5 +1,7 @@
 #include "HttpPageSource.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "platform/http/HttpUrl.h"
@@ -29,7 +31,8 @@ std::optional<std::string> HttpPageSource::ServiceOrigin(std::string_view host, 
     if (origin.find("://") == std::string::npos) origin = "https://" + origin;
     while (!origin.empty() && origin.back() == '/') origin.pop_back();
     const std::optional<platform::HttpUrl> url = platform::ParseHttpUrl(origin);
-    if (!url || url->hasUserInfo || origin.find_first_of("/?#", origin.find("://") + 3) != std::string::npos) {
+    if (!url || url->hasUserInfo ||
+        origin.find_first_of("/?#", origin.find("://") + 3) != std::string::npos) {
         error = "The host '" + std::string(host) + "' is no service address";
         return std::nullopt;
     }

@@ -28,8 +28,8 @@ public:
     void Download(const SheetIDAttribute& sheet, std::function<void(PageText)> onDone) override;
 
 private:
-    std::string m_Origin;          // scheme, host and port of the service
-    std::string m_DocumentID;      // the spreadsheet document
+    std::string m_Origin;           // scheme, host and port of the service
+    std::string m_DocumentID;       // the spreadsheet document
     platform::HttpClient m_Client;  // one client for the whole run
 };
 

@@ -80,7 +80,8 @@ std::unique_ptr<IPageSource> PageSource(const Options& options, std::ostream& er
 bool Import(SheetContainer& database, IPageSource& source, std::ostream& out, std::ostream& err) {
     RequestSheet request(database, source);
     request.onOutputChanged = [&](const std::string& text) {
-        out << "[" << std::lround(request.Progress() * 100.0f) << "%] " << database.name << ": " << text << "\n";
+        out << "[" << std::lround(request.Progress() * 100.0f) << "%] " << database.name << ": " << text
+            << "\n";
     };
     request.Run();
     while (request.IsRunning()) {

@@ -70,7 +70,8 @@ void RequestSheet::PopulateNext() {
 void RequestSheet::OnPage(PageText page) {
     SheetList& list = container.lists[m_Next];
     if (!page.ok) return Fail(page.error);
-    const std::string error = list.sheet.useGVIZ ? HandleResultGVIZ(page.text, list) : HandleResult(page.text, list);
+    const std::string error =
+        list.sheet.useGVIZ ? HandleResultGVIZ(page.text, list) : HandleResult(page.text, list);
     if (!error.empty()) return Fail(error);
     ++m_Next;
     PopulateNext();
@@ -144,7 +145,8 @@ bool RequestSheet::ParseBool(std::string_view text) {
 platform::Json RequestSheet::ParseList(std::string_view text, const CellType& elementType) {
     platform::Json list = platform::Json::array();
     for (const std::string_view line : Lines(text))
-        if (std::optional<platform::Json> element = Parse(line, elementType)) list.push_back(std::move(*element));
+        if (std::optional<platform::Json> element = Parse(line, elementType))
+            list.push_back(std::move(*element));
     return list;
 }
 
@@ -175,7 +177,8 @@ std::vector<std::string> RequestSheet::Split(std::string_view line) {
 
 // ------------------------------------------------------------------ page readers
 
-void RequestSheet::SetField(platform::Json& entry, const EntryField& field, std::string_view text, bool readLists) {
+void RequestSheet::SetField(platform::Json& entry, const EntryField& field, std::string_view text,
+                            bool readLists) {
     if (field.isList) {
         if (readLists) entry[field.name] = ParseList(text, field.type);
         return;
@@ -197,7 +200,8 @@ std::vector<const EntryField*> RequestSheet::MatchHeaders(const std::vector<std:
 
 std::string RequestSheet::HandleResult(std::string_view text, SheetList& list) {
     const std::vector<std::string> rows = CsvReader::Rows(text);
-    const std::vector<std::string> headers = rows.empty() ? std::vector<std::string>{} : CsvReader::Cells(rows[0]);
+    const std::vector<std::string> headers =
+        rows.empty() ? std::vector<std::string>{} : CsvReader::Cells(rows[0]);
     const std::vector<const EntryField*> fields = MatchHeaders(headers, *list.type);
     platform::Json entries = platform::Json::array();
     for (size_t row = 1; row < rows.size(); ++row) {

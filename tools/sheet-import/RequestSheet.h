@@ -55,9 +55,9 @@ public:
     std::string HandleResult(std::string_view text, SheetList& list);
     std::string HandleResultGVIZ(std::string_view text, SheetList& list);
 
-    SheetContainer& container;                              // the database being filled
-    std::function<void(SheetContainer&)> onComplete;        // after the last list
-    std::function<void()> onError;                          // when a page fails
+    SheetContainer& container;                        // the database being filled
+    std::function<void(SheetContainer&)> onComplete;  // after the last list
+    std::function<void()> onError;                    // when a page fails
     std::function<void(const std::string&)> onOutputChanged;
     std::function<void(float)> onProgressChanged;
     bool abort = false;  // stops the run after the current page
@@ -67,15 +67,16 @@ private:
     void OnPage(PageText page);
     void Fail(const std::string& error);
     // Sets a field of the entry from a cell; a list field only when lists are read.
-    static void SetField(platform::Json& entry, const EntryField& field, std::string_view text, bool readLists);
+    static void SetField(platform::Json& entry, const EntryField& field, std::string_view text,
+                         bool readLists);
     // The fields the headers name, none for a header without a field (with its warning).
     static std::vector<const EntryField*> MatchHeaders(const std::vector<std::string>& headers,
                                                        const EntryType& type);
 
     IPageSource& m_Source;
-    std::string output;    // the current status text
-    float progress = 0;    // 0..1 over the whole run
-    size_t m_Next = 0;     // the list being filled
+    std::string output;  // the current status text
+    float progress = 0;  // 0..1 over the whole run
+    size_t m_Next = 0;   // the list being filled
     bool m_Running = false;
     std::string m_Error;
     engine::LifeToken<RequestSheet> m_Life{this};  // seen by the download callbacks

@@ -12,9 +12,9 @@ class EntryType;
 
 // One list of a database that a spreadsheet page fills.
 struct SheetList {
-    std::string field;                     // the list's name in the catalogue file
-    SheetIDAttribute sheet;                // the page that fills it
-    const EntryType* type = nullptr;       // its entries' type, or none when unknown
+    std::string field;                                 // the list's name in the catalogue file
+    SheetIDAttribute sheet;                            // the page that fills it
+    const EntryType* type = nullptr;                   // its entries' type, or none when unknown
     platform::Json entries = platform::Json::array();  // filled by the import
 };
 

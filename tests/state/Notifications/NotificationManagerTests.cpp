@@ -50,8 +50,8 @@ protected:
 
     static void SetLocalNow(int year, int month, int day, int hour, int minute) {
         const engine::DateTime local = *engine::DateTime::FromFields(year, month, day, hour, minute, 0);
-        core::Clock::Install(std::make_unique<core::SystemClock>(local, local.AddHours(-2),
-                                                                 engine::Time::realtimeSinceStartupAsDouble()));
+        core::Clock::Install(std::make_unique<core::SystemClock>(
+            local, local.AddHours(-2), engine::Time::realtimeSinceStartupAsDouble()));
     }
     static void SwitchOn(bool on) { platform::PlayerPrefs::SetInt("enablePushNoti", on ? 1 : 0); }
 
@@ -121,8 +121,8 @@ TEST_F(NotificationManagerTest, SwitchedOnTheFirstRebuildSchedulesTheDailyAndCom
     EXPECT_EQ(PropertyValues("notification_status"), std::vector<std::string>{"Allowed"});
 
     const std::vector<LocalDateTime> expected = {
-        At(3, 15, 7, 59), At(3, 15, 11, 59), At(3, 15, 19, 59), At(3, 16, 7, 59),  At(3, 16, 11, 59),
-        At(3, 16, 19, 59), At(3, 17, 7, 59), At(3, 17, 11, 59), At(3, 17, 19, 59), At(3, 18, 19, 59),
+        At(3, 15, 7, 59),  At(3, 15, 11, 59), At(3, 15, 19, 59), At(3, 16, 7, 59),  At(3, 16, 11, 59),
+        At(3, 16, 19, 59), At(3, 17, 7, 59),  At(3, 17, 11, 59), At(3, 17, 19, 59), At(3, 18, 19, 59),
         At(3, 21, 19, 59), At(3, 24, 19, 59), At(3, 28, 19, 59),
     };
     EXPECT_EQ(ScheduledTimes(), expected);

@@ -26,8 +26,8 @@ protected:
         EngineFixture::SetUp();
         const engine::DateTime utc =
             *engine::DateTime::FromFields(2025, 3, 14, 15, 0, 0, engine::DateTimeKind::Utc);
-        core::Clock::Install(std::make_unique<core::SystemClock>(utc.AddHours(2), utc,
-                                                                 engine::Time::realtimeSinceStartupAsDouble()));
+        core::Clock::Install(std::make_unique<core::SystemClock>(
+            utc.AddHours(2), utc, engine::Time::realtimeSinceStartupAsDouble()));
         gameInfo = engine::AssetDatabase::Create<state::GameInfoDataSO>("GameInfoDataSO");
         player = engine::AssetDatabase::Create<state::PlayerDataSO>("PlayerDataSO");
         player->m_Path = "player_data";
@@ -93,7 +93,8 @@ TEST_F(SessionCounterTest, AStartCountsOnlyLongAfterTheLastSaveAndAfterTheEngage
         gameInfo->Data()->SetSession(3);
         StartCounter();
         PlayPausedFor(c.secondsPlayed);
-        EXPECT_EQ(Session(), 3 + c.sessionsAdded) << c.minutesSinceSave << " min, " << c.secondsPlayed << " s";
+        EXPECT_EQ(Session(), 3 + c.sessionsAdded)
+            << c.minutesSinceSave << " min, " << c.secondsPlayed << " s";
         EXPECT_EQ(recorded, c.sessionsAdded ? std::vector<int32_t>{4} : std::vector<int32_t>{});
     }
 }

@@ -81,11 +81,13 @@ protected:
 };
 
 TEST_F(ImportSheetCommandTest, APageFromTheServiceEndsAsTheCatalogueFileTheGameReads) {
-    LoopbackServer server({{"/spreadsheets/d/doc%201%2Fb/gviz/tq?tqx=out:csv&gid=2",
-                            LoopbackServer::Answer(200, kWheelPage)}});
-    ASSERT_EQ(Run({"--host", server.Url(""), "--document", "doc 1/b", "VehicleWheelDatabase"}), 0) << err.str();
+    LoopbackServer server(
+        {{"/spreadsheets/d/doc%201%2Fb/gviz/tq?tqx=out:csv&gid=2", LoopbackServer::Answer(200, kWheelPage)}});
+    ASSERT_EQ(Run({"--host", server.Url(""), "--document", "doc 1/b", "VehicleWheelDatabase"}), 0)
+        << err.str();
     EXPECT_EQ(Read("VehicleWheelDatabase.json"), kWheelFile);
-    EXPECT_NE(out.str().find("VehicleWheelDatabase: Downloading page '2'..."), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("VehicleWheelDatabase: Downloading page '2'..."), std::string::npos)
+        << out.str();
 
     const state::VehicleCatalogue catalogue = state::VehicleCatalogueLoader::Load(folder);
     ASSERT_EQ(catalogue.wheel->GetDataBase().size(), 2u);
@@ -118,7 +120,8 @@ TEST_F(ImportSheetCommandTest, AFailingPageEndsTheRunWithItsMessageAndWritesNoth
     WritePage("1", "\"id\",\"colorName\"\n\"c_1\"\n");
     ASSERT_TRUE(platform::TextFiles::WriteAtomically(folder / "VehicleBodyDatabase.json", "{}"));
     EXPECT_EQ(Run({"--csv-folder", (folder / "pages").string()}), 1);
-    EXPECT_NE(err.str().find("VehicleColorDatabase: Row 1 of page '1' has 1 cells for 2 headers"), std::string::npos)
+    EXPECT_NE(err.str().find("VehicleColorDatabase: Row 1 of page '1' has 1 cells for 2 headers"),
+              std::string::npos)
         << err.str();
     EXPECT_EQ(Read("VehicleBodyDatabase.json"), "{}") << "the body page succeeded, yet nothing is written";
     EXPECT_FALSE(std::filesystem::exists(folder / "VehicleColorDatabase.json"));

@@ -33,7 +33,8 @@ public:
     void Download(const SheetIDAttribute& sheet, std::function<void(PageText)> onDone) override {
         requested.push_back(sheet.id);
         const auto it = pages.find(sheet.id);
-        PageText page = it == pages.end() ? PageText{false, {}, "no page " + sheet.id} : PageText{true, it->second, {}};
+        PageText page =
+            it == pages.end() ? PageText{false, {}, "no page " + sheet.id} : PageText{true, it->second, {}};
         engine::MainThread::Post([onDone, page] { onDone(page); });
     }
     std::map<std::string, std::string> pages;  // page id -> CSV text
@@ -71,7 +72,8 @@ TEST_F(PageReaderTest, AHeaderWithoutAFieldIsWarnedAndItsColumnIgnored) {
 }
 
 TEST_F(PageReaderTest, AShortRowEndsThePageWithAnErrorButAClosingLineBreakIsNoRow) {
-    EXPECT_EQ(request.HandleResult("id,count\na,1\nb\n", List()), "Row 2 of page 'p1' has 1 cells for 2 headers");
+    EXPECT_EQ(request.HandleResult("id,count\na,1\nb\n", List()),
+              "Row 2 of page 'p1' has 1 cells for 2 headers");
     EXPECT_EQ(request.HandleResult("id,count\na,1\nb,2\n", List()), "");
     EXPECT_EQ(List().entries.size(), 2u);
     EXPECT_NE(request.HandleResult("id,count\na,1\n\n", List()), "") << "a blank row before the end is short";
@@ -93,9 +95,11 @@ TEST_F(PageReaderTest, TheVisualisationReaderSkipsRowsWithoutIdAndColumnsWithout
         {"id": "", "count": 1, "tags": [], "ratio": 0.0},
         {"id": "", "count": 3, "tags": [], "ratio": 0.0}])"))
         << "lists are not read from this export";
-    EXPECT_EQ(output, (std::vector<std::string>{"Analysing headers...", "Populating list of defs 'database'<Row>..."}));
+    EXPECT_EQ(output, (std::vector<std::string>{"Analysing headers...",
+                                                "Populating list of defs 'database'<Row>..."}));
     EXPECT_FLOAT_EQ(request.Progress(), 1.0f);
-    EXPECT_EQ(request.HandleResultGVIZ("\"id\",\"count\"\n\"a\"\n", List()), "Row 1 of page 'p1' has 1 cells for 2 headers");
+    EXPECT_EQ(request.HandleResultGVIZ("\"id\",\"count\"\n\"a\"\n", List()),
+              "Row 1 of page 'p1' has 1 cells for 2 headers");
 }
 
 TEST_F(PageReaderTest, ARunFillsEveryListInOrderAndCompletes) {
@@ -116,7 +120,8 @@ TEST_F(PageReaderTest, ARunFillsEveryListInOrderAndCompletes) {
     EXPECT_TRUE(log->Contains(engine::LogType::Error, "Could not identify type of defs stored in unknown"));
     EXPECT_EQ(container.lists[0].entries.size(), 1u);
     EXPECT_EQ(container.lists[2].entries.at(0).at("id"), "b");
-    EXPECT_NEAR(progress.back(), 2.0f / 3.0f, 1e-6) << "each list is a third of the run; the unknown one adds nothing";
+    EXPECT_NEAR(progress.back(), 2.0f / 3.0f, 1e-6)
+        << "each list is a third of the run; the unknown one adds nothing";
 }
 
 TEST_F(PageReaderTest, AFailingPageAbortsTheRunWithOneErrorAndNoCompletion) {

@@ -24,14 +24,14 @@ TEST_F(RequestSheetParserTest, IntegersWarnWhenTheyDoNotParse) {
         bool warns;
     };
     const std::vector<Case> cases = {
-        {"42", 42, false}, {"-7", -7, false}, {" 5 ", 5, false},
-        {"4.5", 0, true},  {"abc", 0, true},  {"", 0, true},
-        {"99999999999", 0, true},
+        {"42", 42, false}, {"-7", -7, false}, {" 5 ", 5, false},        {"4.5", 0, true},
+        {"abc", 0, true},  {"", 0, true},     {"99999999999", 0, true},
     };
     for (const Case& c : cases) {
         engine::ScopedLogCapture log;
         EXPECT_EQ(RequestSheet::ParseInt(c.text), c.value) << c.text;
-        EXPECT_EQ(log->Contains(engine::LogType::Warning, "Error at parsing '" + c.text + "' to Integer"), c.warns)
+        EXPECT_EQ(log->Contains(engine::LogType::Warning, "Error at parsing '" + c.text + "' to Integer"),
+                  c.warns)
             << c.text;
     }
 }
@@ -44,7 +44,8 @@ TEST_F(RequestSheetParserTest, FloatsTakeCommasAsDecimalPointsAndBoolsTheirOptio
     for (const auto& [text, value] : floats) EXPECT_EQ(RequestSheet::ParseFloat(text), value) << text;
 
     const std::vector<std::pair<std::string, bool>> bools = {
-        {"Yes", true}, {"TRUE", true}, {"true", true}, {"NO", false}, {"false", false}, {"1", false}, {"", false},
+        {"Yes", true},    {"TRUE", true}, {"true", true}, {"NO", false},
+        {"false", false}, {"1", false},   {"", false},
     };
     for (const auto& [text, value] : bools) EXPECT_EQ(RequestSheet::ParseBool(text), value) << text;
     EXPECT_TRUE(log->Entries().empty()) << "neither logs";
