@@ -122,7 +122,7 @@ std::unique_ptr<Travion::TravionManager> ReadTravionManager(
         bool isScene = false;
         document->Read(entry, "asset", asset);
         document->Read(entry, "isScene", isScene);
-        element->reference = Travion::AssetReferenceElement(asset, isScene);
+        element->reference = Travion::AssetReferenceElement(engine::AssetReference(asset), isScene);
         Travion::TravionElement* raw = element.get();
         AssetDatabase::Add(std::move(element));
         manager->elementCollection.elements.emplace_back(raw);

@@ -1,5 +1,7 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/ResettableState.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,6 +30,10 @@ int64_t DaysFromCivil(int y, int m, int d) {
     for (int i = 1; i < m; ++i) days += DaysInMonth(y, i);
     return days + d - 1;
 }
+
+struct DeviceClock {
+    std::function<DateTime()> utcNow;  // set by tests; none reads the system clock
+};
 
 struct Civil {
     int year, month, day, dayOfYear;
@@ -97,9 +103,14 @@ DateTime DateTime::Now() {
 }
 
 DateTime DateTime::UtcNow() {
+    if (const auto& source = ResettableState<DeviceClock>().utcNow) return source();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     return FromSystemSeconds(ns / 1'000'000'000, ns % 1'000'000'000, false);
+}
+
+void DateTime::SetUtcNowSource(std::function<DateTime()> source) {
+    ResettableState<DeviceClock>().utcNow = std::move(source);
 }
 
 int DateTime::Year() const { return CivilFromDays(m_Ticks / TimeSpan::TicksPerDay).year; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -51,6 +52,9 @@ public:
     // The device's clock.
     static DateTime Now();
     static DateTime UtcNow();
+    // Where UtcNow reads: the system clock, or the source a test sets; none (and every engine reset)
+    // restores the system clock.
+    static void SetUtcNowSource(std::function<DateTime()> source);
 
     int Year() const;
     int Month() const;

@@ -17,6 +17,11 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
     m_Match = Mathf::Clamp01(match);
 }
 
+void CanvasScaler::MatchWidthOrHeightToScreen() {
+    const float screenAspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    m_Match = screenAspect < m_ReferenceResolution.x / m_ReferenceResolution.y ? 0.0f : 1.0f;
+}
+
 float CanvasScaler::ComputeScaleFactor() const {
     switch (m_ScaleMode) {
         case ScaleMode::ConstantPixelSize:

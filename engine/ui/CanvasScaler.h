@@ -21,6 +21,8 @@ public:
     // 0 matches the width, 1 the height; clamped to [0, 1].
     float matchWidthOrHeight() const { return m_Match; }
     void SetMatchWidthOrHeight(float match);
+    // Matches the width on screens narrower than the reference resolution, else the height.
+    void MatchWidthOrHeightToScreen();
     // The factor of the constant pixel size mode.
     float scaleFactor() const { return m_ScaleFactor; }
     void SetScaleFactor(float factor) { m_ScaleFactor = factor; }

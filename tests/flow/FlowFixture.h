@@ -129,7 +129,7 @@ private:
     T* MakeElement(Travion::TravionManager& manager, const std::string& key, bool isScene = false) {
         Type<T>();
         T* element = engine::AssetDatabase::Create<T>(key);
-        element->reference = Travion::AssetReferenceElement(key, isScene);
+        element->reference = Travion::AssetReferenceElement(engine::AssetReference(key), isScene);
         manager.elementCollection.elements.emplace_back(element);
         return element;
     }

@@ -14,8 +14,8 @@ using engine::AsyncOperationHandle;
 using engine::AsyncOperationStatus;
 using engine::SceneInstance;
 
-AssetReferenceElement::AssetReferenceElement(std::string assetId, bool isScene)
-    : m_AssetId(std::move(assetId)), m_IsScene(isScene) {}
+AssetReferenceElement::AssetReferenceElement(engine::AssetReference reference, bool isScene)
+    : m_Reference(std::move(reference)), m_IsScene(isScene) {}
 
 bool AssetReferenceElement::IsReady() const {
     const auto& operation = m_State->operation;
@@ -53,8 +53,7 @@ SceneElementHandle* AssetReferenceElement::MoveHandleToScene(const SceneInstance
 
 void AssetReferenceElement::HandleReferenceTemplate(const std::shared_ptr<AddCommand>& command) {
     const bool isUI = dynamic_cast<AddUICommand*>(command.get()) != nullptr;
-    auto load =
-        Addressables::InstantiateAsync(m_AssetId, TravionRuntimeController::TemplateElementContainer(isUI));
+    auto load = m_Reference.InstantiateAsync(TravionRuntimeController::TemplateElementContainer(isUI));
     m_State->operation = load;
     load.Completed(
         [weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<engine::GameObject*>& done) {
@@ -69,7 +68,7 @@ void AssetReferenceElement::HandleReferenceTemplate(const std::shared_ptr<AddCom
 }
 
 void AssetReferenceElement::HandleReferenceScene(const std::shared_ptr<AddCommand>& command) {
-    auto load = Addressables::LoadSceneAsync(m_AssetId, engine::LoadSceneMode::Additive, true, 100);
+    auto load = m_Reference.LoadSceneAsync(engine::LoadSceneMode::Additive, true, 100);
     m_State->operation = load;
     load.Completed(
         [weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<SceneInstance>& done) {
@@ -86,7 +85,7 @@ void AssetReferenceElement::HandleReferenceScene(const std::shared_ptr<AddComman
 }
 
 void AssetReferenceElement::HandleReferenceSceneWithActiveHandle(const std::shared_ptr<AddCommand>& command) {
-    auto load = Addressables::LoadSceneAsync(m_AssetId, engine::LoadSceneMode::Additive, false, 100);
+    auto load = m_Reference.LoadSceneAsync(engine::LoadSceneMode::Additive, false, 100);
     m_State->operation = load;
     load.Completed(
         [weak = std::weak_ptr<AddCommand>(command)](const AsyncOperationHandle<SceneInstance>& done) {
@@ -106,8 +105,7 @@ void AssetReferenceElement::HandleReferenceSceneWithActiveHandle(const std::shar
 
 void AssetReferenceElement::HandleReleaseScene(const std::shared_ptr<IReleaseCompleted>& completed) {
     m_State->isReleasing = true;
-    auto unload =
-        Addressables::UnloadSceneAsync(AsyncOperationHandle<SceneInstance>(m_State->operation.State()));
+    auto unload = m_Reference.UnLoadScene();
     unload.Completed(
         [weak = std::weak_ptr<State>(m_State), completed](const AsyncOperationHandle<SceneInstance>& done) {
             const auto state = weak.lock();
@@ -123,7 +121,7 @@ void AssetReferenceElement::HandleReleaseScene(const std::shared_ptr<IReleaseCom
 
 void AssetReferenceElement::HandleReleaseTemplate(engine::GameObject* instance,
                                                   const std::shared_ptr<IReleaseCompleted>& completed) {
-    if (instance && !Addressables::ReleaseInstance(instance)) engine::Object::Destroy(instance);
+    if (instance && !engine::AssetReference::ReleaseInstance(instance)) engine::Object::Destroy(instance);
     if (completed) completed->UnloadCompleted(true);
 }
 

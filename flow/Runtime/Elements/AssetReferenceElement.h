@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/assets/SceneInstance.h"
 #include "flow/Runtime/Elements/ElementReleaseMode.h"
@@ -20,10 +20,10 @@ class SceneElementHandle;
 // The keyed asset of an element: an object template or a scene, with the operation that loaded it.
 class AssetReferenceElement {
 public:
-    AssetReferenceElement() : AssetReferenceElement(std::string()) {}
-    explicit AssetReferenceElement(std::string assetId, bool isScene = false);
+    AssetReferenceElement() = default;
+    explicit AssetReferenceElement(engine::AssetReference reference, bool isScene = false);
 
-    const std::string& assetId() const { return m_AssetId; }
+    const engine::AssetReference& assetReference() const { return m_Reference; }
     bool IsScene() const { return m_IsScene; }
     // The current operation is done (or there is none) and no release runs.
     bool IsReady() const;
@@ -55,7 +55,7 @@ private:
     static void HandleReleaseTemplate(engine::GameObject* instance,
                                       const std::shared_ptr<IReleaseCompleted>& completed);
 
-    std::string m_AssetId;                                       // the catalogue key
+    engine::AssetReference m_Reference;                          // the keyed asset
     bool m_IsScene = false;                                      // the asset is a scene
     std::shared_ptr<State> m_State = std::make_shared<State>();  // operation and release flag
 };
