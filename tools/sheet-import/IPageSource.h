@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "SheetID.h"
+#include "SheetIDAttribute.h"
 
 namespace sheetimport {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SheetID.h"
+#include "SheetIDAttribute.h"
 #include "platform/json/JsonText.h"
 
 namespace sheetimport {
