@@ -38,9 +38,11 @@
 #include "state/Loading/InitializationLoader.h"
 #include "state/Loading/LoadingHandleManager.h"
 #include "state/Manager/GameManager.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/PlayerData/PlayerDataSO.h"
 #include "state/RemoteConfig/FirebaseManager.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
+#include "state/Session/SessionCounter.h"
 
 namespace app {
 namespace {
@@ -65,6 +67,7 @@ void BuildFirstScene(engine::Scene) {
     auto* loader = startup->AddComponent<state::InitializationLoader>();
     loader->m_ManagerPath = engine::AssetReference(flow::kManagerScene);
     loader->m_TextSettingPath = engine::AssetReference(kTextSettingsKey);
+    GameObject::Create("SessionCounter")->AddComponent<state::SessionCounter>();
 }
 
 // The text settings asset: the default font faces named in content/text/TextSettings.json.
@@ -127,6 +130,10 @@ void AddManagerSceneObjects() {
     manager->playerData = assets.player;
     manager->gameRemote = assets.remote;
     manager->featureData = assets.feature;
+    // The first scene's session counter waits for the game information made here.
+    if (auto* counter = GameObject::FindObjectOfType<state::SessionCounter>())
+        counter->m_GameInfoData = engine::AssetDatabase::FindFirst<state::GameInfoDataSO>();
+    GameObject::Create("NotificationManager")->AddComponent<state::NotificationManager>();
     AddAdvertising(assets);
     AddAudioManager();
 }

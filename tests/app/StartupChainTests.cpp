@@ -23,8 +23,11 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/FakeBackendClient.h"
+#include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Manager/GameManager.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/PlayerData/PlayerDataSO.h"
+#include "state/Session/SessionCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -105,6 +108,18 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);
+    EXPECT_NE(engine::GameObject::FindObjectOfType<state::NotificationManager>(), nullptr);
+}
+
+TEST_F(StartupChainTest, TheFirstScenesSessionCounterGetsTheGameInformationOfTheManagerScene) {
+    Start();
+    Frame();
+    auto* counter = engine::GameObject::FindObjectOfType<state::SessionCounter>();
+    ASSERT_NE(counter, nullptr) << "placed in the first scene";
+    ASSERT_TRUE(FramesUntil([] { return IsLoaded(app::flow::kManagerScene); }));
+    Frame();
+    EXPECT_EQ(counter->m_GameInfoData.Get(), engine::AssetDatabase::FindFirst<state::GameInfoDataSO>());
+    EXPECT_NE(counter->m_GameInfoData.Get(), nullptr);
 }
 
 TEST_F(StartupChainTest, TheBarStaysUnderItsCapUntilTheMinimumTimeAndActivationComesOnce) {
