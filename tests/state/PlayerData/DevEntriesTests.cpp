@@ -20,6 +20,7 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebugger.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebuggerTemplate.h"
+#include "state/LevelCollection/LevelCollectionSO.h"
 #include "state/Seams/SimpleNotificationHook.h"
 #include "state/support/StateFixture.h"
 
@@ -106,7 +107,7 @@ protected:
 };
 
 const std::vector<std::string> kDefaultIds = {"SetSession1", "SetLevelStreetRacing", "Add Finance",
-                                              "Toggle Ads", "ShowAdVisual", "Copy Instance Id"};
+                                              "Toggle Ads", "ShowAdVisual", "Toggle 1v1", "Copy Instance Id"};
 const std::vector<std::string> kGameIds = {"ShowPlayerData"};
 
 TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
@@ -126,6 +127,7 @@ TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
         {"Default", "Add Finance", typeid(Dashboard_InputSelection)},
         {"Default", "Toggle Ads", typeid(Dashboard_Button)},
         {"Default", "ShowAdVisual", typeid(Dashboard_Button)},
+        {"Default", "Toggle 1v1", typeid(Dashboard_Button)},
         {"Default", "Copy Instance Id", typeid(Dashboard_Button)},
         {"Game", "ShowPlayerData", typeid(Dashboard_Button)},
     };
@@ -227,6 +229,21 @@ TEST_F(DevEntriesTest, ToggleAdsFlipsTheSavedFlagWithItsToastAndTheBanner) {
               (std::vector<std::pair<std::string, float>>{{"Hide Ads", 160.0f}, {"Show Ads", 160.0f}}));
     EXPECT_EQ(service.calls, (std::vector<std::string>{"HideBanner", "ShowBanner"}));
     EXPECT_EQ(PropertyValues("status_remove_ads"), (std::vector<std::string>{"true", "false"}));
+}
+
+TEST_F(DevEntriesTest, Toggle1v1FlipsTheSwitchStoresItAndPressedTwiceRestoresBoth) {
+    LoadDashboard();
+    player->LoadData();
+    auto* entry = Entry<Dashboard_Button>("Default", "Toggle 1v1");
+    ASSERT_NE(entry, nullptr);
+    entry->Click();
+    EXPECT_TRUE(state::LevelCollectionSO::OverrideDisable1v1Mode());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("Disable1v1", -1), 1);
+    entry->Click();
+    EXPECT_FALSE(state::LevelCollectionSO::OverrideDisable1v1Mode());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("Disable1v1", -1), 0);
+    EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Disable 1v1 Mode", 160.0f},
+                                                                       {"Enable 1v1 Mode", 160.0f}}));
 }
 
 TEST_F(DevEntriesTest, ShowAdVisualOpensTheSdkCanvas) {
