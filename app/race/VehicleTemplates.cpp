@@ -288,7 +288,8 @@ engine::Prefab VehicleTemplates::RaceCar() {
                     auto* collider = wheel->AddComponent<engine::WheelCollider>();
                     collider->SetRadius(kWheelRadius);
                     collider->SetSuspensionDistance(0.25f);
-                    collider->SetSuspensionSpring({40000.0f, 4500.0f, 0.5f});
+                    // Stiff enough to carry the car under the road's own pull of 25.
+                    collider->SetSuspensionSpring({120000.0f, 6000.0f, 0.5f});
                     collider->SetForwardFriction({1.2f});
                     collider->SetSidewaysFriction({1.6f});
                     GameObject* model = Child(*wheel, "Model");

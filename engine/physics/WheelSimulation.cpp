@@ -18,20 +18,50 @@ void WheelSimulation::Add(WheelCollider& wheel) {
     if (wheel.m_InWorld) return;
     wheel.m_InWorld = true;
     m_Wheels.push_back(&wheel);
+    m_Resolved = false;
 }
 
 void WheelSimulation::Remove(WheelCollider& wheel) {
     if (!wheel.m_InWorld) return;
     wheel.m_InWorld = false;
     std::erase(m_Wheels, &wheel);
+    m_Resolved = false;
+}
+
+void WheelSimulation::Clear() {
+    m_Wheels.clear();
+    m_Resolved = false;
+}
+
+// A wheel's body changes only with the rigid bodies that exist or with the objects above the wheel.
+bool WheelSimulation::OwnersStale() const {
+    if (!m_Resolved || m_ResolvedGeneration != Rigidbody::s_Generation) return true;
+    for (size_t i = 0; i < m_Wheels.size(); ++i)
+        if (!m_Parents[i].Unchanged(*m_Wheels[i]->transform())) return true;
+    return false;
+}
+
+void WheelSimulation::ResolveOwners() {
+    const size_t count = m_Wheels.size();
+    m_Owners.resize(count);
+    m_WheelsOnBody.resize(count);
+    m_Parents.resize(count, PlacementWatch(PlacementWatch::Watched::ScaleAndParents));
+    for (size_t i = 0; i < count; ++i) {
+        m_Owners[i] = m_Wheels[i]->gameObject()->GetComponentInParent<Rigidbody>();
+        m_Parents[i].Remember(*m_Wheels[i]->transform());
+    }
+    for (size_t i = 0; i < count; ++i)
+        m_WheelsOnBody[i] = static_cast<float>(std::count(m_Owners.begin(), m_Owners.end(), m_Owners[i]));
+    m_ResolvedGeneration = Rigidbody::s_Generation;
+    m_Resolved = true;
 }
 
 void WheelSimulation::Step(float dt, const PhysicsWorld& world, const PhysicsQueries& queries) {
-    m_Owners.clear();
-    for (WheelCollider* wheel : m_Wheels) m_Owners.push_back(wheel->attachedRigidbody());
+    if (OwnersStale()) ResolveOwners();
     for (size_t i = 0; i < m_Wheels.size(); ++i) {
-        const auto wheelsOnBody = std::count(m_Owners.begin(), m_Owners.end(), m_Owners[i]);
-        StepWheel(*m_Wheels[i], m_Owners[i], static_cast<float>(wheelsOnBody), dt, world, queries);
+        Rigidbody* owner = m_Owners[i];
+        if (owner && !owner->isActiveAndEnabled()) owner = nullptr;
+        StepWheel(*m_Wheels[i], owner, m_WheelsOnBody[i], dt, world, queries);
     }
 }
 
