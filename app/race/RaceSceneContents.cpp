@@ -42,7 +42,8 @@ T* FindOrCreate(const std::string& name) {
 
 race::CountryDataSO* Roster() {
     if (auto* roster = engine::AssetDatabase::FindFirst<race::CountryDataSO>()) return roster;
-    std::unique_ptr<race::CountryDataSO> roster = race::CountryDataSO::Read(race::CountryDataSO::DefaultFile());
+    std::unique_ptr<race::CountryDataSO> roster =
+        race::CountryDataSO::Read(race::CountryDataSO::DefaultFile());
     race::CountryDataSO* raw = roster.get();
     engine::AssetDatabase::Add(std::move(roster));
     return raw;
@@ -50,7 +51,8 @@ race::CountryDataSO* Roster() {
 
 race::CarPlaceInfoManager* AddPlaceTags(race::CarActorManager& actors, state::GameInfoDataSO* gameInfo,
                                         state::FeatureDataSO* feature) {
-    const race::PlaceInfoSettings settings = race::PlaceInfoSettings::Read(race::PlaceInfoSettings::DefaultFile());
+    const race::PlaceInfoSettings settings =
+        race::PlaceInfoSettings::Read(race::PlaceInfoSettings::DefaultFile());
     auto* tags = GameObject::Create("CarPlaceInfoManager")->AddComponent<race::CarPlaceInfoManager>();
     tags->m_CountryData = Roster();
     tags->m_CarActorManager = &actors;
@@ -62,7 +64,8 @@ race::CarPlaceInfoManager* AddPlaceTags(race::CarActorManager& actors, state::Ga
         tag->SetActive(false);
         tags->carPlacesOffline.emplace_back(tag->GetComponent<race::CarPlaceInfo>());
     }
-    GameObject* own = engine::Instantiate(race::CarPlaceInfoTemplates::PlayerTag(gameInfo), tags->transform());
+    GameObject* own =
+        engine::Instantiate(race::CarPlaceInfoTemplates::PlayerTag(gameInfo), tags->transform());
     own->SetActive(false);
     tags->playerCarName = own->GetComponent<race::PlayerCarPlaceInfo>();
     return tags;
@@ -101,13 +104,15 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     director->m_GameInfoData = gameInfo;
     director->m_GameRemoteData = assets.remote;
     director->_gamePlayMode = &registry;
-    director->gamePlayManagerEventChannel = FindOrCreate<race::GamePlayManagerEventChannelSO>(kDirectorChannel);
+    director->gamePlayManagerEventChannel =
+        FindOrCreate<race::GamePlayManagerEventChannelSO>(kDirectorChannel);
     director->_playerVehicle = engine::AssetDatabase::FindFirst<state::PlayerVehicle>();
     director->m_MainCamera = &raceCamera;
     director->vehicleConstructor = builder;
     director->carPlaceInfoManager = tags;
     director->_pauseCanvas = overlay->GetComponent<race::PauseCanvasController>();
-    director->m_HideObject = {engine::Ref<GameObject>(actors->gameObject()), engine::Ref<GameObject>(tags->gameObject())};
+    director->m_HideObject = {engine::Ref<GameObject>(actors->gameObject()),
+                              engine::Ref<GameObject>(tags->gameObject())};
 }
 
 }  // namespace app

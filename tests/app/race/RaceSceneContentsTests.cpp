@@ -59,8 +59,8 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
 
     auto* director = engine::GameObject::FindObjectOfType<race::GamePlayManager>();
     ASSERT_NE(director, nullptr);
-    auto* channel =
-        engine::AssetDatabase::Find<race::GamePlayManagerEventChannelSO>(app::RaceSceneContents::kDirectorChannel);
+    auto* channel = engine::AssetDatabase::Find<race::GamePlayManagerEventChannelSO>(
+        app::RaceSceneContents::kDirectorChannel);
     ASSERT_NE(channel, nullptr);
     EXPECT_EQ(channel->RaiseEvent(), director);
     EXPECT_EQ(state::GamePlayManagerHook::Get(), director);
@@ -74,9 +74,11 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     EXPECT_FALSE(director->progressManager->enabled()) << "until a race starts";
 
     // No mode has a logic template in this build: the loading ends and the home screen is asked for.
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "No mode logic could be loaded: the race level is not built."));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "No mode logic could be loaded: the race level is not built."));
     EXPECT_FALSE(director->m_IsLoadingLevel);
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Invalid key 'Flow/MainMenuElement': no such keyed asset."));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "Invalid key 'Flow/MainMenuElement': no such keyed asset."));
 }
 
 }  // namespace
