@@ -110,6 +110,8 @@ struct ChainCase {
     bool removeAds = false;
     bool knockOutLost = false;
     Trace ran;
+    int32_t adsMinLevel = 1;
+    bool bodyOwned = true;
 };
 
 class ChainTest : public GamePlayManagerTest, public ::testing::WithParamInterface<ChainCase> {};
@@ -119,6 +121,8 @@ TEST_P(ChainTest, EachStepRunsOrFallsThroughByItsRule) {
     Activate();
     registry->GetCurrentLogic()->EndGameStep = c.steps;
     if (c.removeAds) gameInfo->Data()->SetRemoveAds(state::SafeBool(true));
+    remote->Data()->interstitialAds_MinLevel = c.adsMinLevel;
+    vehicle->GetGamePlayBody()->isUnlock = c.bodyOwned;
     director->SetIsKnockOutMode(c.knockOutLost);
     SetPlayerLevel(c.levelRaced);
     director->StartRace();
@@ -153,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"rank", "garage", "create 4 fade"}},
         ChainCase{"ads at level 1", {Step::Ads, Step::CheckKey}, 1, false, false, {"ads", "create 2 fade"}},
+        ChainCase{"ads before its level", {Step::Ads}, 2, false, false, {"create 3 fade"}, 3},
+        ChainCase{"ads from its level on", {Step::Ads}, 3, false, false, {"ads", "create 4 fade"}, 3},
+        ChainCase{"upgrade view of a locked body fades",
+                  {Step::UpgradeView},
+                  3,
+                  false,
+                  false,
+                  {"create 4 fade"},
+                  1,
+                  false},
         ChainCase{"check key last reloads", {Step::CheckKey}, 3, false, false, {"create 4 fade"}},
         ChainCase{"gift above its level", {Step::Gift}, 7, false, false, {"gift", "create 8 fade"}},
         ChainCase{"gift at its level", {Step::Gift}, 6, false, false, {"create 7 fade"}},
