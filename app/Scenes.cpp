@@ -35,13 +35,15 @@
 #include "state/Feature/FeatureDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
-#include "state/PlayerData/PlayerDataSO.h"
 #include "state/Loading/GameLocalSyncDataLoading.h"
 #include "state/Loading/InitializationLoader.h"
 #include "state/Loading/LoadingHandleManager.h"
 #include "state/Manager/GameManager.h"
+#include "state/Notifications/NotificationManager.h"
+#include "state/PlayerData/PlayerDataSO.h"
 #include "state/RemoteConfig/FirebaseManager.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
+#include "state/Session/SessionCounter.h"
 
 namespace app {
 namespace {
@@ -66,6 +68,7 @@ void BuildFirstScene(engine::Scene) {
     auto* loader = startup->AddComponent<state::InitializationLoader>();
     loader->m_ManagerPath = engine::AssetReference(flow::kManagerScene);
     loader->m_TextSettingPath = engine::AssetReference(kTextSettingsKey);
+    GameObject::Create("SessionCounter")->AddComponent<state::SessionCounter>();
 }
 
 // The text settings asset: the default font faces named in content/text/TextSettings.json.
@@ -77,8 +80,9 @@ std::unique_ptr<engine::DataAsset> ReadTextSettings() {
     std::string bold;
     if (file && file->Read("defaultFont", regular)) {
         file->Read("defaultFontBold", bold);
-        settings->defaultFont = engine::Font::Load(engine::Font::FindFontFile(regular),
-                                                   bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
+        settings->defaultFont =
+            engine::Font::Load(engine::Font::FindFontFile(regular),
+                               bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
     }
     return settings;
 }
@@ -127,6 +131,10 @@ void AddManagerSceneObjects() {
     manager->playerData = assets.player;
     manager->gameRemote = assets.remote;
     manager->featureData = assets.feature;
+    // The first scene's session counter waits for the game information made here.
+    if (auto* counter = GameObject::FindObjectOfType<state::SessionCounter>())
+        counter->m_GameInfoData = engine::AssetDatabase::FindFirst<state::GameInfoDataSO>();
+    GameObject::Create("NotificationManager")->AddComponent<state::NotificationManager>();
     AddAdvertising(assets);
     AddAudioManager();
 }
@@ -172,6 +180,8 @@ void RegisterScenes() {
     services::RegisterSdkSettingsLoaders();
 }
 
-const char* FirstSceneName() { return "Startup"; }
+const char* FirstSceneName() {
+    return "Startup";
+}
 
 }  // namespace app

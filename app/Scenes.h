@@ -11,8 +11,8 @@ void AddManagerSceneObjects();
 // The scene the game starts in.
 const char* FirstSceneName();
 
-inline constexpr const char* kLoadingScene = "LoadingScene";    // the loading element's scene
-inline constexpr const char* kRaceScene = "RaceScene";          // the race element's scene
+inline constexpr const char* kLoadingScene = "LoadingScene";  // the loading element's scene
+inline constexpr const char* kRaceScene = "RaceScene";        // the race element's scene
 inline constexpr const char* kTextSettingsKey = "Settings/TextSettings";
 
 }  // namespace app

@@ -22,7 +22,8 @@ namespace {
 using Morvik::Advertisement::AdUnitData;
 
 std::optional<platform::SettingsFile> Open(const char* folder, const std::string& name) {
-    return platform::SettingsFile::Load(platform::DataFolders::ContentPath() / folder / (name + ".json"), name);
+    return platform::SettingsFile::Load(platform::DataFolders::ContentPath() / folder / (name + ".json"),
+                                        name);
 }
 
 // {"interstitialId": ..., "rewardedVideoId": ..., "bannerId": ..., "aoaId": ...} under the member.
@@ -66,14 +67,16 @@ void RegisterSdkSettingsLoaders() {
         config.iosEnvironment = ReadEnvironment(file, "iosEnvironment");
     });
     using namespace Morvik::Advertisement;
-    Register<Max::Default::AdConfig_MaxDefault>("ads", "AdConfig_MaxDefault", [](const auto& file, auto& config) {
-        ReadUnits(file, "android", config.android);
-        ReadUnits(file, "ios", config.ios);
-    });
-    Register<Admob::AdConfig_AdmobDefault>("ads", "AdConfig_AdmobDefault", [](const auto& file, auto& config) {
-        ReadUnits(file, "android", config.android);
-        ReadUnits(file, "ios", config.ios);
-    });
+    Register<Max::Default::AdConfig_MaxDefault>("ads", "AdConfig_MaxDefault",
+                                                [](const auto& file, auto& config) {
+                                                    ReadUnits(file, "android", config.android);
+                                                    ReadUnits(file, "ios", config.ios);
+                                                });
+    Register<Admob::AdConfig_AdmobDefault>("ads", "AdConfig_AdmobDefault",
+                                           [](const auto& file, auto& config) {
+                                               ReadUnits(file, "android", config.android);
+                                               ReadUnits(file, "ios", config.ios);
+                                           });
     Register<AdmobMaxFighter::AdConfig_AdmobMaxFighter>(
         "ads", "AdConfig_AdmobMaxFighter", [](const auto& file, auto& config) {
             ReadUnits(file, "maxAndroid", config.maxAndroid);

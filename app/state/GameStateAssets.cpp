@@ -52,12 +52,11 @@ GameStateAssets Make() {
     const VehicleCatalogue catalogue = VehicleCatalogueLoader::Load(VehicleCatalogueLoader::DefaultFolder());
     VehicleTemplates::Register(catalogue);
 
-    auto* remote = Make<GameRemoteDataSO>("GameRemoteDataSO", [](GameRemoteDataSO& asset) {
-        asset.m_Path = "remote_data";
-    });
-    auto* segments = Make<UserSegmentationDataSO>("UserSegmentationDataSO", [&](UserSegmentationDataSO& asset) {
-        asset.ReadFile(content / "state" / "user_segments.json");
-    });
+    auto* remote = Make<GameRemoteDataSO>("GameRemoteDataSO",
+                                          [](GameRemoteDataSO& asset) { asset.m_Path = "remote_data"; });
+    auto* segments = Make<UserSegmentationDataSO>(
+        "UserSegmentationDataSO",
+        [&](UserSegmentationDataSO& asset) { asset.ReadFile(content / "state" / "user_segments.json"); });
     auto* vehicle = Make<PlayerVehicle>("PlayerVehicle", [](PlayerVehicle&) {});
     auto* finance = Make<FinanceDataSO>("FinanceDataSO", [vehicle](FinanceDataSO& asset) {
         asset.enable_ReEncode = true;
@@ -101,7 +100,8 @@ GameStateAssets Make() {
         asset.m_GameInfoData = gameInfo;
         asset.m_StreetRacingData = street;
     });
-    assets.feature = Make<FeatureDataSO>("FeatureDataSO", [](FeatureDataSO& asset) { asset.m_Path = "feature_data"; });
+    assets.feature =
+        Make<FeatureDataSO>("FeatureDataSO", [](FeatureDataSO& asset) { asset.m_Path = "feature_data"; });
     assets.levels = Make<LevelCollectionSO>("LevelCollectionSO", [&](LevelCollectionSO& asset) {
         asset.m_GameRemoteData = remote;
         ReadLevelCollection(content / "levels" / "collection.json", asset);
@@ -112,7 +112,8 @@ GameStateAssets Make() {
 }  // namespace
 
 void ReadLevelCollection(const std::filesystem::path& file, state::LevelCollectionSO& levels) {
-    const std::optional<platform::SettingsFile> document = platform::SettingsFile::Load(file, "Level collection");
+    const std::optional<platform::SettingsFile> document =
+        platform::SettingsFile::Load(file, "Level collection");
     if (!document) return;
     levels.mapReference = ReadReferences(*document, "mapReference");
     levels.nitroChallengeMap = ReadReferences(*document, "nitroChallengeMap");
@@ -134,7 +135,7 @@ void ReadLevelCollection(const std::filesystem::path& file, state::LevelCollecti
 }
 
 GameStateAssets MakeGameStateAssets() {
-    if (auto* player = engine::AssetDatabase::Find<state::PlayerDataSO>("state::PlayerDataSO"))
+    if (auto* player = engine::AssetDatabase::Find<state::PlayerDataSO>("PlayerDataSO"))
         return {player, engine::AssetDatabase::FindFirst<state::GameRemoteDataSO>(),
                 engine::AssetDatabase::FindFirst<state::FeatureDataSO>(),
                 engine::AssetDatabase::FindFirst<state::LevelCollectionSO>()};

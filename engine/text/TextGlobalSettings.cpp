@@ -9,8 +9,12 @@ struct InstalledTextSettings {
 };
 }  // namespace
 
-TextGlobalSettings* TextGlobalSettings::Global() { return ResettableState<InstalledTextSettings>().settings.Get(); }
+TextGlobalSettings* TextGlobalSettings::Global() {
+    return ResettableState<InstalledTextSettings>().settings.Get();
+}
 
-void TextGlobalSettings::SetGlobal(TextGlobalSettings* settings) { ResettableState<InstalledTextSettings>().settings = settings; }
+void TextGlobalSettings::SetGlobal(TextGlobalSettings* settings) {
+    ResettableState<InstalledTextSettings>().settings = settings;
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
     static TextGlobalSettings* Global();
     static void SetGlobal(TextGlobalSettings* settings);
 
-    std::shared_ptr<Font> defaultFont;     // none: the engine's default font
+    std::shared_ptr<Font> defaultFont;    // none: the engine's default font
     Ref<SpriteAsset> defaultSpriteAsset;  // none: inline sprites are not drawn
 };
 

@@ -20,15 +20,25 @@ using engine::AsyncOperationHandle;
 using engine::AsyncOperationStatus;
 using engine::GameObject;
 
-LevelCollectionSO::Statics& LevelCollectionSO::GetStatics() { return engine::ResettableState<Statics>(); }
+LevelCollectionSO::Statics& LevelCollectionSO::GetStatics() {
+    return engine::ResettableState<Statics>();
+}
 
-int32_t LevelCollectionSO::TOTAL_NITRO_LEVEL() { return GetStatics().TOTAL_NITRO_LEVEL; }
+int32_t LevelCollectionSO::TOTAL_NITRO_LEVEL() {
+    return GetStatics().TOTAL_NITRO_LEVEL;
+}
 
-void LevelCollectionSO::SetTOTAL_NITRO_LEVEL(int32_t value) { GetStatics().TOTAL_NITRO_LEVEL = value; }
+void LevelCollectionSO::SetTOTAL_NITRO_LEVEL(int32_t value) {
+    GetStatics().TOTAL_NITRO_LEVEL = value;
+}
 
-bool LevelCollectionSO::OverrideDisable1v1Mode() { return GetStatics().OverrideDisable1v1Mode; }
+bool LevelCollectionSO::OverrideDisable1v1Mode() {
+    return GetStatics().OverrideDisable1v1Mode;
+}
 
-void LevelCollectionSO::SetOverrideDisable1v1Mode(bool value) { GetStatics().OverrideDisable1v1Mode = value; }
+void LevelCollectionSO::SetOverrideDisable1v1Mode(bool value) {
+    GetStatics().OverrideDisable1v1Mode = value;
+}
 
 void LevelCollectionSO::OnObjectEnabled() {
     ResidentDataAsset::OnObjectEnabled();
@@ -58,8 +68,8 @@ void LevelCollectionSO::OnRemoteConfigUpdate() {
 
 void LevelCollectionSO::AddCustomLevel() {
     for (const RemoteLevel& remote : remoteMaps) {
-        const auto place = static_cast<size_t>(std::clamp<int32_t>(remote.indexInsert, 0,
-                                                                   static_cast<int32_t>(mapReference.size())));
+        const auto place = static_cast<size_t>(
+            std::clamp<int32_t>(remote.indexInsert, 0, static_cast<int32_t>(mapReference.size())));
         mapReference.insert(mapReference.begin() + static_cast<std::ptrdiff_t>(place), remote.map);
     }
 }
@@ -72,8 +82,8 @@ void LevelCollectionSO::RemoveCustomLevel() {
     });
 }
 
-std::optional<AssetReference> LevelCollectionSO::Wrapped(const std::vector<AssetReference>& list, int32_t index,
-                                                         std::string_view listName) {
+std::optional<AssetReference> LevelCollectionSO::Wrapped(const std::vector<AssetReference>& list,
+                                                         int32_t index, std::string_view listName) {
     if (list.empty()) {
         engine::Debug::LogError(fmt::format("The level collection has no {} map.", listName));
         return std::nullopt;
@@ -94,14 +104,16 @@ std::optional<AssetReference> LevelCollectionSO::GetLevelReference(int32_t level
 }
 
 AsyncOperationHandle<GameObject*> LevelCollectionSO::PreloadLevel(int32_t level, int32_t knockOutLevel) {
-    const std::optional<AssetReference> reference = GetLevelReference(level, knockOutLevel, isPreload1vs1Mode);
+    const std::optional<AssetReference> reference =
+        GetLevelReference(level, knockOutLevel, isPreload1vs1Mode);
     if (!reference) return {};
     m_IsPreload = true;
     m_PreloadReference = *reference;
     auto load = reference->InstantiateAsync();
-    load.Completed([self = engine::Ref<LevelCollectionSO>(this)](const AsyncOperationHandle<GameObject*>& done) {
-        if (LevelCollectionSO* collection = self.Get()) collection->OnPreloadDone(done);
-    });
+    load.Completed(
+        [self = engine::Ref<LevelCollectionSO>(this)](const AsyncOperationHandle<GameObject*>& done) {
+            if (LevelCollectionSO* collection = self.Get()) collection->OnPreloadDone(done);
+        });
     return load;
 }
 
@@ -123,8 +135,9 @@ void LevelCollectionSO::GetLevel(int32_t level, int32_t knockOutLevel, engine::C
 engine::Routine LevelCollectionSO::IEWaitPreload(int32_t level, int32_t knockOutLevel, engine::Camera* camera,
                                                  LevelCallback callback) {
     const engine::Ref<LevelCollectionSO> self(this);
+    const engine::Ref<engine::Camera> watched(camera);  // the camera may go while the preload runs
     while (self && self->m_IsPreload) co_await engine::NextFrame();
-    if (self) self->HandOutLevel(level, knockOutLevel, camera, std::move(callback));
+    if (self) self->HandOutLevel(level, knockOutLevel, watched.Get(), std::move(callback));
 }
 
 void LevelCollectionSO::HandOutLevel(int32_t level, int32_t knockOutLevel, engine::Camera* camera,

@@ -77,9 +77,9 @@ public:
     bool isCustomLevelEnable() const { return m_IsCustomLevelEnable; }
 
     // ------------------------------------------------------------------ set in the asset
-    engine::Ref<GameRemoteDataSO> m_GameRemoteData;       // whose update event it follows
-    std::vector<engine::AssetReference> mapReference;     // normal levels in play order
-    std::vector<RemoteLevel> remoteMaps;                  // extra levels
+    engine::Ref<GameRemoteDataSO> m_GameRemoteData;         // whose update event it follows
+    std::vector<engine::AssetReference> mapReference;       // normal levels in play order
+    std::vector<RemoteLevel> remoteMaps;                    // extra levels
     std::vector<engine::AssetReference> nitroChallengeMap;  // two maps per tournament level
     std::vector<engine::AssetReference> streetRacingMap;
     std::vector<engine::AssetReference> knockOutMap;

@@ -22,11 +22,7 @@ using engine::AsyncOperationStatus;
 void InitializationLoader::OnObjectStarted() {
     engine::Addressables::InitializeAsync().Completed(
         [self = engine::Ref<InitializationLoader>(this)](const AsyncOperationHandle<void>& done) {
-            if (InitializationLoader* loader = self.Get()) {
-                loader->OnAssetsInitialized(done);
-            } else if (done.Status() != AsyncOperationStatus::Succeeded) {
-                StopAt("A (keyed assets)", done);
-            }
+            if (InitializationLoader* loader = self.Get()) loader->OnAssetsInitialized(done);
         });
     InitializeLocalization();
     engine::Tweens::Init();
@@ -54,7 +50,8 @@ void InitializationLoader::OnAssetsInitialized(const AsyncOperationHandle<void>&
         return;
     }
     m_TextSettingPath.LoadAssetAsync<engine::DataAsset>().Completed(
-        [self = engine::Ref<InitializationLoader>(this)](const AsyncOperationHandle<engine::DataAsset*>& loaded) {
+        [self = engine::Ref<InitializationLoader>(this)](
+            const AsyncOperationHandle<engine::DataAsset*>& loaded) {
             if (InitializationLoader* loader = self.Get()) loader->OnTextSettingsLoaded(loaded);
         });
 }
@@ -89,7 +86,8 @@ void InitializationLoader::OnManagerSceneLoaded(const AsyncOperationHandle<engin
 }
 
 void InitializationLoader::StopAt(std::string_view step, const engine::AsyncOperationHandleBase& failed) {
-    engine::Debug::LogError(fmt::format("Start-up stopped at step {}: {}", step, failed.OperationException()));
+    engine::Debug::LogError(
+        fmt::format("Start-up stopped at step {}: {}", step, failed.OperationException()));
     if (failed.IsValid()) engine::Addressables::Release(failed);
 }
 

@@ -20,12 +20,13 @@ constexpr int kProgressLoadingId = 3;
 }
 
 void LoadingHandleManager::OnEnable() {
-    Travion::FlowObservable::Event<Travion::LoadingElement>()->OnActive.Add(this, &LoadingHandleManager::Loading);
+    Travion::FlowObservable::Event<Travion::LoadingElement>()->OnActive.Add(this,
+                                                                            &LoadingHandleManager::Loading);
 }
 
 void LoadingHandleManager::OnDisable() {
-    Travion::FlowObservable::Event<Travion::LoadingElement>()->OnActive.Remove(this,
-                                                                                &LoadingHandleManager::Loading);
+    Travion::FlowObservable::Event<Travion::LoadingElement>()->OnActive.Remove(
+        this, &LoadingHandleManager::Loading);
 }
 
 void LoadingHandleManager::Loading() {
@@ -47,7 +48,9 @@ void LoadingHandleManager::Initialization() {
     });
 }
 
-float LoadingHandleManager::GetProgress() { return handle ? handle->Progress() : 0.0f; }
+float LoadingHandleManager::GetProgress() {
+    return handle ? handle->Progress() : 0.0f;
+}
 
 void LoadingHandleManager::SetBar(float target) {
     if (Travion::ProgressLoading* bar = progress.Get()) bar->UpdateProgress(target);

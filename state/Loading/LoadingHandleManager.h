@@ -20,8 +20,8 @@ namespace state {
 // and activates the race scene. The bar never passes 0.85 while loading and shows 0.9 at activation.
 class LoadingHandleManager : public GameDataAbstract {
 public:
-    static constexpr float kLoadingCap = 0.85f;      // the bar's ceiling while loading
-    static constexpr float kActivationMark = 0.9f;   // the bar at activation
+    static constexpr float kLoadingCap = 0.85f;     // the bar's ceiling while loading
+    static constexpr float kActivationMark = 0.9f;  // the bar at activation
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,8 +12,12 @@ void QualityManager::Initialization() {
     engine::Time::SetFixedDeltaTime(kIdleFixedStep);
 }
 
-void QualityManager::NormalSpeed() { engine::Time::SetFixedDeltaTime(kRaceFixedStep); }
+void QualityManager::NormalSpeed() {
+    engine::Time::SetFixedDeltaTime(kRaceFixedStep);
+}
 
-void QualityManager::LowSpeed() { engine::Time::SetFixedDeltaTime(kIdleFixedStep); }
+void QualityManager::LowSpeed() {
+    engine::Time::SetFixedDeltaTime(kIdleFixedStep);
+}
 
 }  // namespace state

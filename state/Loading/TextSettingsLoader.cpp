@@ -4,8 +4,12 @@
 
 namespace state {
 
-engine::TextGlobalSettings* TextSettingsLoader::settings() { return engine::TextGlobalSettings::Global(); }
+engine::TextGlobalSettings* TextSettingsLoader::settings() {
+    return engine::TextGlobalSettings::Global();
+}
 
-void TextSettingsLoader::SetSettings(engine::TextGlobalSettings* value) { engine::TextGlobalSettings::SetGlobal(value); }
+void TextSettingsLoader::SetSettings(engine::TextGlobalSettings* value) {
+    engine::TextGlobalSettings::SetGlobal(value);
+}
 
 }  // namespace state

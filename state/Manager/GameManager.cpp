@@ -71,14 +71,21 @@ void GameManager::SetIsStartGame(bool value) {
     GetStatics().IsStartGame = value;
 }
 
+GameManager* GameManager::instance() {
+    return GetStatics().instance;
+}
 
-GameManager* GameManager::instance() { return GetStatics().instance; }
+void GameManager::Awake() {
+    GetStatics().instance = this;
+}
 
-void GameManager::Awake() { GetStatics().instance = this; }
+void GameManager::Start() {
+    core::SpeedUnitsUtility::SetUp();
+}
 
-void GameManager::Start() { core::SpeedUnitsUtility::SetUp(); }
-
-void GameManager::OnEnable() { ForceSaveGameData().Add(this, &GameManager::SaveGameData); }
+void GameManager::OnEnable() {
+    ForceSaveGameData().Add(this, &GameManager::SaveGameData);
+}
 
 void GameManager::OnDestroy() {
     Statics& statics = GetStatics();
@@ -91,7 +98,8 @@ void GameManager::OnDestroy() {
 void GameManager::OnAppFocus(bool focus) {
     if (!instance()) return;
     if (focus) {
-        core::MainThreadDispatcher::RunOnMainThread([] { onApplicationResume().Raise(); }, "ApplicationResume");
+        core::MainThreadDispatcher::RunOnMainThread([] { onApplicationResume().Raise(); },
+                                                    "ApplicationResume");
         return;
     }
     onApplicationStop().Raise();

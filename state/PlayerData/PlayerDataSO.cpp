@@ -15,6 +15,7 @@
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/RemoteConfig/FirebaseManager.h"
 #include "state/Seams/DeveloperToast.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
@@ -106,6 +107,8 @@ void PlayerDataSO::DevFunc_Build_DataAsset() {
     dashboard::RegisterDevButton("ShowPlayerData", "Game", [self] {
         if (PlayerDataSO* asset = self.Get()) asset->ShowPlayerData();
     });
+    dashboard::RegisterDevButton("SentTestNotification", dashboard::DevDashboardView::kDefaultGroup,
+                                 &NotificationManager::SentTestNotification);
 }
 
 void PlayerDataSO::ToggleAds() {

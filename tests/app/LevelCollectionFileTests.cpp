@@ -38,9 +38,10 @@ TEST_F(LevelCollectionFileTest, TheShippedCollectionNamesRegisteredLevels) {
     EXPECT_FALSE(levels.remoteMaps.empty());
     EXPECT_EQ(levels.nitroChallengeMap.size() % 2, 0u) << "two maps per tournament level";
     auto& catalog = engine::Addressables::Catalog();
-    for (const auto* list : {&levels.mapReference, &levels.knockOutMap, &levels.streetRacingMap,
-                             &levels.nitroChallengeMap})
-        for (const engine::AssetReference& map : *list) EXPECT_TRUE(catalog.Contains(map.RuntimeKey())) << map.ToString();
+    for (const auto* list :
+         {&levels.mapReference, &levels.knockOutMap, &levels.streetRacingMap, &levels.nitroChallengeMap})
+        for (const engine::AssetReference& map : *list)
+            EXPECT_TRUE(catalog.Contains(map.RuntimeKey())) << map.ToString();
     for (const auto& remote : levels.remoteMaps) EXPECT_TRUE(catalog.Contains(remote.map.RuntimeKey()));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -18,10 +19,15 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/render/QualitySettings.h"
 #include "flow/Runtime/Loading/ProgressLoading.h"
+#include "platform/adnetwork_a/FakeMaxClient.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/FakeBackendClient.h"
+#include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Manager/GameManager.h"
+#include "state/Notifications/NotificationManager.h"
+#include "state/PlayerData/PlayerDataSO.h"
+#include "state/Session/SessionCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -34,7 +40,7 @@ class StartupChainTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        platform::MaxClient::InstallFake();
+        maxClient = &platform::MaxClient::InstallFake();
         platform::AdmobClient::InstallFake();
         app::RegisterGame();
     }
@@ -59,15 +65,20 @@ protected:
         }
         return done();
     }
+    platform::FakeMaxClient* maxClient = nullptr;  // network A, which serves the banner
+
     static bool RaceSceneActive() { return ActiveScene() == app::kRaceScene; }
-    static Travion::ProgressLoading* Bar() { return engine::GameObject::FindObjectOfType<Travion::ProgressLoading>(true); }
+    static Travion::ProgressLoading* Bar() {
+        return engine::GameObject::FindObjectOfType<Travion::ProgressLoading>(true);
+    }
 };
 
 TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceScene) {
     engine::ScopedLogCapture log;
     std::vector<std::string> loaded;
     std::optional<bool> loadingExistedAtFirstUnload;
-    SceneManager::sceneLoaded.Add([&](Scene scene, engine::LoadSceneMode) { loaded.push_back(scene.name()); });
+    SceneManager::sceneLoaded.Add(
+        [&](Scene scene, engine::LoadSceneMode) { loaded.push_back(scene.name()); });
     Start();
     const bool reached = FramesUntil([&] {
         if (!loadingExistedAtFirstUnload && !IsLoaded(app::FirstSceneName()))
@@ -81,15 +92,34 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
                                                 app::kLoadingScene, app::kRaceScene}));
     EXPECT_EQ(loadingExistedAtFirstUnload, std::optional<bool>(true));
     EXPECT_TRUE(state::GameManager::LoadDataCompleted());
-    EXPECT_NE(state::GameManager::instance(), nullptr);
+    ASSERT_NE(state::GameManager::instance(), nullptr);
+    EXPECT_EQ(engine::AssetDatabase::FindAll<state::PlayerDataSO>().size(), 1u);
+    ASSERT_NE(state::GameManager::instance()->playerData.Get(), nullptr);
+    EXPECT_NE(state::GameManager::instance()->playerData->Data(), nullptr)
+        << "the manager saves the loaded record";
     FramesUntil([] { return !IsLoaded(app::kLoadingScene); }, 20);
     EXPECT_FALSE(IsLoaded(app::kLoadingScene)) << "the loading element is released";
+    FramesUntil([this] { return maxClient->CallCount("ShowBanner") > 0; }, 200);
+    EXPECT_GE(maxClient->CallCount("ShowBanner"), 1u) << "the banner is requested";
     EXPECT_FALSE(IsLoaded(app::FirstSceneName()));
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
         << "the in-race HUD has no template yet";
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);
+    EXPECT_NE(engine::GameObject::FindObjectOfType<state::NotificationManager>(), nullptr);
+}
+
+TEST_F(StartupChainTest, TheFirstScenesSessionCounterGetsTheGameInformationOfTheManagerScene) {
+    Start();
+    Frame();
+    auto* counter = engine::GameObject::FindObjectOfType<state::SessionCounter>();
+    ASSERT_NE(counter, nullptr) << "placed in the first scene";
+    ASSERT_TRUE(FramesUntil([] { return IsLoaded(app::flow::kManagerScene); }));
+    Frame();
+    EXPECT_EQ(counter->m_GameInfoData.Get(), engine::AssetDatabase::FindFirst<state::GameInfoDataSO>());
+    EXPECT_NE(counter->m_GameInfoData.Get(), nullptr);
 }
 
 TEST_F(StartupChainTest, TheBarStaysUnderItsCapUntilTheMinimumTimeAndActivationComesOnce) {
@@ -102,11 +132,12 @@ TEST_F(StartupChainTest, TheBarStaysUnderItsCapUntilTheMinimumTimeAndActivationC
     });
     float highest = 0.0f;
     std::optional<float> completedAt;
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(FramesUntil([&, this] {
         if (!state::GameManager::LoadDataCompleted()) {
             if (Travion::ProgressLoading* bar = Bar()) highest = std::max(highest, bar->targetProgress());
         } else if (!completedAt) {
             completedAt = engine::Time::realtimeSinceStartup();
+            EXPECT_EQ(maxClient->CallCount("ShowBanner"), 0u) << "the banner waits for the race scene";
             if (Travion::ProgressLoading* bar = Bar()) {
                 EXPECT_FLOAT_EQ(bar->targetProgress(), 0.9f);
             }
@@ -152,7 +183,8 @@ TEST_F(StartupChainTest, AFailingStepStopsTheChainOnTheFirstSceneNamingTheStep) 
     engine::LoadSimulation failing;
     failing.failure = "simulated";
     const std::vector<Case> cases = {
-        {"keyed assets", [&] { engine::Addressables::SimulateInitialize(failing); }, "A (keyed assets)", true},
+        {"keyed assets", [&] { engine::Addressables::SimulateInitialize(failing); }, "A (keyed assets)",
+         true},
         {"text settings", [&] { engine::Addressables::Simulate(app::kTextSettingsKey, failing); },
          "B (text settings Settings/TextSettings)", false},
         {"manager scene", [&] { engine::Addressables::Simulate(app::flow::kManagerScene, failing); },

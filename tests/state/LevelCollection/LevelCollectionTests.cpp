@@ -46,8 +46,9 @@ protected:
              std::vector<std::pair<std::string, int>>{{"n", 20}, {"k", 3}, {"c", 5}, {"s", 3}, {"r", 1}})
             for (const engine::AssetReference& map : Maps(prefix, count))
                 engine::Addressables::Catalog().AddTemplate(
-                    map.RuntimeKey(),
-                    engine::Prefab{map.RuntimeKey(), [](engine::GameObject& go) { go.AddComponent<TestRoadMap>(); }});
+                    map.RuntimeKey(), engine::Prefab{map.RuntimeKey(), [](engine::GameObject& go) {
+                                                         go.AddComponent<TestRoadMap>();
+                                                     }});
         engine::Addressables::InitializeAsync();
         Frame();
         remote = engine::AssetDatabase::Create<state::GameRemoteDataSO>("GameRemoteDataSO");
@@ -87,8 +88,9 @@ protected:
     // A level request answered within a few frames: the level's name and knock-out flag.
     std::pair<std::string, bool> Request(LevelCollectionSO& levels, int level, int knockOut) {
         std::optional<std::pair<std::string, bool>> answer;
-        levels.GetLevel(level, knockOut, camera,
-                        [&](state::ILevelRoadMap* map, bool is1vs1) { answer.emplace(NameOf(map), is1vs1); }, runner);
+        levels.GetLevel(
+            level, knockOut, camera,
+            [&](state::ILevelRoadMap* map, bool is1vs1) { answer.emplace(NameOf(map), is1vs1); }, runner);
         for (int i = 0; i < 20 && !answer; ++i) Frame();
         return answer.value_or(std::pair<std::string, bool>{"<no answer>", false});
     }
@@ -112,10 +114,10 @@ TEST_F(LevelCollectionTest, LevelsPickNormalAndKnockOutMapsWithWrapAround) {
         const char* key;
         bool is1vs1;
     };
-    for (const Case& c : {Case{1, 0, "Map/n0", false}, Case{12, 0, "Map/n11", false},
-                          Case{13, 0, "Map/k0", true}, Case{14, 1, "Map/n12", false},
-                          Case{18, 1, "Map/k1", true}, Case{28, 3, "Map/k0", true},
-                          Case{22, 1, "Map/n0", false}, Case{2, 5, "Map/n16", false}}) {
+    for (const Case& c :
+         {Case{1, 0, "Map/n0", false}, Case{12, 0, "Map/n11", false}, Case{13, 0, "Map/k0", true},
+          Case{14, 1, "Map/n12", false}, Case{18, 1, "Map/k1", true}, Case{28, 3, "Map/k0", true},
+          Case{22, 1, "Map/n0", false}, Case{2, 5, "Map/n16", false}}) {
         bool is1vs1 = !c.is1vs1;
         EXPECT_EQ(Key(levels, c.level, c.knockOut, &is1vs1), c.key) << c.level << "/" << c.knockOut;
         EXPECT_EQ(is1vs1, c.is1vs1) << c.level << "/" << c.knockOut;
@@ -206,7 +208,8 @@ TEST_F(LevelCollectionTest, NitroPairsAndStreetMapsAreFoundByIndex) {
     std::optional<std::string> missing;
     levels.GetChallengeLevel(2, 1, camera, [&](state::ILevelRoadMap* map) { missing = NameOf(map); });
     std::optional<std::pair<std::string, int>> street;
-    levels.GetStreetRacingLevel(4, camera, [&](state::ILevelRoadMap* map, int index) { street.emplace(NameOf(map), index); });
+    levels.GetStreetRacingLevel(
+        4, camera, [&](state::ILevelRoadMap* map, int index) { street.emplace(NameOf(map), index); });
     Frames(3);
     EXPECT_EQ(nitro, std::optional<std::string>("Map/c3"));
     EXPECT_EQ(missing, std::optional<std::string>("<none>"));

@@ -37,7 +37,8 @@ protected:
         fakes.backend->ClearCalls();
     }
     static void ForgetStored() {
-        for (const char* key : {kPlayerKey, kRemoteKey, kFeatureKey, kDotsKey}) platform::PlayerPrefs::DeleteKey(key);
+        for (const char* key : {kPlayerKey, kRemoteKey, kFeatureKey, kDotsKey})
+            platform::PlayerPrefs::DeleteKey(key);
     }
     static std::vector<std::string> Written() {
         std::vector<std::string> written;
@@ -87,7 +88,8 @@ TEST_F(GameManagerInstanceTest, FocusLossRunsTheStopHooksBeforeWritingAndResumeG
     core::MainThreadDispatcher::Initialization();
     GameManager::SetLoadDataCompleted(true);
     std::vector<std::string> seen;
-    GameManager::RegisterApplicationStop(GameManager::Hook::Lambda([&] { seen.push_back(Written().empty() ? "stop" : "late"); }));
+    GameManager::RegisterApplicationStop(
+        GameManager::Hook::Lambda([&] { seen.push_back(Written().empty() ? "stop" : "late"); }));
     GameManager::RegisterApplicationResume(GameManager::Hook::Lambda([&] { seen.push_back("resume"); }));
     manager->OnApplicationFocus(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"stop"}));

@@ -21,6 +21,7 @@
 #include "services/Core/SdkDebugger/CanvasSdkDebugger.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebuggerTemplate.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/Seams/SimpleNotificationHook.h"
 #include "state/support/StateFixture.h"
 
@@ -107,7 +108,8 @@ protected:
 };
 
 const std::vector<std::string> kDefaultIds = {"SetSession1", "SetLevelStreetRacing", "Add Finance",
-                                              "Toggle Ads", "ShowAdVisual", "Toggle 1v1", "Copy Instance Id"};
+                                              "Toggle Ads", "ShowAdVisual", "Toggle 1v1", "Copy Instance Id",
+                                              "SentTestNotification"};
 const std::vector<std::string> kGameIds = {"ShowPlayerData"};
 
 TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
@@ -130,6 +132,7 @@ TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
         {"Default", "Toggle 1v1", typeid(Dashboard_Button)},
         {"Default", "Copy Instance Id", typeid(Dashboard_Button)},
         {"Game", "ShowPlayerData", typeid(Dashboard_Button)},
+        {"Default", "SentTestNotification", typeid(Dashboard_Button)},
     };
     for (const Kind& expected : kinds) {
         const dashboard::BaseElementDashboard* element =
@@ -280,6 +283,19 @@ TEST_F(DevEntriesTest, SetSession1ResetsTheSessionCountWithItsToast) {
     entry->Click();
     EXPECT_EQ(gameInfo->Session(), 1);
     EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Current sesson: 1", 160.0f}}));
+}
+
+TEST_F(DevEntriesTest, SentTestNotificationFlipsTheTestNotificationWithItsToast) {
+    LoadDashboard();
+    player->LoadData();
+    auto* entry = Entry<Dashboard_Button>("Default", "SentTestNotification");
+    ASSERT_NE(entry, nullptr);
+    entry->Click();
+    EXPECT_TRUE(state::NotificationManager::testNoti());
+    entry->Click();
+    EXPECT_FALSE(state::NotificationManager::testNoti());
+    EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Send Test Noti", 160.0f},
+                                                                      {"Cancel Test Noti", 160.0f}}));
 }
 
 }  // namespace
