@@ -56,12 +56,6 @@ public:
     void Start() override { engine::Debug::Log("Game started"); }
 };
 
-template <class T>
-T& FindOrCreate(const std::string& name) {
-    if (T* asset = engine::AssetDatabase::Find<T>(name)) return *asset;
-    return *engine::AssetDatabase::Create<T>(name);
-}
-
 void BuildFirstScene(engine::Scene) {
     GameObject* startup = GameObject::Create("Startup");
     startup->AddComponent<StartupProbe>();
@@ -88,20 +82,25 @@ std::unique_ptr<engine::DataAsset> ReadTextSettings() {
 }
 
 void AddAudioManager() {
-    auto& factory = FindOrCreate<core::SoundEmitterFactorySO>("SoundEmitterFactory");
+    auto& factory = engine::AssetDatabase::FindOrCreate<core::SoundEmitterFactorySO>("SoundEmitterFactory");
     factory.m_SoundEmitterPrefab = engine::Prefab{"SoundEmitter", [](GameObject& go) {
                                                       go.AddComponent<engine::AudioSource>();
                                                       go.AddComponent<core::SoundEmitter>();
                                                   }};
-    auto& pool = FindOrCreate<core::SoundEmitterPoolSO>("SoundEmitterPool");
+    auto& pool = engine::AssetDatabase::FindOrCreate<core::SoundEmitterPoolSO>("SoundEmitterPool");
     pool.SetFactory(&factory);
     auto* audio = GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
     audio->m_Pool = &pool;
-    audio->m_SFXEventChannel = &FindOrCreate<core::AudioCueEventChannelSO>("SFXAudioCueChannel");
-    audio->m_MusicEventChannel = &FindOrCreate<core::AudioCueEventChannelSO>("MusicAudioCueChannel");
-    audio->m_SFXVolumeEventChannel = &FindOrCreate<core::FloatEventChannelSO>("SFXVolumeChannel");
-    audio->m_MusicVolumeEventChannel = &FindOrCreate<core::FloatEventChannelSO>("MusicVolumeChannel");
-    audio->m_MasterVolumeEventChannel = &FindOrCreate<core::FloatEventChannelSO>("MasterVolumeChannel");
+    audio->m_SFXEventChannel =
+        &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>("SFXAudioCueChannel");
+    audio->m_MusicEventChannel =
+        &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>("MusicAudioCueChannel");
+    audio->m_SFXVolumeEventChannel =
+        &engine::AssetDatabase::FindOrCreate<core::FloatEventChannelSO>("SFXVolumeChannel");
+    audio->m_MusicVolumeEventChannel =
+        &engine::AssetDatabase::FindOrCreate<core::FloatEventChannelSO>("MusicVolumeChannel");
+    audio->m_MasterVolumeEventChannel =
+        &engine::AssetDatabase::FindOrCreate<core::FloatEventChannelSO>("MasterVolumeChannel");
     audio->m_AudioMixer = &GameMixer::Get();
 }
 

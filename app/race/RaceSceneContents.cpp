@@ -34,12 +34,6 @@ namespace {
 
 using engine::GameObject;
 
-template <class T>
-T* FindOrCreate(const std::string& name) {
-    if (T* asset = engine::AssetDatabase::Find<T>(name)) return asset;
-    return engine::AssetDatabase::Create<T>(name);
-}
-
 race::CountryDataSO* Roster() {
     if (auto* roster = engine::AssetDatabase::FindFirst<race::CountryDataSO>()) return roster;
     std::unique_ptr<race::CountryDataSO> roster =
@@ -90,7 +84,8 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     auto* progress = GameObject::Create("GameProgressManager")->AddComponent<race::GameProgressManager>();
     progress->_modeManager = &registry;
     progress->m_CarActorManager = actors;
-    progress->m_RemindNitroChannel = FindOrCreate<core::BoolEventChannelSO>(kRemindNitroChannel);
+    progress->m_RemindNitroChannel =
+        &engine::AssetDatabase::FindOrCreate<core::BoolEventChannelSO>(kRemindNitroChannel);
     race::CarPlaceInfoManager* tags = AddPlaceTags(*actors, gameInfo, assets.feature);
     auto* builder = GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
     raceCamera.gameObject()->AddComponent<engine::MotionBlur>();
@@ -105,7 +100,7 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     director->m_GameRemoteData = assets.remote;
     director->_gamePlayMode = &registry;
     director->gamePlayManagerEventChannel =
-        FindOrCreate<race::GamePlayManagerEventChannelSO>(kDirectorChannel);
+        &engine::AssetDatabase::FindOrCreate<race::GamePlayManagerEventChannelSO>(kDirectorChannel);
     director->_playerVehicle = engine::AssetDatabase::FindFirst<state::PlayerVehicle>();
     director->m_MainCamera = &raceCamera;
     director->vehicleConstructor = builder;

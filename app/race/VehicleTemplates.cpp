@@ -165,23 +165,17 @@ engine::AudioClip* StartClip() {
     return EngineTone("EngineStart", 50.0f);
 }
 
-template <class T>
-T& FindOrCreate(const char* name) {
-    if (T* asset = engine::AssetDatabase::Find<T>(name)) return *asset;
-    return *engine::AssetDatabase::Create<T>(name);
-}
-
 // The crash cue with its configuration on the effects group.
 void AddCrashSound(GameObject& root, race::CarCollisionEffect& effect) {
-    auto& cue = FindOrCreate<core::AudioCueSingleSO>("CarCrash");
+    auto& cue = engine::AssetDatabase::FindOrCreate<core::AudioCueSingleSO>("CarCrash");
     if (!cue.m_AudioClip)
         cue.m_AudioClip = engine::AudioClip::CreateTone("CarCrashClip", 70.0f, 0.4f, kSampleRate, 0.8f);
-    auto& configuration = FindOrCreate<core::AudioConfigurationSO>("CarCrashConfig");
+    auto& configuration = engine::AssetDatabase::FindOrCreate<core::AudioConfigurationSO>("CarCrashConfig");
     configuration.SetOutputAudioMixerGroup(GameMixer::Get().FindGroup("Master/SFX"));
     auto* crash = Child(root, "CrashSound")->AddComponent<core::AudioCue>();
     crash->m_Cue.m_AudioCue = &cue;
     crash->m_Cue.m_AudioCueEventChannel =
-        &FindOrCreate<core::AudioCueEventChannelSO>(VehicleTemplates::kCrashChannel);
+        &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(VehicleTemplates::kCrashChannel);
     crash->m_Cue.m_AudioConfiguration = &configuration;
     effect.collisionSFX = crash;
 }

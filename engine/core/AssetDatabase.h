@@ -27,6 +27,12 @@ public:
                 if (auto* typed = dynamic_cast<T*>(asset)) return typed;
         return nullptr;
     }
+    // The asset of this type and name, created (and enabled) when there is none.
+    template <class T>
+    static T& FindOrCreate(const std::string& name) {
+        if (T* asset = Find<T>(name)) return *asset;
+        return *Create<T>(name);
+    }
     template <class T>
     static T* FindFirst() {
         for (DataAsset* asset : All())
