@@ -7,7 +7,9 @@ void ShieldModule::UsingShield(int32_t) {}
 void ShieldModule::UsingShieldHasDelay(int32_t) {}
 
 bool ShieldModule::OnShieldHitObstacle() {
-    return false;
+    if (!isUsingShield) return false;
+    RemoveShield(true);
+    return true;
 }
 
 void ShieldModule::RemoveShield(bool) {
