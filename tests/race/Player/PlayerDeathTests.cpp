@@ -196,6 +196,9 @@ TEST_F(PlayerDeathTest, TheRespawnPutsTheRigBehindTheCarAndTheCameraSnapsOnceThe
     ASSERT_EQ(ads.shown.size(), 1u);
     ads.Close();
     ASSERT_TRUE(player->isAlive);
+    EXPECT_LT(Vector3::Distance(rig->transform()->position(), car->transform()->TransformPoint({0.0f, 2.0f, -5.0f})),
+              1e-4f)
+        << "the rig is put back at its place relative to the car";
     Frame();
     EXPECT_FALSE(movement->isForceGround) << "the camera step cleared it";
     const Vector3 snapped = rig->transform()->localPosition();
