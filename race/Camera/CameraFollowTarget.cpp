@@ -18,7 +18,8 @@ void CameraFollowTarget::UpdateTargetTransform(Vector3, Vector3 position, Quater
     engine::Transform* rig = m_Transform.Get();
     if (!rig) return;
     const Vector3 current = rig->localPosition();
-    rig->SetLocalPosition(current + (position - current) * engine::Mathf::Clamp01(currentTranslateSpeed * dt));
+    rig->SetLocalPosition(current +
+                          (position - current) * engine::Mathf::Clamp01(currentTranslateSpeed * dt));
     rig->SetLocalRotation(Quaternion::Slerp(rig->localRotation(), rotation, currentRotateSpeed * dt));
 }
 
@@ -64,8 +65,7 @@ void CameraFollowTarget::FieldOfViewTo(float fieldOfView, float duration, engine
     engine::Camera* camera = mainCamera.Get();
     if (!camera) return;
     engine::Tweens::To<float>([camera] { return camera->fieldOfView(); },
-                                     [camera](float value) { camera->SetFieldOfView(value); }, fieldOfView,
-                                     duration)
+                              [camera](float value) { camera->SetFieldOfView(value); }, fieldOfView, duration)
         .SetEase(ease)
         .SetId(m_InstanceId)
         .SetTarget(camera);

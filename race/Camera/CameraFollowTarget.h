@@ -46,7 +46,8 @@ public:
     engine::AnimationCurve m_AnimationStartGame = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     float m_StartDuration = 1.5f;
     // Ramp of the rotate speed: a little quicker, so the view turns to the road before it closes in.
-    engine::AnimationCurve m_AnimationRotationStartGame = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve m_AnimationRotationStartGame =
+        engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     float m_StartRotationDuration = 1.0f;
     float nitroFieldOfView = 75.0f;                        // field of view while nitro burns
     float timeTransistionStart = 0.4f;                     // seconds to reach it
@@ -55,10 +56,10 @@ public:
     // ------------------------------------------------------------------ state
     float currentTranslateSpeed = 0.0f;  // speeds in use now
     float currentRotateSpeed = 0.0f;
-    engine::Tween translateSpeedTween;   // the start ramps
+    engine::Tween translateSpeedTween;  // the start ramps
     engine::Tween rotateSpeedTween;
-    float cacheFieldOfView = 60.0f;      // the camera's normal field of view
-    int32_t m_InstanceId = 0;            // tag of the field-of-view tween
+    float cacheFieldOfView = 60.0f;  // the camera's normal field of view
+    int32_t m_InstanceId = 0;        // tag of the field-of-view tween
 
 private:
     void FieldOfViewTo(float fieldOfView, float duration, engine::Ease ease);

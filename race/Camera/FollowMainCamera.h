@@ -27,8 +27,8 @@ public:
     float _timeDelay = 0.0f;  // scaled seconds from enabling to playing
 
     // ------------------------------------------------------------------ state
-    engine::Ref<engine::Transform> _target;              // the main camera's transform
-    bool _updateTransform = false;                       // following the camera
+    engine::Ref<engine::Transform> _target;               // the main camera's transform
+    bool _updateTransform = false;                        // following the camera
     engine::Ref<engine::ParticleSystem> _particleSystem;  // the effect
 
 private:

@@ -13,7 +13,7 @@ public:
     // The race ended: any nitro stops at once.
     void OnRaceComplete();
 
-    bool IsUsingNitro = false;  // a nitro runs or winds down; new starts are refused
+    bool IsUsingNitro = false;   // a nitro runs or winds down; new starts are refused
     bool IsNitroEffect = false;  // the nitro effect period, 2 s longer
 };
 

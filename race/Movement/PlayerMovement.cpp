@@ -52,8 +52,8 @@ void PlayerMovement::NitroExpires(float time) {
         nitroFactor = 1.0f;
         return;
     }
-    engine::Tweens::To<float>([this] { return nitroFactor; }, [this](float value) { nitroFactor = value; }, 1.0f,
-                              time)
+    engine::Tweens::To<float>([this] { return nitroFactor; }, [this](float value) { nitroFactor = value; },
+                              1.0f, time)
         .SetEase(engine::Ease::Linear)
         .SetId(m_InstanceID)
         .SetLink(this);
@@ -80,7 +80,8 @@ void PlayerMovement::SetUpCamera(float d) {
 
     cameraOffsetRotationSpeed = std::min(cameraOffsetRotationSpeed + kCameraRampStep, 1.0f);
     cameraTargetRotationSpeed = std::min(cameraTargetRotationSpeed + kCameraRampStep, 1.0f);
-    cameraOffsetRotation = Quaternion::Slerp(cameraOffsetRotation, projectRotation, cameraOffsetRotationSpeed);
+    cameraOffsetRotation =
+        Quaternion::Slerp(cameraOffsetRotation, projectRotation, cameraOffsetRotationSpeed);
     targetUp = cameraOffsetRotation * Vector3::up();
     cameraTargetPosition = vehiclePosition + cameraOffsetRotation * rig->offset;
 
@@ -97,7 +98,8 @@ void PlayerMovement::SetUpCamera(float d) {
         isForceGround = false;
         rig->UpdateTargetTransform(vehiclePosition + projectRotation * rig->offset, lookRotation);
     } else {
-        const Vector3 local = Quaternion::Inverse(cameraTargetRotation) * (vehiclePosition - cameraTargetPosition);
+        const Vector3 local =
+            Quaternion::Inverse(cameraTargetRotation) * (vehiclePosition - cameraTargetPosition);
         const Vector3 side = Vector3::Cross(lookDirection, targetUp);
         cameraTargetPosition = cameraTargetPosition - side * local.x * kCameraSwing;
         const float pitch = std::atan2(local.y, local.z) * Mathf::Rad2Deg - cameraLimitBottomAngle;

@@ -20,16 +20,16 @@ class PlayerCarController;
 // warning toward a computer car closing in from behind.
 class PlayerMovement : public VehicleMovement {
 public:
-    static constexpr float kNoWarning = -2.0f;           // the warning channel's "no car"
-    static constexpr float kCameraRampStep = 0.01f;      // camera smoothing regained per step
-    static constexpr float kMinLookAhead = 20.0f;        // metres ahead of the car the camera looks, at least
-    static constexpr float kMaxLookAhead = 65.0f;        // and at most
-    static constexpr float kCameraSwing = 0.85f;         // share of the car's sideways shift the camera follows
-    static constexpr float kCameraStep = 0.018f;         // seconds of one follow step of the rig
-    static constexpr float kBlurStartSpeed = 20.0f;      // the blur fades in above this speed
-    static constexpr float kBlurPerSpeed = 0.04f;        // fade gained per unit of speed above it
-    static constexpr float kNitroBlurFade = 2.0f;        // fade while nitro burns (blur distance 0)
-    static constexpr float kMinClosing = 0.05f;          // metres a car must close in per step to warn
+    static constexpr float kNoWarning = -2.0f;       // the warning channel's "no car"
+    static constexpr float kCameraRampStep = 0.01f;  // camera smoothing regained per step
+    static constexpr float kMinLookAhead = 20.0f;    // metres ahead of the car the camera looks, at least
+    static constexpr float kMaxLookAhead = 65.0f;    // and at most
+    static constexpr float kCameraSwing = 0.85f;     // share of the car's sideways shift the camera follows
+    static constexpr float kCameraStep = 0.018f;     // seconds of one follow step of the rig
+    static constexpr float kBlurStartSpeed = 20.0f;  // the blur fades in above this speed
+    static constexpr float kBlurPerSpeed = 0.04f;    // fade gained per unit of speed above it
+    static constexpr float kNitroBlurFade = 2.0f;    // fade while nitro burns (blur distance 0)
+    static constexpr float kMinClosing = 0.05f;      // metres a car must close in per step to warn
 
     // Takes the tag of the nitro-factor tween.
     void Awake() override;
@@ -63,14 +63,14 @@ public:
     bool isCameraControl = false;                        // the camera step runs (race start to finish)
     float cameraOffsetRotationSpeed = 0.0f;              // ramps of the two camera smoothings, 0 to 1
     float cameraTargetRotationSpeed = 0.0f;
-    engine::Quaternion cameraOffsetRotation;             // the camera's smoothed road frame
-    engine::Quaternion cameraTargetRotation;             // the camera's wanted rotation
-    engine::Vector3 cameraTargetPosition;                // the camera's wanted position
+    engine::Quaternion cameraOffsetRotation;                 // the camera's smoothed road frame
+    engine::Quaternion cameraTargetRotation;                 // the camera's wanted rotation
+    engine::Vector3 cameraTargetPosition;                    // the camera's wanted position
     engine::Ref<PlayerCarController> m_PlayerCarController;  // read for the nitro state
-    engine::Ref<engine::Camera> m_MainCamera;            // the camera on the rig
-    engine::Ref<VehicleMovement> m_NearestCar;           // the car the warning watches
-    float m_LastDistance = -1.0f;                        // its distance at the last step; -1 after a change
-    int32_t m_InstanceID = 0;                            // tag of the nitro-factor tween
+    engine::Ref<engine::Camera> m_MainCamera;                // the camera on the rig
+    engine::Ref<VehicleMovement> m_NearestCar;               // the car the warning watches
+    float m_LastDistance = -1.0f;  // its distance at the last step; -1 after a change
+    int32_t m_InstanceID = 0;      // tag of the nitro-factor tween
 
 private:
     bool IsPlayerUsingNitro() const;

@@ -23,7 +23,8 @@ using engine::Time;
 
 void PlayerCarController::Initialize(CarActorManager* manager) {
     carActorManager = manager;
-    if (PlayerMovement* movement = playerMovement.Get()) movement->Initialization([this] { FallOutOfRoad(); });
+    if (PlayerMovement* movement = playerMovement.Get())
+        movement->Initialization([this] { FallOutOfRoad(); });
     isPlayer = true;
     if (PlayerMovement* movement = playerMovement.Get())
         movement->SetControlledCamera(cameraFollowTarget.Get(), this);
@@ -40,7 +41,8 @@ void PlayerCarController::StartRace() {
 
 void PlayerCarController::OnHitObstacle(engine::Object* obstacle) {
     if (!isAlive || !canControl) return;
-    Kestrun::Tracking::GAME_PLAY::_DIE_HIT_OBSTACLE(CurrentLevel(), obstacle ? obstacle->name() : std::string());
+    Kestrun::Tracking::GAME_PLAY::_DIE_HIT_OBSTACLE(CurrentLevel(),
+                                                    obstacle ? obstacle->name() : std::string());
     Die(true);
 }
 
@@ -164,10 +166,11 @@ void PlayerCarController::TrackingFallOutOfRoad() {
         case GamePlayMode::NitroBoost: {
             const state::GamePlayDataSO* gamePlay = m_GamePlayData.Get();
             const state::GamePlayData* data = gamePlay ? gamePlay->Data().get() : nullptr;
-            const state::BoostNitroGamePlayData* nitro = data ? data->BoostNitroGamePlayData().get() : nullptr;
+            const state::BoostNitroGamePlayData* nitro =
+                data ? data->BoostNitroGamePlayData().get() : nullptr;
             if (nitro)
                 Kestrun::Tracking::NITRO_BOOST::_PLAYER_DIE(nitro->CurrentIndex(), nitro->CurrentLevel(),
-                                                           currentProgress);
+                                                            currentProgress);
             break;
         }
         case GamePlayMode::StreetRacing:
@@ -216,7 +219,8 @@ void PlayerCarController::TouchControl() {
     if (isTouchDrag) {
         drive->isThrottle = drive->isBoosting = true;
         if (drive->IsGrounded()) {
-            const float drag = (pointer.position.x - previousTouchPosition.x) * kDragGain * Time::fixedDeltaTime();
+            const float drag =
+                (pointer.position.x - previousTouchPosition.x) * kDragGain * Time::fixedDeltaTime();
             movement->HorizontalMove(Mathf::Clamp(drag, -maxTouchDragDelta, maxTouchDragDelta));
         }
         previousTouchPosition = pointer.position;

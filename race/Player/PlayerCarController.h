@@ -23,13 +23,13 @@ namespace race {
 // modules and the camera rig.
 class PlayerCarController : public CarActor {
 public:
-    static constexpr float kDragGain = 2.25f;             // lateral metres per pixel per second of step
-    static constexpr float kRespawnDelay = 1.0f;          // seconds from a death to the respawn
-    static constexpr float kResumeSeconds = 0.333f;       // real seconds the resumed time takes to return
-    static constexpr float kPausedInputStage = 10.0f;     // finger-off time noted while the time is frozen
-    static constexpr float kCatchUpStart = 0.35f;         // race share from which the speed cap rises
-    static constexpr float kCatchUpSpan = 0.3f;           // race share over which it rises
-    static constexpr float kCatchUpGain = 0.25f;          // how far it rises
+    static constexpr float kDragGain = 2.25f;          // lateral metres per pixel per second of step
+    static constexpr float kRespawnDelay = 1.0f;       // seconds from a death to the respawn
+    static constexpr float kResumeSeconds = 0.333f;    // real seconds the resumed time takes to return
+    static constexpr float kPausedInputStage = 10.0f;  // finger-off time noted while the time is frozen
+    static constexpr float kCatchUpStart = 0.35f;      // race share from which the speed cap rises
+    static constexpr float kCatchUpSpan = 0.3f;        // race share over which it rises
+    static constexpr float kCatchUpGain = 0.25f;       // how far it rises
 
     // ------------------------------------------------------------------ the actor's operations
     void Initialize(CarActorManager* manager) override;
@@ -71,29 +71,29 @@ public:
     void FixedUpdate() override;
 
     // ------------------------------------------------------------------ set in the scene
-    engine::Ref<CameraFollowTarget> cameraFollowTarget;  // the camera rig
-    float maxTouchDragDelta = 0.6f;                      // most lateral change per physics step
+    engine::Ref<CameraFollowTarget> cameraFollowTarget;         // the camera rig
+    float maxTouchDragDelta = 0.6f;                             // most lateral change per physics step
     engine::Vector3 cameraRelativePosition{0.0f, 2.6f, -6.2f};  // the rig from the car at a respawn
     engine::Quaternion cameraRelativeRotation = engine::Quaternion::Euler(8.0f, 0.0f, 0.0f);
-    engine::Ref<race::NitroModule> m_Nitro;              // the boost modules
+    engine::Ref<race::NitroModule> m_Nitro;  // the boost modules
     engine::Ref<race::ShieldModule> m_Shield;
-    engine::Ref<PlayerMovement> playerMovement;          // the car's movement
-    float m_PauseSpeed = 0.8f;      // scale lost per real second while slowing
-    float m_TimeStartPause = 0.35f;  // real seconds without a finger before time slows
-    float m_PlaySpeed = 2.5f;       // scale regained per real second with the finger back
+    engine::Ref<PlayerMovement> playerMovement;  // the car's movement
+    float m_PauseSpeed = 0.8f;                   // scale lost per real second while slowing
+    float m_TimeStartPause = 0.35f;              // real seconds without a finger before time slows
+    float m_PlaySpeed = 2.5f;                    // scale regained per real second with the finger back
     core::FloatEventChannelSO* m_TimeScaleChange_Channel = nullptr;  // hears every change of the scale
-    engine::Ref<GamePlayModeManagerSO> _gameMode;                     // the race modes
+    engine::Ref<GamePlayModeManagerSO> _gameMode;                    // the race modes
 
     // ------------------------------------------------------------------ state
-    bool isTouchDrag = false;         // a press that began off the UI is being followed
-    int32_t countAdsDie = 2;          // deaths counted by the advert rule
-    float currentProgress = 0.0f;     // share of the race driven, written by the race progress
+    bool isTouchDrag = false;               // a press that began off the UI is being followed
+    int32_t countAdsDie = 2;                // deaths counted by the advert rule
+    float currentProgress = 0.0f;           // share of the race driven, written by the race progress
     engine::Vector2 previousTouchPosition;  // pixels
-    bool m_IsPause = false;           // frozen by the key pickup's prompt
-    float m_LastTimeScale = 1.0f;     // the scale that prompt interrupted
-    float m_CurrentTimeScale = 1.0f;  // the scale set here last
-    float m_TimeChangeInputStage = 0.0f;  // real seconds without a finger
-    bool m_IsInput = false;           // a finger is down
+    bool m_IsPause = false;                 // frozen by the key pickup's prompt
+    float m_LastTimeScale = 1.0f;           // the scale that prompt interrupted
+    float m_CurrentTimeScale = 1.0f;        // the scale set here last
+    float m_TimeChangeInputStage = 0.0f;    // real seconds without a finger
+    bool m_IsInput = false;                 // a finger is down
 
 private:
     void TouchControl();

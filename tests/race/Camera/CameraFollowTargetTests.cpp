@@ -32,7 +32,8 @@ protected:
         camera->SetFieldOfView(60.0f);
         rig = root->AddComponent<CameraFollowTarget>();
         rig->mainCamera = camera;
-        rig->m_AnimationRotationStartGame = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+        rig->m_AnimationRotationStartGame =
+            AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
         rig->m_StartRotationDuration = 1.0f;
         rig->m_AnimationStartGame = AnimationCurve({{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
         rig->m_StartDuration = 2.0f;

@@ -41,7 +41,7 @@ protected:
         places->m_NearestIndex = index;
         if (index < 0) return;
         opponents[static_cast<size_t>(index)]->transform()->SetPosition(car->transform()->position() +
-                                                                         Vector3{0.0f, 0.0f, -behind});
+                                                                        Vector3{0.0f, 0.0f, -behind});
     }
     float Warning() {
         heard.clear();

@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/display/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/display/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/support/PlayerCarRig.h"
 
@@ -21,16 +21,16 @@ namespace {
 // The player's finger and what one physics step makes of it.
 struct TouchCase {
     const char* name;
-    bool grounded;              // a road under the wheels
-    bool nitro;                 // the nitro module runs
-    bool eventSystem;           // the scene has a UI event system
-    bool overUi;                // a raycast target covers the press
-    bool dragging;              // a drag was armed before, from x = 500
+    bool grounded;     // a road under the wheels
+    bool nitro;        // the nitro module runs
+    bool eventSystem;  // the scene has a UI event system
+    bool overUi;       // a raycast target covers the press
+    bool dragging;     // a drag was armed before, from x = 500
     enum { None, Hold, Release } finger;
-    float x;                    // where the finger is
-    bool throttle;              // throttle and boost after the step
-    float lateral;              // the lateral target after the step
-    bool touchDrag;             // the drag is armed after the step
+    float x;         // where the finger is
+    bool throttle;   // throttle and boost after the step
+    float lateral;   // the lateral target after the step
+    bool touchDrag;  // the drag is armed after the step
 };
 
 class TouchControlTest : public PlayerCarRig, public ::testing::WithParamInterface<TouchCase> {};
@@ -84,20 +84,25 @@ TEST_P(TouchControlTest, OnePhysicsStep) {
 INSTANTIATE_TEST_SUITE_P(
     Finger, TouchControlTest,
     ::testing::Values(
-        TouchCase{"ReleaseEndsTheDrag", true, false, true, false, true, TouchCase::Release, 510, false, 0, false},
+        TouchCase{"ReleaseEndsTheDrag", true, false, true, false, true, TouchCase::Release, 510, false, 0,
+                  false},
         TouchCase{"NotHeldCoasts", true, false, true, false, false, TouchCase::None, 0, false, 0, false},
         TouchCase{"NotHeldOnNitroDrives", true, true, true, false, false, TouchCase::None, 0, true, 0, false},
-        TouchCase{"StillFingerFullThrottle", true, false, true, false, true, TouchCase::Hold, 500, true, 0, true},
+        TouchCase{"StillFingerFullThrottle", true, false, true, false, true, TouchCase::Hold, 500, true, 0,
+                  true},
         TouchCase{"SmallDragSteers", true, false, true, false, true, TouchCase::Hold, 510, true, 0.45f, true},
-        TouchCase{"LongDragIsClamped", true, false, true, false, true, TouchCase::Hold, 600, true, 0.6f, true},
+        TouchCase{"LongDragIsClamped", true, false, true, false, true, TouchCase::Hold, 600, true, 0.6f,
+                  true},
         TouchCase{"LongDragLeftIsClamped", true, false, true, false, true, TouchCase::Hold, 400, true, -0.6f,
                   true},
-        TouchCase{"AirborneDoesNotSteer", false, false, true, false, true, TouchCase::Hold, 600, true, 0, true},
+        TouchCase{"AirborneDoesNotSteer", false, false, true, false, true, TouchCase::Hold, 600, true, 0,
+                  true},
         TouchCase{"FirstPressOverUiNeverArms", true, false, true, true, false, TouchCase::Hold, 600, false, 0,
                   false},
         TouchCase{"NoEventSystemNeverArms", true, false, false, false, false, TouchCase::Hold, 600, false, 0,
                   false},
-        TouchCase{"FirstPressArmsTheDrag", true, false, true, false, false, TouchCase::Hold, 600, false, 0, true}),
+        TouchCase{"FirstPressArmsTheDrag", true, false, true, false, false, TouchCase::Hold, 600, false, 0,
+                  true}),
     [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerCarRig, PressThatStartsOverTheUiNeverSteersEvenWhenItSlidesOff) {
@@ -139,8 +144,8 @@ TEST_F(PlayerCarRig, SpeedCapRisesFromAThirdOfTheRaceToTwoThirds) {
     struct Point {
         float progress, factor;
     };
-    for (const Point point : {Point{0.0f, 1.0f}, {0.35f, 1.0f}, {0.5f, 1.125f}, {0.65f, 1.25f}, {0.95f, 1.25f},
-                              {0.2f, 1.0f}}) {
+    for (const Point point :
+         {Point{0.0f, 1.0f}, {0.35f, 1.0f}, {0.5f, 1.125f}, {0.65f, 1.25f}, {0.95f, 1.25f}, {0.2f, 1.0f}}) {
         player->currentProgress = point.progress;
         Frame();
         EXPECT_FLOAT_EQ(movement->MaxSpeedFactor(), point.factor) << "at " << point.progress;

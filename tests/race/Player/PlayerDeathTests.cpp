@@ -9,11 +9,11 @@
 #include "ads/Core/Ads/AdsTypes.h"
 #include "ads/Core/Ads/IAdService.h"
 #include "ads/InAppAdvertising/IAAController.h"
-#include "platform/backend/FakeBackendClient.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "platform/backend/FakeBackendClient.h"
 #include "race/Track/CheckPointManager.h"
 #include "race/support/PlayerCarRig.h"
 #include "services/Core/SdkTypes.h"
@@ -47,7 +47,7 @@ public:
     }
 
     bool ready = true;                   // an interstitial is loaded
-    std::vector<std::string> shown;     // placements of the interstitials shown
+    std::vector<std::string> shown;      // placements of the interstitials shown
     std::function<void()> pendingClose;  // the advert on screen
 };
 
@@ -118,7 +118,8 @@ TEST_F(PlayerDeathTest, AnObstacleKillsOnceAndReportsTheObstacle) {
     EXPECT_FALSE(player->isAlive);
     EXPECT_TRUE(Body()->particleExplosion->gameObject()->activeSelf()) << "an obstacle explodes the car";
     player->OnHitObstacle(barrier);
-    EXPECT_EQ(Sent({"level_track", "action_name=_die", "reason=_hit_obstacle", "obstacle_name=Barrier"}).size(), 1u)
+    EXPECT_EQ(
+        Sent({"level_track", "action_name=_die", "reason=_hit_obstacle", "obstacle_name=Barrier"}).size(), 1u)
         << "a hit while dead is ignored";
 }
 
@@ -196,13 +197,15 @@ TEST_F(PlayerDeathTest, TheRespawnPutsTheRigBehindTheCarAndTheCameraSnapsOnceThe
     ASSERT_EQ(ads.shown.size(), 1u);
     ads.Close();
     ASSERT_TRUE(player->isAlive);
-    EXPECT_LT(Vector3::Distance(rig->transform()->position(), car->transform()->TransformPoint({0.0f, 2.0f, -5.0f})),
+    EXPECT_LT(Vector3::Distance(rig->transform()->position(),
+                                car->transform()->TransformPoint({0.0f, 2.0f, -5.0f})),
               1e-4f)
         << "the rig is put back at its place relative to the car";
     Frame();
     EXPECT_FALSE(movement->isForceGround) << "the camera step cleared it";
     const Vector3 snapped = rig->transform()->localPosition();
-    EXPECT_LT(Vector3::Distance(snapped, movement->vehiclePosition + movement->projectRotation * rig->offset), 1e-3f)
+    EXPECT_LT(Vector3::Distance(snapped, movement->vehiclePosition + movement->projectRotation * rig->offset),
+              1e-3f)
         << "the rig jumped behind the car";
     Frame();
     const Vector3 next = rig->transform()->localPosition();
