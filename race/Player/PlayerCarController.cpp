@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "race/Actors/CarActorManager.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
 #include "services/KestrunTracking/GAME_PLAY.h"
 #include "services/KestrunTracking/NITRO_BOOST.h"
