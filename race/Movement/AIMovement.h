@@ -16,7 +16,6 @@ public:
     static constexpr float kNitroFadeBase = 1.0f;      // seconds a nitro at the speed limit takes to fade
     static constexpr float kNitroFadeExtraMin = 3.5f;  // more seconds, drawn, for a nitro above the limit
     static constexpr float kNitroFadeExtraMax = 5.5f;
-    static constexpr float kRaceEndDrag = 1.5f;        // the car rolls out after the finish
 
     void ResetRoadStage() override;
     // Puts the car on nitro; getTimeDelayTurnOff answers how long the car keeps it once it leads.

@@ -23,6 +23,7 @@ public:
     static constexpr float kFallbackGravity = 30.0f;   // pull of a car that is not under control
     static constexpr float kTeleportRayLength = 20.0f;  // how far below a road point the road is looked for
     static constexpr int32_t kDisplayJitterCalls = 10;  // calls between two draws of the shown jitter
+    static constexpr float kRaceEndDrag = 1.5f;         // the car rolls out after the finish
 
     void Start() override;
 
