@@ -4,8 +4,8 @@
 
 #include "core/EventChannels/Channels.h"
 #include "dashboard/Builder/IDevFunc_Build_DataAsset.h"
-#include "state/Garage/ICurrentVehicleAdsCount.h"
 #include "state/GamePlay/GamePlayData.h"
+#include "state/Garage/ICurrentVehicleAdsCount.h"
 #include "state/PlayerData/PlayerElementDataSO.h"
 
 namespace state {
@@ -24,8 +24,11 @@ public:
 
     void Initialization(engine::Object* parent) override;
 
-    int32_t CurrentLevel() const { return data->Level(); }
-    int32_t CurrentKnockOutLevel() const { return data->KnockOutLevel(); }
+    // Before the save is loaded, a new record's values.
+    int32_t CurrentLevel() const { return data ? data->Level() : GamePlayData().Level(); }
+    int32_t CurrentKnockOutLevel() const {
+        return data ? data->KnockOutLevel() : GamePlayData().KnockOutLevel();
+    }
     VehicleArchivedData* Vehicle() const { return data ? data->VehicleArchivedData().get() : nullptr; }
     int32_t GetCurrentVehicleAdsCount(std::string_view id) const override;
     bool UnlockVehicleByAds(std::string_view id, int32_t cost) override;
@@ -35,9 +38,9 @@ public:
     void DevFunc_Build_DataAsset() override;
 
     // ------------------------------------------------------------------ set in the asset
-    EconomicDataSO* m_EconomicData = nullptr;                 // the four vehicle databases
-    PlayerVehicle* _playerVehicle = nullptr;                  // the selection
-    BattlePassDataSO* m_BattlePassData = nullptr;             // the pass table
+    EconomicDataSO* m_EconomicData = nullptr;                    // the four vehicle databases
+    PlayerVehicle* _playerVehicle = nullptr;                     // the selection
+    BattlePassDataSO* m_BattlePassData = nullptr;                // the pass table
     core::StringEventChannelSO* m_LevelChangeChannel = nullptr;  // hears each new level
 
 private:

@@ -47,6 +47,12 @@ TEST_F(GamePlayDataSOTest, ANewPlayersSeasonEndsAtMidnightUtcThirtyDaysAfterTheF
     EXPECT_TRUE(announced.empty());
 }
 
+TEST_F(GamePlayDataSOTest, BeforeTheSaveIsLoadedTheLevelsAreANewPlayers) {
+    ASSERT_FALSE(gamePlay->Data());
+    EXPECT_EQ(gamePlay->CurrentLevel(), 1);
+    EXPECT_EQ(gamePlay->CurrentKnockOutLevel(), 0);
+}
+
 TEST_F(GamePlayDataSOTest, ShortClaimListsArePaddedAndLongerOnesKept) {
     Store(kPlayerKey, R"({"GamePlayData": {"BattlePassData": {"timeEndBattlePass": 20991231000000,
         "batlePass": {"level_batlepass": 1, "unlock_itemvip": [true], "unlock_itemfree": [true, false, true, true]}}}})");
