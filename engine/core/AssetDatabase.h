@@ -27,6 +27,12 @@ public:
                 if (auto* typed = dynamic_cast<T*>(asset)) return typed;
         return nullptr;
     }
+    // The asset of this name and type, created without arguments when there is none.
+    template <class T>
+    static T& FindOrCreate(const std::string& name) {
+        if (T* known = Find<T>(name)) return *known;
+        return *Create<T>(name);
+    }
     template <class T>
     static T* FindFirst() {
         for (DataAsset* asset : All())

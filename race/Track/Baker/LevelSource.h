@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "platform/json/JsonText.h"
 #include "race/Track/RoadLateral.h"
 
 namespace race {
@@ -22,6 +23,7 @@ struct LevelSourceObject {
     std::string type;    // the kind of object
     float distance = 0;  // metres along the road
     float offset = 0;    // metres to the right of the centre line
+    platform::Json settings = platform::Json::object();  // its other members, for the type's builder
 };
 
 // An authored level as written under content/levels/ (the format is described in its README).
