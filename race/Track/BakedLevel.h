@@ -23,10 +23,10 @@ struct LevelPose {
 
 // An object placed along the road, built by the component its type names.
 struct LevelObject {
-    std::string type;    // the kind of object
-    float distance = 0;  // metres along the road
-    float offset = 0;    // metres to the right of the centre line
-    LevelPose pose;      // where it stands
+    std::string type;                                    // the kind of object
+    float distance = 0;                                  // metres along the road
+    float offset = 0;                                    // metres to the right of the centre line
+    LevelPose pose;                                      // where it stands
     platform::Json settings = platform::Json::object();  // what its type's builder reads
 };
 

@@ -27,12 +27,14 @@ void FinishLine::PlayFinishCameraTransform() {
     const engine::Quaternion startRotation = view->rotation();
     const engine::Vector3 targetPosition = target->position();
     const engine::Quaternion targetRotation = target->rotation();
-    engine::Tweens::Float(0.0f, 1.0f, kShotDuration, [=, view = engine::Ref<engine::Transform>(view)](float t) {
-        engine::Transform* moved = view.Get();
-        if (!moved) return;
-        moved->SetPositionAndRotation(startPosition + (targetPosition - startPosition) * engine::Mathf::Clamp01(t),
-                                      engine::Quaternion::Slerp(startRotation, targetRotation, t));
-    });
+    engine::Tweens::Float(
+        0.0f, 1.0f, kShotDuration, [=, view = engine::Ref<engine::Transform>(view)](float t) {
+            engine::Transform* moved = view.Get();
+            if (!moved) return;
+            moved->SetPositionAndRotation(
+                startPosition + (targetPosition - startPosition) * engine::Mathf::Clamp01(t),
+                engine::Quaternion::Slerp(startRotation, targetRotation, t));
+        });
 }
 
 }  // namespace race

@@ -21,7 +21,7 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 
-    std::vector<engine::Ref<CarActor>> m_CarActor;      // cars that have crossed once
+    std::vector<engine::Ref<CarActor>> m_CarActor;       // cars that have crossed once
     core::Vector2EventChannelSO* m_LapHandle = nullptr;  // the lap channel
 
 private:

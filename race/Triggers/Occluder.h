@@ -27,13 +27,13 @@ public:
 
     void Awake() override;
 
-    float radius = 0.0f;                                        // of the sphere, metres
-    bool onEnterEnabled = false;                                // what entering sets
+    float radius = 0.0f;                                          // of the sphere, metres
+    bool onEnterEnabled = false;                                  // what entering sets
     std::vector<engine::Ref<engine::Renderer>> onEnterRenderers;  // switched on entering
-    bool onExitEnabled = false;                                 // what leaving sets
+    bool onExitEnabled = false;                                   // what leaving sets
     std::vector<engine::Ref<engine::Renderer>> onExitRenderers;   // switched on leaving
-    State state = State::None;                                  // how far the camera has come
-    engine::Vector3 position;                                   // local position, taken when created
+    State state = State::None;                                    // how far the camera has come
+    engine::Vector3 position;                                     // local position, taken when created
 
 private:
     static void Switch(const std::vector<engine::Ref<engine::Renderer>>& renderers, bool enabled);

@@ -19,7 +19,7 @@ public:
     void Start() override;
     void Update() override;
 
-    std::vector<engine::Ref<Occluder>> occuluders;  // the level's occluders
+    std::vector<engine::Ref<Occluder>> occuluders;   // the level's occluders
     engine::Ref<engine::Transform> cameraTransform;  // the main camera's, taken before the first frame
 };
 

@@ -42,9 +42,9 @@ using engine::Vector3;
 using platform::Json;
 using platform::SettingsFile;
 
-constexpr float kRoadMargin = 1.0f;      // the line triggers reach this far past the road's edges
-constexpr float kLineHeight = 6.0f;      // height of the line triggers
-constexpr float kLineDepth = 1.0f;       // depth of the line triggers along the road
+constexpr float kRoadMargin = 1.0f;        // the line triggers reach this far past the road's edges
+constexpr float kLineHeight = 6.0f;        // height of the line triggers
+constexpr float kLineDepth = 1.0f;         // depth of the line triggers along the road
 constexpr float kDefaultHalfWidth = 8.0f;  // half the road's width where no track is found
 constexpr float kPostWidth = 0.4f;
 constexpr float kBannerHeight = 1.2f;
@@ -86,7 +86,8 @@ Vector3 AcrossRoad(const GameObject& root, const LevelObject& object) {
     const MapSplineManager* track = map ? map->splineManager : nullptr;
     if (track && !track->roadPoints.empty()) {
         const int32_t last = static_cast<int32_t>(track->roadPoints.size()) - 1;
-        const RoadPoint point = RoadPointUtility::GetClosestRoadPoint(object.pose.position, last, true, *track);
+        const RoadPoint point =
+            RoadPointUtility::GetClosestRoadPoint(object.pose.position, last, true, *track);
         if (point.lateralIndex >= 0 && static_cast<size_t>(point.lateralIndex) < track->roadLaterals.size())
             halfWidth = track->roadLaterals[static_cast<size_t>(point.lateralIndex)].maxOffset;
     }
@@ -108,7 +109,8 @@ engine::Material* Paint(const std::string& name, Color color) {
 }
 
 // A box drawn in the object's frame.
-void AddBlock(GameObject& placed, const char* name, Vector3 center, Vector3 size, engine::Material* material) {
+void AddBlock(GameObject& placed, const char* name, Vector3 center, Vector3 size,
+              engine::Material* material) {
     engine::Mesh* box = AssetDatabase::Find<engine::Mesh>("TrackTriggerBlock");
     if (!box) box = engine::Mesh::CreateBox("TrackTriggerBlock");
     GameObject* block = GameObject::Create(name, placed.transform());
@@ -129,9 +131,10 @@ Line* BuildFinishLine(GameObject& root, const LevelObject& object) {
     AddTriggerBox(*placed, size);
     engine::Material* post = Paint("FinishPost", Color(0.2f, 0.2f, 0.22f, 1.0f));
     for (const float side : {-0.5f, 0.5f})
-        AddBlock(*placed, "Post", {side * size.x, size.y * 0.5f, 0.0f}, {kPostWidth, size.y, kPostWidth}, post);
-    AddBlock(*placed, "Banner", {0.0f, size.y - kBannerHeight * 0.5f, 0.0f}, {size.x, kBannerHeight, kPostWidth},
-             Paint("FinishBanner", Color::white()));
+        AddBlock(*placed, "Post", {side * size.x, size.y * 0.5f, 0.0f}, {kPostWidth, size.y, kPostWidth},
+                 post);
+    AddBlock(*placed, "Banner", {0.0f, size.y - kBannerHeight * 0.5f, 0.0f},
+             {size.x, kBannerHeight, kPostWidth}, Paint("FinishBanner", Color::white()));
     Vector3 shotPosition = kShotPosition;
     Vector3 lookAt = kShotLookAt;
     if (const Json* shot = settings->Object(settings->Root(), "shot")) {
@@ -149,8 +152,8 @@ Line* BuildFinishLine(GameObject& root, const LevelObject& object) {
 core::AudioCueProperties CollectCue() {
     auto& cue = AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(TrackTriggerTypes::kCollectCue);
     if (!cue.m_AudioClip)
-        cue.m_AudioClip =
-            engine::AudioClip::CreateTone(std::string(TrackTriggerTypes::kCollectCue) + "Clip", 880.0f, 0.25f);
+        cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(TrackTriggerTypes::kCollectCue) + "Clip",
+                                                        880.0f, 0.25f);
     core::AudioCueProperties properties;
     properties.m_AudioCue = &cue;
     properties.m_AudioCueEventChannel =
@@ -199,7 +202,8 @@ void ReadGroup(const SettingsFile& settings, const GameObject& root, std::string
             settings.Skip("'" + name + "' names no object placed before it");
             continue;
         }
-        for (engine::Renderer* renderer : named->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        for (engine::Renderer* renderer :
+             named->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
             renderers.emplace_back(renderer);
     }
 }
@@ -228,10 +232,11 @@ void TrackTriggerTypes::Register(const std::filesystem::path& levelsFolder) {
     LevelObjectBuilders::Register("FinishPointTrigger", [](GameObject& root, const LevelObject& object) {
         BuildFinishLine<FinishPointTrigger>(root, object);
     });
-    LevelObjectBuilders::Register("MultiLapFinishPointTrigger", [](GameObject& root, const LevelObject& object) {
-        if (auto* line = BuildFinishLine<MultiLapFinishPointTrigger>(root, object))
-            line->m_LapHandle = &AssetDatabase::FindOrCreate<core::Vector2EventChannelSO>(kLapChannel);
-    });
+    LevelObjectBuilders::Register(
+        "MultiLapFinishPointTrigger", [](GameObject& root, const LevelObject& object) {
+            if (auto* line = BuildFinishLine<MultiLapFinishPointTrigger>(root, object))
+                line->m_LapHandle = &AssetDatabase::FindOrCreate<core::Vector2EventChannelSO>(kLapChannel);
+        });
     LevelObjectBuilders::Register("SpeedBooster", BuildSpeedBooster);
     LevelObjectBuilders::Register("ChangeSkyboxTrigger",
                                   [levelsFolder](GameObject& root, const LevelObject& object) {

@@ -14,8 +14,8 @@ namespace race {
 //   renderers it switches; they must be placed before it}).
 class TrackTriggerTypes {
 public:
-    static constexpr const char* kLapChannel = "LapEventChannel";       // the two-lap line's lap channel
-    static constexpr const char* kCueChannel = "SFXAudioCueChannel";    // where the pads' cue goes
+    static constexpr const char* kLapChannel = "LapEventChannel";      // the two-lap line's lap channel
+    static constexpr const char* kCueChannel = "SFXAudioCueChannel";   // where the pads' cue goes
     static constexpr const char* kCollectCue = "SpeedBoosterCollect";  // the pads' cue
 
     // Registers the builders; lighting sets are read from the levels folder.

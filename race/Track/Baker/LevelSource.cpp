@@ -94,7 +94,8 @@ std::optional<LevelSource> LevelSource::Parse(std::string_view text, std::string
         }
         JsonText::Read(o, "offset", object.offset);
         for (const auto& [member, value] : o.items())
-            if (member != "type" && member != "distance" && member != "offset") object.settings[member] = value;
+            if (member != "type" && member != "distance" && member != "offset")
+                object.settings[member] = value;
         s.objects.push_back(std::move(object));
     }
     return s;

@@ -20,9 +20,9 @@ struct LevelStage {
 
 // An object to place along the road.
 struct LevelSourceObject {
-    std::string type;    // the kind of object
-    float distance = 0;  // metres along the road
-    float offset = 0;    // metres to the right of the centre line
+    std::string type;                                    // the kind of object
+    float distance = 0;                                  // metres along the road
+    float offset = 0;                                    // metres to the right of the centre line
     platform::Json settings = platform::Json::object();  // its other members, for the type's builder
 };
 
