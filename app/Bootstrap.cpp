@@ -12,6 +12,7 @@
 #include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
 #include "app/dashboard/DevDashboardTemplate.h"
+#include "app/flow/FlowAssets.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -102,6 +103,15 @@ void Boot(const RunOptions& options) {
     platform::AdmobClient::InstallLocal();
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
+    RegisterGame();
+    engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
+    engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
+    for (const auto& [key, value] : options.preferences) platform::PlayerPrefs::SetString(key, value);
+    if (options.savePreferences) platform::PlayerPrefs::Save();
+    engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);
+}
+
+void RegisterGame() {
     const std::filesystem::path tablesFolder = platform::DataFolders::ContentPath() / "localization";
     engine::LocalizationSettings::SetTablesLoader([tablesFolder](engine::LocalizationDatabase& database) {
         return platform::LocalizationTablesFile::LoadFolder(tablesFolder, database);
@@ -124,11 +134,7 @@ void Boot(const RunOptions& options) {
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();
-    engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
-    engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
-    for (const auto& [key, value] : options.preferences) platform::PlayerPrefs::SetString(key, value);
-    if (options.savePreferences) platform::PlayerPrefs::Save();
-    engine::SceneManager::LoadScene(FirstSceneName(), engine::LoadSceneMode::Single);
+    flow::RegisterFlowAssets(AddManagerSceneObjects);
 }
 
 void Shutdown() {

@@ -25,6 +25,9 @@ void QuitOnSignals();
 // Starts the log file in the data folder, registers the game's scenes and start-up hooks, runs the
 // before-scene hooks, sets the preferences given on the command line and loads the first scene.
 void Boot(const RunOptions& options);
+// Registers the game with the engine: localisation tables, start-up hooks, types, settings loaders, levels,
+// templates and scenes (with the flow's manager scene). Boot calls it after installing the services.
+void RegisterGame();
 // Runs the application-quit hooks, then writes the preferences and the log out to the disk.
 void Shutdown();
 

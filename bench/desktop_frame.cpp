@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -65,7 +66,8 @@ void BM_DesktopFrame(benchmark::State& state) {
     engine::Engine::Reset(std::make_unique<engine::ManualClock>());
     engine::DesktopHost host;
     engine::DesktopSettings settings;
-    settings.window = {"bench", 540, 960, false, false};
+    engine::QualitySettings::SetVSyncCount(0);  // frames as fast as they draw
+    settings.window = {"bench", 540, 960, false};
     settings.audio = false;
     if (!host.Open(settings)) {
         state.SkipWithError(host.error().c_str());

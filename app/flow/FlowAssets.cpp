@@ -136,9 +136,12 @@ std::unique_ptr<Travion::TravionManager> ParseTravionManager(const std::string& 
     return ReadTravionManager(platform::SettingsFile::Parse(json, "TravionManager.json", "Flow manager"));
 }
 
-void RegisterFlowAssets() {
+void RegisterFlowAssets(std::function<void()> managerObjects) {
     Travion::RegisterElementScripts();
-    SceneManager::RegisterScene(kManagerScene, BuildManagerScene);
+    SceneManager::RegisterScene(kManagerScene, [managerObjects = std::move(managerObjects)](Scene scene) {
+        BuildManagerScene(scene);
+        if (managerObjects) managerObjects();
+    });
     Addressables::Catalog().AddScene(kManagerScene, kManagerScene);
     Addressables::Catalog().AddDataAsset(
         Travion::PackagePath::ManagerPath(Travion::PackagePath::PathType::AssetsPath),

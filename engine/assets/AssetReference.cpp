@@ -18,7 +18,9 @@ AsyncOperationHandle<GameObject*> AssetReference::InstantiateAsync(Transform* pa
     return Addressables::InstantiateAsync(m_Key, parent);
 }
 
-bool AssetReference::ReleaseInstance(GameObject* instance) { return Addressables::ReleaseInstance(instance); }
+bool AssetReference::ReleaseInstance(GameObject* instance) {
+    return Addressables::ReleaseInstance(instance);
+}
 
 void AssetReference::ReleaseAsset() {
     if (!m_Operation.IsValid()) {
@@ -31,8 +33,9 @@ void AssetReference::ReleaseAsset() {
 
 bool AssetReference::HoldsOperation() const {
     if (!m_Operation.IsValid()) return false;
-    Debug::LogError("Attempting to load AssetReference that has already been loaded. Handle is exposed through "
-                    "getter OperationHandle");
+    Debug::LogError(
+        "Attempting to load AssetReference that has already been loaded. Handle is exposed through "
+        "getter OperationHandle");
     return true;
 }
 

@@ -52,7 +52,7 @@ private:
     // Logs the second-load error when an operation is held.
     bool HoldsOperation() const;
 
-    std::string m_Key;                    // catalogue key
+    std::string m_Key;                     // catalogue key
     AsyncOperationHandleBase m_Operation;  // the held load, shared with every copy of its handle
 };
 

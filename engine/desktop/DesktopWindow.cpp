@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/QualitySettings.h"
+
 namespace engine {
 
 DesktopWindow::DesktopWindow() = default;
@@ -50,7 +52,8 @@ bool DesktopWindow::Open(const WindowSettings& settings) {
         Close();
         return false;
     }
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    m_AppliedVSyncCount = -1;
+    FollowVSyncCount();
     SDL_StartTextInput();
     return true;
 }
@@ -81,7 +84,21 @@ Vector2Int DesktopWindow::windowSize() const {
 }
 
 void DesktopWindow::Swap() {
-    if (m_Window) SDL_GL_SwapWindow(m_Window);
+    if (!m_Window) return;
+    FollowVSyncCount();
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void DesktopWindow::FollowVSyncCount() {
+    const int count = QualitySettings::vSyncCount();
+    if (count == m_AppliedVSyncCount) return;
+    m_AppliedVSyncCount = count;
+    m_SwapInterval = count;
+    // Intervals above 1 are not offered by every driver: every blank is the nearest.
+    if (SDL_GL_SetSwapInterval(count) != 0 && count > 1) {
+        m_SwapInterval = 1;
+        SDL_GL_SetSwapInterval(1);
+    }
 }
 
 }  // namespace engine

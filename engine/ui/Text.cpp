@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/text/Font.h"
+#include "engine/text/TextGlobalSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAsset.h"
@@ -18,6 +19,8 @@ bool SameColor(Color a, Color b) {
 
 const std::shared_ptr<Font>& Text::font() const {
     if (m_Font) return m_Font;
+    if (const TextGlobalSettings* settings = TextGlobalSettings::Global(); settings && settings->defaultFont)
+        return settings->defaultFont;
     static const std::shared_ptr<Font> fallback = Font::Default();
     return fallback;
 }
@@ -99,7 +102,9 @@ void Text::SetFontSizeMax(float size) {
 }
 
 SpriteAsset* Text::spriteAsset() const {
-    return m_SpriteAsset.Get();
+    if (SpriteAsset* own = m_SpriteAsset.Get()) return own;
+    const TextGlobalSettings* settings = TextGlobalSettings::Global();
+    return settings ? settings->defaultSpriteAsset.Get() : nullptr;
 }
 
 void Text::SetSpriteAsset(SpriteAsset* asset) {
@@ -124,7 +129,7 @@ void Text::Parse(std::string_view text, float size, std::vector<RichTextElement>
 }
 
 SpriteAspectLookup Text::SpriteLookup() const {
-    const SpriteAsset* asset = m_SpriteAsset.Get();
+    const SpriteAsset* asset = spriteAsset();
     return [asset](const RichTextElement& e) -> std::optional<InlineSprite> {
         if (!asset) return std::nullopt;
         const int index = e.spriteName.empty() ? e.spriteIndex : asset->IndexOf(e.spriteName);

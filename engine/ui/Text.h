@@ -29,7 +29,7 @@ public:
     // Sets the text from `length` characters of a buffer starting at `start`; a range reaching outside
     // the buffer is clipped to it.
     void SetText(std::span<const char> chars, int start, int length);
-    // The font; the default font when none is set.
+    // The font; the global settings' font when none is set, else the engine's default font.
     const std::shared_ptr<Font>& font() const;
     void SetFont(std::shared_ptr<Font> font);
     float fontSize() const { return m_FontSize; }
@@ -55,6 +55,7 @@ public:
     void SetFontSizeMax(float size);
     // The size in use: fontSize, or the one auto size chose.
     float currentFontSize() const;
+    // The inline-sprite asset; the global settings' one when none is set.
     SpriteAsset* spriteAsset() const;
     void SetSpriteAsset(SpriteAsset* asset);
 

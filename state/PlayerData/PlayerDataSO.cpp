@@ -7,12 +7,15 @@
 #include "dashboard/Builder/DevButton.h"
 #include "dashboard/Elements/Dashboard_Input.h"
 #include "dashboard/Elements/Dashboard_InputSelection.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/Core/SdkDebugger/SdkDebugger.h"
 #include "services/KestrunTracking/USER.h"
 #include "state/DataSystem/PersistentDataUtilities.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
+#include "state/LevelCollection/LevelCollectionSO.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/RemoteConfig/FirebaseManager.h"
 #include "state/Seams/DeveloperToast.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
@@ -93,11 +96,19 @@ void PlayerDataSO::DevFunc_Build_DataAsset() {
     });
     dashboard::RegisterDevButton("ShowAdVisual", dashboard::DevDashboardView::kDefaultGroup,
                                  [] { Morvik::SdkDebugger::Show(); });
+    dashboard::RegisterDevButton("Toggle 1v1", dashboard::DevDashboardView::kDefaultGroup, [] {
+        const bool disabled = !LevelCollectionSO::OverrideDisable1v1Mode();
+        LevelCollectionSO::SetOverrideDisable1v1Mode(disabled);
+        platform::PlayerPrefs::SetInt(LevelCollectionSO::kDisable1v1Key, disabled ? 1 : 0);
+        DeveloperToast::Show(std::string(disabled ? "Disable" : "Enable") + " 1v1 Mode");
+    });
     dashboard::RegisterDevButton("Copy Instance Id", dashboard::DevDashboardView::kDefaultGroup,
                                  [] { FirebaseManager::CopyFirebaseID(); });
     dashboard::RegisterDevButton("ShowPlayerData", "Game", [self] {
         if (PlayerDataSO* asset = self.Get()) asset->ShowPlayerData();
     });
+    dashboard::RegisterDevButton("SentTestNotification", dashboard::DevDashboardView::kDefaultGroup,
+                                 &NotificationManager::SentTestNotification);
 }
 
 void PlayerDataSO::ToggleAds() {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/desktop/DesktopHost.h"
 #include "engine/desktop/VirtualDisplay.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -22,7 +23,8 @@ protected:
         static engine::VirtualDisplay display;
         if (!display.Ensure()) GTEST_SKIP() << display.reason();
         engine::DesktopSettings settings;
-        settings.window = {"test", kWidth, kHeight, false, false};
+        engine::QualitySettings::SetVSyncCount(0);  // swaps never wait for the display
+        settings.window = {"test", kWidth, kHeight, false};
         settings.audio = false;
         ASSERT_TRUE(host.Open(settings)) << host.error();
         ASSERT_EQ(host.pixelSize(), (engine::Vector2Int{kWidth, kHeight}));

@@ -14,7 +14,8 @@ std::vector<std::filesystem::path> LevelBakery::Sources(const std::filesystem::p
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::filesystem::path& path = entry.path();
-        if (path.extension() == ".json" && !path.filename().string().ends_with(".baked.json"))
+        const std::string name = path.filename().string();
+        if (path.extension() == ".json" && !name.ends_with(".baked.json") && name != kCollectionFile)
             sources.push_back(path);
     }
     std::sort(sources.begin(), sources.end());

@@ -20,6 +20,8 @@
 #include "platform/adnetwork_a/MaxClient.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebugger.h"
 #include "services/Core/SdkDebugger/CanvasSdkDebuggerTemplate.h"
+#include "state/LevelCollection/LevelCollectionSO.h"
+#include "state/Notifications/NotificationManager.h"
 #include "state/Seams/SimpleNotificationHook.h"
 #include "state/support/StateFixture.h"
 
@@ -106,7 +108,8 @@ protected:
 };
 
 const std::vector<std::string> kDefaultIds = {"SetSession1", "SetLevelStreetRacing", "Add Finance",
-                                              "Toggle Ads", "ShowAdVisual", "Copy Instance Id"};
+                                              "Toggle Ads", "ShowAdVisual", "Toggle 1v1", "Copy Instance Id",
+                                              "SentTestNotification"};
 const std::vector<std::string> kGameIds = {"ShowPlayerData"};
 
 TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
@@ -126,8 +129,10 @@ TEST_F(DevEntriesTest, LoadingRegistersTheEntriesOfEachKindInTheirOrder) {
         {"Default", "Add Finance", typeid(Dashboard_InputSelection)},
         {"Default", "Toggle Ads", typeid(Dashboard_Button)},
         {"Default", "ShowAdVisual", typeid(Dashboard_Button)},
+        {"Default", "Toggle 1v1", typeid(Dashboard_Button)},
         {"Default", "Copy Instance Id", typeid(Dashboard_Button)},
         {"Game", "ShowPlayerData", typeid(Dashboard_Button)},
+        {"Default", "SentTestNotification", typeid(Dashboard_Button)},
     };
     for (const Kind& expected : kinds) {
         const dashboard::BaseElementDashboard* element =
@@ -229,6 +234,21 @@ TEST_F(DevEntriesTest, ToggleAdsFlipsTheSavedFlagWithItsToastAndTheBanner) {
     EXPECT_EQ(PropertyValues("status_remove_ads"), (std::vector<std::string>{"true", "false"}));
 }
 
+TEST_F(DevEntriesTest, Toggle1v1FlipsTheSwitchStoresItAndPressedTwiceRestoresBoth) {
+    LoadDashboard();
+    player->LoadData();
+    auto* entry = Entry<Dashboard_Button>("Default", "Toggle 1v1");
+    ASSERT_NE(entry, nullptr);
+    entry->Click();
+    EXPECT_TRUE(state::LevelCollectionSO::OverrideDisable1v1Mode());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("Disable1v1", -1), 1);
+    entry->Click();
+    EXPECT_FALSE(state::LevelCollectionSO::OverrideDisable1v1Mode());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("Disable1v1", -1), 0);
+    EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Disable 1v1 Mode", 160.0f},
+                                                                       {"Enable 1v1 Mode", 160.0f}}));
+}
+
 TEST_F(DevEntriesTest, ShowAdVisualOpensTheSdkCanvas) {
     Morvik::CanvasSdkDebuggerTemplate::RegisterResource();
     LoadDashboard();
@@ -263,6 +283,19 @@ TEST_F(DevEntriesTest, SetSession1ResetsTheSessionCountWithItsToast) {
     entry->Click();
     EXPECT_EQ(gameInfo->Session(), 1);
     EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Current sesson: 1", 160.0f}}));
+}
+
+TEST_F(DevEntriesTest, SentTestNotificationFlipsTheTestNotificationWithItsToast) {
+    LoadDashboard();
+    player->LoadData();
+    auto* entry = Entry<Dashboard_Button>("Default", "SentTestNotification");
+    ASSERT_NE(entry, nullptr);
+    entry->Click();
+    EXPECT_TRUE(state::NotificationManager::testNoti());
+    entry->Click();
+    EXPECT_FALSE(state::NotificationManager::testNoti());
+    EXPECT_EQ(toast.shown, (std::vector<std::pair<std::string, float>>{{"Send Test Noti", 160.0f},
+                                                                      {"Cancel Test Noti", 160.0f}}));
 }
 
 }  // namespace
