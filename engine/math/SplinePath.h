@@ -27,6 +27,8 @@ public:
     bool closed() const { return m_Closed; }
     float length() const { return m_Distances.empty() ? 0.0f : m_Distances.back(); }
     const std::vector<Vector3>& samples() const { return m_Samples; }
+    // Arc length at each sample.
+    const std::vector<float>& sampleDistances() const { return m_Distances; }
     // The point at a distance; a closed path wraps, an open one clamps to its ends.
     SplineSample Evaluate(float distance) const;
     // The nearest point of the path to a position; of equally near points the first wins.

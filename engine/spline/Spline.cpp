@@ -1,5 +1,7 @@
 #include "engine/spline/Spline.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -23,6 +25,16 @@ SplineSample Spline::Evaluate(float distance) const {
 SplineSample Spline::Project(Vector3 worldPosition) const {
     const Transform* t = transform();
     return ToWorld(m_Path.Project(Quaternion::Inverse(t->rotation()) * (worldPosition - t->position())));
+}
+
+std::optional<SplineSample> Spline::Sample(int index) const {
+    if (index < 0 || index >= sampleCount()) return std::nullopt;
+    const std::vector<Vector3>& samples = m_Path.samples();
+    const size_t i = static_cast<size_t>(index);
+    const size_t from = std::min(i, samples.size() >= 2 ? samples.size() - 2 : 0);
+    const Vector3 direction =
+        samples.size() >= 2 ? (samples[from + 1] - samples[from]).normalized() : Vector3::forward();
+    return ToWorld({samples[i], direction, m_Path.sampleDistances()[i], index});
 }
 
 Quaternion Spline::Rotation(float distance) const {

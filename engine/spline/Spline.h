@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,10 @@ public:
     float length() const { return m_Path.length(); }
     SplineSample Evaluate(float distance) const;
     SplineSample Project(Vector3 worldPosition) const;
+    // The polyline samples the curve is kept as, in travel order.
+    int sampleCount() const { return static_cast<int>(m_Path.samples().size()); }
+    // Sample `index` in world space (facing the segment it begins); none past the ends.
+    std::optional<SplineSample> Sample(int index) const;
     Quaternion Rotation(float distance) const;
 
 private:

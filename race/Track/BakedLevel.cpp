@@ -113,7 +113,8 @@ std::string BakedLevel::Write() const {
         placed.push_back({{"type", o.type},
                           {"distance", JsonText::Float(o.distance)},
                           {"offset", JsonText::Float(o.offset)},
-                          {"pose", Pose(o.pose)}});
+                          {"pose", Pose(o.pose)},
+                          {"settings", o.settings}});
     j["objects"] = placed;
     j["roadPoints"] = Points(roadPoints);
     j["oppositeRoadPoints"] = Points(oppositeRoadPoints);
@@ -206,6 +207,8 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
             }
             JsonText::Read(o, "distance", object.distance);
             JsonText::Read(o, "offset", object.offset);
+            if (const Json* settings = JsonText::Member(o, "settings"); settings && settings->is_object())
+                object.settings = *settings;
             level.objects.push_back(std::move(object));
         }
     }

@@ -8,6 +8,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "platform/json/JsonText.h"
 #include "race/Track/CheckPoint.h"
 #include "race/Track/RoadLateral.h"
 #include "race/Track/RoadPoint.h"
@@ -22,10 +23,11 @@ struct LevelPose {
 
 // An object placed along the road, built by the component its type names.
 struct LevelObject {
-    std::string type;    // the kind of object
-    float distance = 0;  // metres along the road
-    float offset = 0;    // metres to the right of the centre line
-    LevelPose pose;      // where it stands
+    std::string type;                                    // the kind of object
+    float distance = 0;                                  // metres along the road
+    float offset = 0;                                    // metres to the right of the centre line
+    LevelPose pose;                                      // where it stands
+    platform::Json settings = platform::Json::object();  // what its type's builder reads
 };
 
 // Everything a level template needs, as the baker writes it beside the level's source.

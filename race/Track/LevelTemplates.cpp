@@ -24,6 +24,7 @@
 #include "race/Track/LevelRoadMapNitro.h"
 #include "race/Track/RoadSurfaceMesh.h"
 #include "race/Track/TwoWayMapSplineManager.h"
+#include "race/Triggers/TrackTriggerTypes.h"
 
 namespace race {
 namespace {
@@ -123,6 +124,7 @@ std::filesystem::path LevelTemplates::BakedPath(const std::filesystem::path& sou
 }
 
 std::vector<LevelEntry> LevelTemplates::Register(const std::filesystem::path& folder) {
+    TrackTriggerTypes::Register(folder);
     std::vector<LevelEntry> levels;
     for (const auto& source : LevelBakery::Sources(folder)) {
         const std::filesystem::path bakedFile = BakedPath(source);

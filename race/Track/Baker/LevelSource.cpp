@@ -93,6 +93,9 @@ std::optional<LevelSource> LevelSource::Parse(std::string_view text, std::string
             return std::nullopt;
         }
         JsonText::Read(o, "offset", object.offset);
+        for (const auto& [member, value] : o.items())
+            if (member != "type" && member != "distance" && member != "offset")
+                object.settings[member] = value;
         s.objects.push_back(std::move(object));
     }
     return s;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "platform/json/JsonText.h"
 #include "race/Track/RoadLateral.h"
 
 namespace race {
@@ -19,9 +20,10 @@ struct LevelStage {
 
 // An object to place along the road.
 struct LevelSourceObject {
-    std::string type;    // the kind of object
-    float distance = 0;  // metres along the road
-    float offset = 0;    // metres to the right of the centre line
+    std::string type;                                    // the kind of object
+    float distance = 0;                                  // metres along the road
+    float offset = 0;                                    // metres to the right of the centre line
+    platform::Json settings = platform::Json::object();  // its other members, for the type's builder
 };
 
 // An authored level as written under content/levels/ (the format is described in its README).

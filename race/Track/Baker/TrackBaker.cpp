@@ -244,7 +244,8 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
             {o.type,
              o.distance,
              o.offset,
-             {path.Evaluate(loop).position + rotation * Vector3::right() * o.offset, rotation}});
+             {path.Evaluate(loop).position + rotation * Vector3::right() * o.offset, rotation},
+             o.settings});
     }
     return {std::move(level), {}};
 }

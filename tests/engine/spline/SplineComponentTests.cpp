@@ -70,6 +70,27 @@ TEST_F(SplineComponentTest, QueriesAnswerInWorldSpace) {
     ExpectNear(projected.position, {50, 0, 0});
 }
 
+TEST_F(SplineComponentTest, SamplesAnswerInWorldSpaceAndNoneOutsideTheList) {
+    GameObject* go = GameObject::Create("Spline");
+    go->transform()->SetPositionAndRotation({10, 0, 0}, Quaternion::Euler(0, 90, 0));
+    auto* spline = go->AddComponent<Spline>();
+    const std::vector<Vector3> points{{0, 0, 0}, {0, 0, 50}, {0, 0, 100}};
+    spline->SetPoints(points, false);
+    const SplinePath local(points, false);
+    ASSERT_EQ(spline->sampleCount(), static_cast<int>(local.samples().size()));
+    const int last = spline->sampleCount() - 1;
+    for (const int i : {0, 5, last}) {
+        const std::optional<SplineSample> sample = spline->Sample(i);
+        ASSERT_TRUE(sample);
+        EXPECT_EQ(sample->sampleIndex, i);
+        EXPECT_FLOAT_EQ(sample->distance, local.sampleDistances()[static_cast<size_t>(i)]);
+        ExpectNear(sample->position, {10 + local.samples()[static_cast<size_t>(i)].z, 0, 0});
+        ExpectNear(sample->direction, {1, 0, 0});
+    }
+    EXPECT_FALSE(spline->Sample(-1));
+    EXPECT_FALSE(spline->Sample(last + 1));
+}
+
 TEST_F(SplineComponentTest, FollowerMovesAtItsSpeedAndStopsOrWraps) {
     GameObject* line = GameObject::Create("Line");
     auto* open = line->AddComponent<Spline>();
