@@ -80,7 +80,7 @@ void AICarController::FixedUpdate() {
     }
     if (brainAI) {
         brainAI->UpdateProgress(movement->CurrentProgress());
-        if (canControl && drive->IsGrounded()) ControlStep(*movement, *drive);
+        if (canControl && drive->IsGrounded()) Control(*movement, *drive);
     }
     drive->UpdatePhysics();
     if (canControl) {
@@ -108,7 +108,13 @@ void AICarController::GoStraight() {
     randomTurnDelayTime = brainAI->GetRandomTurnDelayTime();
 }
 
-void AICarController::ControlStep(VehicleMovement& movement, VehicleBodyControl& drive) {
+void AICarController::ControlStep() {
+    VehicleMovement* movement = vehicleMovement.Get();
+    VehicleBodyControl* drive = vehicleBodyControl.Get();
+    if (movement && drive && brainAI) Control(*movement, *drive);
+}
+
+void AICarController::Control(VehicleMovement& movement, VehicleBodyControl& drive) {
     drive.isThrottle = true;
     drive.isBoosting = true;
     if (hasObstacle && state != State::AvoidObstacle) TestObstacle(movement);

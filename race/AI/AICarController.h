@@ -40,6 +40,8 @@ public:
     void ResetState() override;
 
     void FixedUpdate() override;
+    // The driving decisions of one physics step on the ground, under control.
+    void ControlStep();
 
     // ------------------------------------------------------------------ driving state
     AIIntelligenceSO* brainAI = nullptr;                      // the brain of this race
@@ -65,7 +67,7 @@ public:
 
 private:
     void FetchNextObstacle();
-    void ControlStep(VehicleMovement& movement, VehicleBodyControl& drive);
+    void Control(VehicleMovement& movement, VehicleBodyControl& drive);
     void TestObstacle(VehicleMovement& movement);
     void StepState(const VehicleMovement& movement);
     void StartRandomTurn(const VehicleMovement& movement);

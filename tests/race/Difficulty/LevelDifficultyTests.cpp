@@ -241,6 +241,8 @@ TEST_F(LevelDifficultyTest, NitroProfileRatioOverPlays) {
     for (size_t play = 1; play < ratios.size(); ++play) {
         GameProgressData* profile = difficulty->NitroProgress();
         EXPECT_NEAR(difficulty->m_NormalNitroRatio, ratios[play], 1e-5f) << "play " << play + 1;
-        if (play == 5) EXPECT_EQ(profile, profiles[4]);
+        if (play == 5) {
+            EXPECT_EQ(profile, profiles[4]);
+        }
     }
 }
