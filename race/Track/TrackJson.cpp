@@ -25,6 +25,13 @@ Json TrackJson::Write(engine::Quaternion q) {
         {JsonText::Float(q.x), JsonText::Float(q.y), JsonText::Float(q.z), JsonText::Float(q.w)});
 }
 
+bool TrackJson::Read(const Json& value, engine::Vector2& v) {
+    float f[2];
+    if (!Floats(value, f, 2)) return false;
+    v = {f[0], f[1]};
+    return true;
+}
+
 bool TrackJson::Read(const Json& value, engine::Vector3& v) {
     float f[3];
     if (!Floats(value, f, 3)) return false;

@@ -14,6 +14,7 @@ public:
     static platform::Json Write(engine::Quaternion q);
     // False, with the target unchanged, unless the value is an array of the right count of numbers
     // (a colour takes three or four).
+    static bool Read(const platform::Json& value, engine::Vector2& v);
     static bool Read(const platform::Json& value, engine::Vector3& v);
     static bool Read(const platform::Json& value, engine::Quaternion& q);
     static bool Read(const platform::Json& value, engine::Color& c);
