@@ -35,7 +35,10 @@ public:
         asked.push_back(isAheadPlayer);
         return SimpleAIIntelligenceSO::GetTimeRespawn(isAheadPlayer);
     }
-    std::vector<bool> asked;  // the argument of each call
+    void UpdateProgress(float progress) override { reported.push_back(progress); }
+
+    std::vector<bool> asked;       // the argument of each respawn delay call
+    std::vector<float> reported;   // each progress reported
 };
 
 // The player and three computer drivers on a straight 400 m track, bound to it but not stepped: the
@@ -294,4 +297,20 @@ TEST_F(AICarControllerTest, RespawnDelayDependsOnTheSideOfThePlayerAndHitsKillOn
     car.OnHitObstacle(nullptr);
     ASSERT_EQ(brain->asked.size(), 2u);
     EXPECT_FALSE(brain->asked[1]);
+}
+
+TEST_F(AICarControllerTest, PhysicsStepReportsProgressAndControlsOnlyOnTheGround) {
+    AICarController& car = *ai[0];
+    Movement(&car).SetStartInfo(0.0f, 200.0f);
+    Place(&car, 25, 50.0f);
+    brain->reported.clear();
+    car.isAlive = false;
+    car.FixedUpdate();
+    EXPECT_TRUE(brain->reported.empty());
+
+    car.isAlive = true;
+    car.FixedUpdate();  // no wheels touch: no control step
+    ASSERT_EQ(brain->reported.size(), 1u);
+    EXPECT_FLOAT_EQ(brain->reported[0], 0.25f);
+    EXPECT_FALSE(car.vehicleBodyControl->isThrottle);
 }

@@ -54,7 +54,7 @@ TEST_F(LevelDifficultyReaderTest, ShippedDataNamesOnlyExistingBrains) {
 
 TEST_F(LevelDifficultyReaderTest, UnknownBrainsAndKindsAreLoggedAndLeftOut) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "racer_difficulty_test.json";
-    std::ofstream(file) << R"({"brains": [{"name": "A", "kind": "Simple", "m_TurnTime": [1, 2]},
+    std::ofstream(file) << R"({"brains": [{"name": "A", "kind": "Simple", "m_TurnTime": [1, 2], "m_TurnSpeed": [1]},
                                           {"name": "B", "kind": "Clever"}],
                               "m_TotalAI": ["A", "B"], "m_NormalData": [101, "x"]})";
     engine::ScopedLogCapture log;
@@ -63,5 +63,6 @@ TEST_F(LevelDifficultyReaderTest, UnknownBrainsAndKindsAreLoggedAndLeftOut) {
     ASSERT_EQ(difficulty->TotalAI().size(), 1u);
     EXPECT_FLOAT_EQ(static_cast<SimpleAIIntelligenceSO*>(difficulty->TotalAI()[0])->m_TurnTime.y, 2.0f);
     EXPECT_EQ(difficulty->m_NormalData, std::vector<int64_t>{101});
-    EXPECT_EQ(log->Count(engine::LogType::Error), 3u);
+    EXPECT_FLOAT_EQ(static_cast<SimpleAIIntelligenceSO*>(difficulty->TotalAI()[0])->m_TurnSpeed.x, 0.01f);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 4u);
 }
