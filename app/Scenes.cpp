@@ -7,6 +7,7 @@
 #include "ads/InAppAdvertising/IAAController.h"
 #include "app/audio/GameMixer.h"
 #include "app/flow/FlowAssets.h"
+#include "app/race/RaceSceneContents.h"
 #include "app/services/SdkSettingsFiles.h"
 #include "app/state/GameStateAssets.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
@@ -163,6 +164,7 @@ void BuildRaceScene(engine::Scene) {
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
     camera->AddComponent<engine::AudioListener>();
+    RaceSceneContents::Add(*camera->GetComponent<engine::Camera>());
 }
 
 }  // namespace

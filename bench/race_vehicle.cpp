@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/race/VehicleTemplates.h"
+#include "bench/support/CatalogueCar.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
@@ -13,25 +14,14 @@
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
 #include "race/Vehicle/VehicleBodyControl.h"
-#include "race/Vehicle/VehicleConstructor.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
-#include "state/Vehicle/VehicleLedDataSO.h"
-#include "state/Vehicle/VehicleWheelDataSO.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
 #include "state/VehicleDatabase/VehicleCatalogueLoader.h"
-#include "state/VehicleDatabase/VehicleLedDatabase.h"
-#include "state/VehicleDatabase/VehicleWheelDatabase.h"
 
 namespace {
 
 constexpr int kCars = 8;
-
-engine::Prefab Template(const std::string& key) {
-    engine::AssetEntry* entry = engine::Addressables::Catalog().Find(key);
-    return entry ? entry->prefab : engine::Prefab{};
-}
 
 // Drives each car with throttle and nitro, one drive step per physics step.
 struct Driver : engine::Component {
@@ -53,17 +43,9 @@ std::vector<race::VehicleBodyControl*> BuildRace(bool withDrivers) {
     for (int i = 0; i < kCars; ++i) {
         const auto* body =
             catalogue.body->GetDataBase()[static_cast<size_t>(i) % catalogue.body->GetDataBase().size()];
-        engine::GameObject* car = engine::Instantiate(
-            Template(app::VehicleTemplates::kRaceCar),
-            engine::Vector3{4.0f * static_cast<float>(i), 0.4f, 0.0f}, engine::Quaternion::identity());
+        engine::GameObject* car = bench_support::BuildCatalogueCar(
+            catalogue, *body, 1 + i % 3, i == 0, engine::Vector3{4.0f * static_cast<float>(i), 0.4f, 0.0f});
         car->GetComponent<engine::Rigidbody>()->SetUseGravity(true);
-        auto* constructor = car->GetComponent<race::VehicleConstructor>();
-        constructor->bodyTemplate = Template(body->BodyTemplate(1 + i % 3));
-        constructor->meshWheel =
-            engine::AssetDatabase::Find<engine::Mesh>(catalogue.wheel->GetDataBase()[0]->wheelGraphic);
-        constructor->color = body->defaultColor;
-        constructor->ledTemplate = Template(catalogue.led->GetDataBase()[0]->ledTemplate);
-        constructor->Construct(1 + i % 3, i == 0);
         auto* control = car->GetComponent<race::VehicleBodyControl>();
         if (withDrivers) car->AddComponent<Driver>()->drive = control;
         control->StartRace();

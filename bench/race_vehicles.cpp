@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/race/VehicleTemplates.h"
+#include "bench/support/CatalogueCar.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
@@ -23,7 +24,6 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
 #include "platform/layers/LayerTable.h"
 #include "race/Movement/AIMovement.h"
 #include "race/Track/BakedLevel.h"
@@ -33,15 +33,10 @@
 #include "race/Track/MapSplineManager.h"
 #include "race/Track/RoadPointUtility.h"
 #include "race/Vehicle/VehicleBodyControl.h"
-#include "race/Vehicle/VehicleConstructor.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
-#include "state/Vehicle/VehicleLedDataSO.h"
 #include "state/Vehicle/VehicleUpgradeUtility.h"
-#include "state/Vehicle/VehicleWheelDataSO.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
 #include "state/VehicleDatabase/VehicleCatalogueLoader.h"
-#include "state/VehicleDatabase/VehicleLedDatabase.h"
-#include "state/VehicleDatabase/VehicleWheelDatabase.h"
 
 namespace {
 
@@ -54,11 +49,6 @@ constexpr double kFrame = 1.0 / 45.0;
 constexpr float kStep = 0.018f;
 constexpr double kMostRaceSeconds = 900.0;  // a race still running by then has gone wrong
 const std::filesystem::path kContent = RACER_SOURCE_DIR "/content";
-
-engine::Prefab Template(const std::string& key) {
-    engine::AssetEntry* entry = engine::Addressables::Catalog().Find(key);
-    return entry ? entry->prefab : engine::Prefab{};
-}
 
 // A computer car's stand-in driver: throttle on, a lateral target that weaves along the road, back on
 // the road a little behind where it fell off, and after the finish only the fallback gravity.
@@ -144,7 +134,7 @@ Race BuildRace() {
 
     Race race;
     for (const race::LevelEntry& level : levels) {
-        GameObject* root = engine::Instantiate(Template(race::LevelTemplates::Key(level.id)));
+        GameObject* root = engine::Instantiate(bench_support::Template(race::LevelTemplates::Key(level.id)));
         const float length = RaceLength(*root->GetComponent<race::LevelRoadMap>());
         engine::Object::DestroyImmediate(root);
         if (length > race.length) {
@@ -152,7 +142,7 @@ Race BuildRace() {
             race.level = level.id;
         }
     }
-    GameObject* root = engine::Instantiate(Template(race::LevelTemplates::Key(race.level)));
+    GameObject* root = engine::Instantiate(bench_support::Template(race::LevelTemplates::Key(race.level)));
     race.map = root->GetComponent<race::LevelRoadMap>();
     const race::MapSplineManager& track = *race.map->splineManager;
     const race::RoadPoint start =
@@ -165,14 +155,7 @@ Race BuildRace() {
     const auto& bodies = catalogue.body->GetDataBase();
     for (int i = 0; i < kCars; ++i) {
         const state::VehicleBodyDataSO* body = bodies[static_cast<size_t>(i * 3) % bodies.size()];
-        GameObject* car = engine::Instantiate(Template(app::VehicleTemplates::kRaceCar));
-        auto* constructor = car->GetComponent<race::VehicleConstructor>();
-        constructor->bodyTemplate = Template(body->BodyTemplate(1 + i % 3));
-        constructor->meshWheel =
-            engine::AssetDatabase::Find<engine::Mesh>(catalogue.wheel->GetDataBase()[0]->wheelGraphic);
-        constructor->color = body->defaultColor;
-        constructor->ledTemplate = Template(catalogue.led->GetDataBase()[0]->ledTemplate);
-        constructor->Construct(1 + i % 3, false);
+        GameObject* car = bench_support::BuildCatalogueCar(catalogue, *body, 1 + i % 3, false);
         auto* drive = car->GetComponent<race::VehicleBodyControl>();
         auto* movement = car->AddComponent<race::AIMovement>();
         movement->vehicleBodyControl = drive;

@@ -1,5 +1,8 @@
 #include "platform/json/SettingsFile.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "engine/log/Debug.h"
 #include "platform/files/TextFiles.h"
 
@@ -15,6 +18,20 @@ std::optional<SettingsFile> SettingsFile::Load(const std::filesystem::path& file
         return std::nullopt;
     }
     return Parse(*text, file.string(), std::move(owner));
+}
+
+std::optional<std::vector<std::filesystem::path>> SettingsFile::FilesIn(const std::filesystem::path& folder,
+                                                                       std::string_view owner) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error))
+        if (item.path().extension() == ".json") files.push_back(item.path());
+    if (error) {
+        engine::Debug::LogError(std::string(owner) + ": cannot read the folder " + folder.string());
+        return std::nullopt;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::string source,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/json/JsonText.h"
 
@@ -17,6 +18,10 @@ public:
     static std::optional<SettingsFile> Load(const std::filesystem::path& file, std::string owner);
     // The same for text already at hand; `source` names it in the log.
     static std::optional<SettingsFile> Parse(std::string_view text, std::string source, std::string owner);
+    // The .json files directly in a folder, by name; none, with one error naming the owner, when the folder
+    // cannot be read.
+    static std::optional<std::vector<std::filesystem::path>> FilesIn(const std::filesystem::path& folder,
+                                                                      std::string_view owner);
 
     const Json& Root() const { return m_Root; }
 

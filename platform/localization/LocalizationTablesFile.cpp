@@ -1,9 +1,7 @@
 #include "platform/localization/LocalizationTablesFile.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -81,17 +79,10 @@ bool LocalizationTablesFile::Load(const std::filesystem::path& file, engine::Loc
 
 bool LocalizationTablesFile::LoadFolder(const std::filesystem::path& folder,
                                         engine::LocalizationDatabase& database) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.path().extension() == ".json") files.push_back(item.path());
-    if (error) {
-        engine::Debug::LogError(std::string(kOwner) + ": cannot read the folder " + folder.string());
-        return false;
-    }
-    std::sort(files.begin(), files.end());
+    const auto files = SettingsFile::FilesIn(folder, kOwner);
+    if (!files) return false;
     bool ok = true;
-    for (const auto& file : files) ok = Load(file, database) && ok;
+    for (const auto& file : *files) ok = Load(file, database) && ok;
     return ok;
 }
 

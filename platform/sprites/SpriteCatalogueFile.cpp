@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -71,15 +70,9 @@ std::unique_ptr<engine::SpriteAtlas> SpriteCatalogueFile::Load(const std::filesy
 }
 
 bool SpriteCatalogueFile::RegisterFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.path().extension() == ".json") files.push_back(item.path());
-    if (error) {
-        engine::Debug::LogError(std::string(kOwner) + ": cannot read the folder " + folder.string());
-        return false;
-    }
-    for (const auto& file : files)
+    const auto files = SettingsFile::FilesIn(folder, kOwner);
+    if (!files) return false;
+    for (const auto& file : *files)
         engine::Resources::RegisterLoader(file.stem().string(), [file] { return Load(file); });
     return true;
 }

@@ -126,7 +126,8 @@ void CarActor::SetRotation(Quaternion rotation) {
 
 float CarActor::GetRelativeProgressToPlayer() const {
     const VehicleMovement* own = vehicleMovement.Get();
-    const CarActor* player = carActorManager ? carActorManager->GetPlayerActor() : nullptr;
+    const CarActorManager* manager = carActorManager.Get();
+    const CarActor* player = manager ? manager->GetPlayerActor() : nullptr;
     const VehicleMovement* players = player ? player->vehicleMovement.Get() : nullptr;
     if (!own || !players) return 0.0f;
     return own->DistanceVehicleTraveled() - players->DistanceVehicleTraveled();

@@ -71,16 +71,16 @@ public:
     engine::Ref<VehicleBodyControl> vehicleBodyControl;     // the car's body, wheels and engine
 
     // ------------------------------------------------------------------ race state
-    int32_t id = 0;                              // index in the actor list
-    int32_t rank = 0;                            // place, 1 = leader
-    bool isPlayer = false;                       // the player's car
-    bool isAlive = false;                        // false from a death to the respawn
-    bool canControl = false;                     // driving input is taken
-    bool isRaceCompleted = false;                // crossed the finish in this race
-    engine::Event<CarActor*> OnRaceComplete;     // the car finished
-    CarActorManager* carActorManager = nullptr;  // the owner, set by Initialize
-    float m_StartTime = 0.0f;                    // game time at the race start
-    float TimeRace = 0.0f;                       // seconds from the race start to the finish
+    int32_t id = 0;                                // index in the actor list
+    int32_t rank = 0;                              // place, 1 = leader
+    bool isPlayer = false;                         // the player's car
+    bool isAlive = false;                          // false from a death to the respawn
+    bool canControl = false;                       // driving input is taken
+    bool isRaceCompleted = false;                  // crossed the finish in this race
+    engine::Event<CarActor*> OnRaceComplete;       // the car finished
+    engine::Ref<CarActorManager> carActorManager;  // the owner, set by Initialize
+    float m_StartTime = 0.0f;                      // game time at the race start
+    float TimeRace = 0.0f;                         // seconds from the race start to the finish
 
 private:
     EngineSoundEffect* EngineSound() const;

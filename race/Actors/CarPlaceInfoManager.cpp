@@ -78,13 +78,15 @@ void CarPlaceInfoManager::Activate() {
     gameObject()->SetActive(true);
 }
 
-void CarPlaceInfoManager::FillAiInfo() {
+const CountryDataSO* CarPlaceInfoManager::Roster() const {
     const CountryDataSO* roster = m_CountryData.Get();
-    if (!roster) {
-        engine::Debug::LogError("The place tags have no roster: the computer cars keep their names.");
-        return;
-    }
-    for (BotInfo& info : botInfo) info = roster->RandomInfo();
+    if (!roster) engine::Debug::LogError("The place tags have no roster: no opponent is drawn.");
+    return roster;
+}
+
+void CarPlaceInfoManager::FillAiInfo() {
+    if (const CountryDataSO* roster = Roster())
+        for (BotInfo& info : botInfo) info = roster->RandomInfo();
 }
 
 void CarPlaceInfoManager::LoadNormalLevel() {
@@ -98,7 +100,8 @@ void CarPlaceInfoManager::LoadNormalLevel() {
 }
 
 void CarPlaceInfoManager::Load1vs1Level() {
-    const state::BotInfo2 boss = m_CountryData ? m_CountryData->RandomInfo2() : state::BotInfo2{};
+    const CountryDataSO* roster = Roster();
+    const state::BotInfo2 boss = roster ? roster->RandomInfo2() : state::BotInfo2{};
     if (state::KnockOutData* record = featureData ? featureData->KnockOutData() : nullptr)
         record->SetUpBotInfo(boss.name, boss.flag);
     else
@@ -112,8 +115,8 @@ void CarPlaceInfoManager::Load1vs1Level() {
 void CarPlaceInfoManager::LoadNitroLevel(state::BoostNitroGamePlayData& nitro) {
     if (!nitro.CurrentInfo() || nitro.CurrentInfo()->empty()) {
         std::vector<state::BotInfo2> drawn;
-        if (m_CountryData)
-            for (int32_t i = 0; i < TagCount(); ++i) drawn.push_back(m_CountryData->RandomInfo2());
+        if (const CountryDataSO* roster = Roster())
+            for (int32_t i = 0; i < TagCount(); ++i) drawn.push_back(roster->RandomInfo2());
         nitro.SetCurrentInfo(std::move(drawn));
     }
     const std::vector<state::BotInfo2>& opponents = *nitro.CurrentInfo();

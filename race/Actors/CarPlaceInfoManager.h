@@ -67,6 +67,8 @@ public:
     bool m_HandlePos = false;      // the tags follow the cars
 
 private:
+    // The roster; logged when the scene gave none.
+    const CountryDataSO* Roster() const;
     int32_t TagCount() const { return static_cast<int32_t>(carPlacesOffline.size()); }
     CarPlaceInfo* Tag(int32_t index) const;
     AIMovement* Movement(int32_t index) const;

@@ -25,13 +25,13 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "race/Actors/CarActor.h"
 #include "race/Actors/CarActorManager.h"
+#include "race/Actors/CarPlaceInfoManager.h"
 #include "race/GameMode/BackgroundMusicControl.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
 #include "race/Movement/VehicleMovement.h"
 #include "race/Pause/PauseCanvasController.h"
-#include "race/Actors/CarPlaceInfoManager.h"
 #include "race/Progress/GameProgressManager.h"
 #include "race/Seams/MainMenuFlowAnimationHook.h"
 #include "race/Track/LevelRoadMap.h"
@@ -92,8 +92,8 @@ void GamePlayManager::OnEnable() {
             [self = engine::Ref<GamePlayManager>(this)]() -> GamePlayManager* {
                 return self ? self->GetCurrent() : nullptr;
             });
-    Travion::FlowObservable::Event<Travion::GamePlayElement>()->OnActiveWithData.Add(this,
-                                                                                    &GamePlayManager::OnActive);
+    Travion::FlowObservable::Event<Travion::GamePlayElement>()->OnActiveWithData.Add(
+        this, &GamePlayManager::OnActive);
     state::GamePlayManagerHook::Install(this);
 }
 
@@ -120,7 +120,9 @@ void GamePlayManager::Initialization() {
     m_MotionBlur = camera ? camera->gameObject()->GetComponent<engine::MotionBlur>() : nullptr;
     CarActorManager* actors = m_CarActorManager.Get();
     playerCar = actors ? actors->GetPlayerActor() : nullptr;
-    if (actors) actors->Initialization(CarActor::RaceCompleteListener::Bind(this, &GamePlayManager::OnKestrunCompleted));
+    if (actors)
+        actors->Initialization(
+            CarActor::RaceCompleteListener::Bind(this, &GamePlayManager::OnKestrunCompleted));
     if (_playerVehicle) {
         const state::Vehicle& race = _playerVehicle->GetCurrentGameplayVehicle();
         _playerBodyData = race.body;
@@ -144,10 +146,12 @@ engine::Routine GamePlayManager::IEStartUp() {
 }
 
 void GamePlayManager::OnLoadCompleted() {
-    if (!m_LoadingProgress) m_LoadingProgress = engine::GameObject::FindObjectOfType<Travion::ProgressLoading>();
+    if (!m_LoadingProgress)
+        m_LoadingProgress = engine::GameObject::FindObjectOfType<Travion::ProgressLoading>();
     if (Travion::ProgressLoading* bar = m_LoadingProgress.Get()) {
         bar->OnCompleted([] {
-            if (IMainMenuFlowAnimation* menu = MainMenuFlowAnimationHook::Get()) menu->SetEnableMainMenuShow(true);
+            if (IMainMenuFlowAnimation* menu = MainMenuFlowAnimationHook::Get())
+                menu->SetEnableMainMenuShow(true);
             state::GameManager::SetIsStartGame(true);
             Kestrun::Tracking::LOADING_SCREEN::_END();
         });
@@ -178,9 +182,10 @@ void GamePlayManager::LoadLevel(bool fadeOff) {
         EndLoadingWithoutLevel();
         return;
     }
-    _gamePlayMode->LoadLogic([self = engine::Ref<GamePlayManager>(this)](BaseGamePlayLogic* logic, bool isCreate) {
-        if (self) self->OnLoadLogicCompleted(logic, isCreate);
-    });
+    _gamePlayMode->LoadLogic(
+        [self = engine::Ref<GamePlayManager>(this)](BaseGamePlayLogic* logic, bool isCreate) {
+            if (self) self->OnLoadLogicCompleted(logic, isCreate);
+        });
 }
 
 void GamePlayManager::OnLoadLogicCompleted(BaseGamePlayLogic* logic, bool isCreate) {
@@ -196,7 +201,8 @@ void GamePlayManager::OnLoadLogicCompleted(BaseGamePlayLogic* logic, bool isCrea
 
 void GamePlayManager::OnLevelLoadFailed() {
     if (_gamePlayMode && !_gamePlayMode->IsDefaultMode()) {
-        engine::Debug::LogError("The race level could not be loaded: loading the default mode instead.", this);
+        engine::Debug::LogError("The race level could not be loaded: loading the default mode instead.",
+                                this);
         _gamePlayMode->ChangeToDefaultMode();
         LoadLevel(_loadFadeOff);
         return;
@@ -248,7 +254,8 @@ void GamePlayManager::ConstructVehicle(VehicleBodyControl* bodyControl, state::V
     if (!builder) return;
     builder->vehicleBodyControl = bodyControl;
     if (isPlayer) {
-        const bool changed = body != _playerBodyData || wheel != _playerWheelData || bodyLevel != m_CurrentLevelBody;
+        const bool changed =
+            body != _playerBodyData || wheel != _playerWheelData || bodyLevel != m_CurrentLevelBody;
         if (!forceUpdate && !changed) {
             // Colour and kit are applied each on its own; both when both changed.
             if (color != _playerColorData) {
@@ -307,9 +314,12 @@ void GamePlayManager::UpdatePlayerProperty() {
 
 float GamePlayManager::GetBotSpeedRatio() const {
     switch (m_GamePlayData ? m_GamePlayData->CurrentLevel() : 1) {
-        case 1: return 0.9f;
-        case 2: return 0.945f;
-        default: return 1.15f;
+        case 1:
+            return 0.9f;
+        case 2:
+            return 0.945f;
+        default:
+            return 1.15f;
     }
 }
 
@@ -321,7 +331,8 @@ void GamePlayManager::SetUpPlayerStartPosition(Vector3 position, Quaternion rota
     if (SetupCamera) SetupCamera(m_MainCamera.Get());
 }
 
-void GamePlayManager::SnapVehicleToGround(CarActor* actor, Vector3 position, Quaternion rotation, Vector3 up) {
+void GamePlayManager::SnapVehicleToGround(CarActor* actor, Vector3 position, Quaternion rotation,
+                                          Vector3 up) {
     if (!actor) return;
     if (!actor->gameObject()->activeSelf()) actor->gameObject()->SetActive(true);
     const VehicleBodyControl* drive = actor->vehicleBodyControl.Get();
@@ -345,8 +356,8 @@ void GamePlayManager::SnapVehicleToGround(CarActor* actor, Vector3 position, Qua
 void GamePlayManager::OnGarageClose() {
     if (!_playerVehicle) return;
     const state::Vehicle race = _playerVehicle->OnGarageClose();
-    ConstructVehicle(PlayerBodyControl(), race.body, race.body ? race.body->BodyLevel() : 1, race.wheel, race.color,
-                     race.led, true, false);
+    ConstructVehicle(PlayerBodyControl(), race.body, race.body ? race.body->BodyLevel() : 1, race.wheel,
+                     race.color, race.led, true, false);
     SnapVehicleToGround(playerCar.Get(), playerStartPosition, playerStartRotation,
                         playerStartRotation * Vector3::up());
     if (SetupCamera) SetupCamera(m_MainCamera.Get());
@@ -429,11 +440,17 @@ bool GamePlayManager::RunStep(LevelCompletedStep step) {
         case LevelCompletedStep::RankView:
             m_CurrentLogic->HandleRankView();
             return true;
-        case LevelCompletedStep::Gift: return OpenGift();
-        case LevelCompletedStep::Ads: return ShowLevelEndAds();
-        case LevelCompletedStep::RewardChest: return OpenRewardChest();
-        case LevelCompletedStep::UpgradeView: OpenUpgradeView(); return true;
-        case LevelCompletedStep::CheckKey: return false;
+        case LevelCompletedStep::Gift:
+            return OpenGift();
+        case LevelCompletedStep::Ads:
+            return ShowLevelEndAds();
+        case LevelCompletedStep::RewardChest:
+            return OpenRewardChest();
+        case LevelCompletedStep::UpgradeView:
+            OpenUpgradeView();
+            return true;
+        case LevelCompletedStep::CheckKey:
+            return false;
     }
     return false;
 }
@@ -454,7 +471,8 @@ bool GamePlayManager::OpenGift() {
 bool GamePlayManager::ShowLevelEndAds() {
     if (m_GameInfoData && m_GameInfoData->IsRemoveAds()) return false;
     const state::RemoteData* remote = m_GameRemoteData ? m_GameRemoteData->Data().get() : nullptr;
-    const int32_t minLevel = remote ? remote->interstitialAds_MinLevel : state::RemoteData().interstitialAds_MinLevel;
+    const int32_t minLevel =
+        remote ? remote->interstitialAds_MinLevel : state::RemoteData().interstitialAds_MinLevel;
     if (m_CompletedLevel < minLevel + 1) return false;
     state::QualityManager::LowSpeed();
     Kestrun::IAAController* ads = Kestrun::IAAController::Instance();
@@ -495,8 +513,8 @@ void GamePlayManager::OpenUpgradeView() {
 
 void GamePlayManager::OnStepScreenAdded(engine::GameObject* screen, const char* name) {
     if (screen) return;
-    engine::Debug::LogError(std::string("The end-of-race screen ") + name + " could not be opened; the chain goes on.",
-                            this);
+    engine::Debug::LogError(
+        std::string("The end-of-race screen ") + name + " could not be opened; the chain goes on.", this);
     HandleCompleted();
 }
 

@@ -58,7 +58,9 @@ class VehicleConstructor;
 // mode's end-of-race steps, each opening a screen that calls back when it closes; after the last step the
 // level is cleared and the next one loaded. It switches the physics step and the camera's motion blur
 // between race and menu, and hides the level while the garage is open.
-class GamePlayManager : public engine::Component, public IHandleCompletedRacing, public state::IGamePlayManager {
+class GamePlayManager : public engine::Component,
+                        public IHandleCompletedRacing,
+                        public state::IGamePlayManager {
 public:
     static constexpr float kCompletedDelay = 2.0f;  // scaled seconds from the finish to the chain
 
@@ -130,14 +132,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_HideObject;  // hidden while the garage is open
 
     // ------------------------------------------------------------------ run time, written by the logics
-    engine::Ref<CarActor> playerCar;                 // actor 0 of the actor list
-    bool m_IsLoadingLevel = false;                   // from LoadLevel until the cars are placed
-    bool vehicleReady = false;                       // the cars are placed and the player has not finished
-    engine::Ref<LevelRoadMap> currentRoadMap;        // the loaded level, none when cleared
-    RoadPoint startRoadPoint;                        // nearest the level's start marker
-    float totalSplineLength = 0.0f;                  // metres of race
-    std::optional<uint8_t> RewardKey;                // compared with the saved key count; never set
-    int32_t m_CurrentLevelCompletedStep = 0;         // the next end-of-race step; -1 = chain finished
+    engine::Ref<CarActor> playerCar;           // actor 0 of the actor list
+    bool m_IsLoadingLevel = false;             // from LoadLevel until the cars are placed
+    bool vehicleReady = false;                 // the cars are placed and the player has not finished
+    engine::Ref<LevelRoadMap> currentRoadMap;  // the loaded level, none when cleared
+    RoadPoint startRoadPoint;                  // nearest the level's start marker
+    float totalSplineLength = 0.0f;            // metres of race
+    std::optional<uint8_t> RewardKey;          // compared with the saved key count; never set
+    int32_t m_CurrentLevelCompletedStep = 0;   // the next end-of-race step; -1 = chain finished
 
 private:
     void Initialization();
@@ -158,21 +160,21 @@ private:
     void SetMotionBlur(bool on);
     VehicleBodyControl* PlayerBodyControl() const;
 
-    engine::Ref<engine::MotionBlur> m_MotionBlur;      // the main camera's motion blur
-    bool _loadFadeOff = false;                         // fadeOff of the running load
-    engine::Ref<BaseGamePlayLogic> m_CurrentLogic;     // the current mode's logic
-    engine::Vector3 playerStartPosition;               // pose the player car was placed at
+    engine::Ref<engine::MotionBlur> m_MotionBlur;   // the main camera's motion blur
+    bool _loadFadeOff = false;                      // fadeOff of the running load
+    engine::Ref<BaseGamePlayLogic> m_CurrentLogic;  // the current mode's logic
+    engine::Vector3 playerStartPosition;            // pose the player car was placed at
     engine::Quaternion playerStartRotation = engine::Quaternion::identity();
-    std::function<void(engine::Camera*)> SetupCamera;  // the logic's start-camera placement
+    std::function<void(engine::Camera*)> SetupCamera;     // the logic's start-camera placement
     state::VehicleBodyDataSO* _playerBodyData = nullptr;  // parts the player car was last built with
     state::VehicleWheelDataSO* _playerWheelData = nullptr;
     state::VehicleColorDataSO* _playerColorData = nullptr;
     state::VehicleLedDataSO* playerLedData = nullptr;
-    int32_t m_CurrentLevelBody = 0;                    // body level the player car was last built with
-    bool m_IsKnockOutMode = false;                     // the loaded level is a knock-out level
-    int32_t m_CompletedLevel = 0;                      // the level after the player's finish, judged by the chain
+    int32_t m_CurrentLevelBody = 0;  // body level the player car was last built with
+    bool m_IsKnockOutMode = false;   // the loaded level is a knock-out level
+    int32_t m_CompletedLevel = 0;    // the level after the player's finish, judged by the chain
     engine::Ref<Travion::ProgressLoading> m_LoadingProgress;  // the loading screen's bar
-    engine::ListenerToken m_ProviderToken;             // the request channel's provider
+    engine::ListenerToken m_ProviderToken;                    // the request channel's provider
 };
 
 }  // namespace race

@@ -13,10 +13,10 @@ class GameProgressData : public engine::DataAsset {
 public:
     using engine::DataAsset::DataAsset;
 
-    int32_t ActiveCar = 1;                                   // attempts; 0 switches the pressure off
-    float RatioActiveAIAcceleration = 0.9f;                  // chance of each attempt
-    engine::Vector2 TimeDelayTurnOffNitro{1.25f, 1.55f};     // nitro seconds, min and max (also the cap)
-    engine::Vector2 ProgressAIAcceleration{0.65f, 0.75f};    // race fractions, both ends included
+    int32_t ActiveCar = 1;                                 // attempts; 0 switches the pressure off
+    float RatioActiveAIAcceleration = 0.9f;                // chance of each attempt
+    engine::Vector2 TimeDelayTurnOffNitro{1.25f, 1.55f};   // nitro seconds, min and max (also the cap)
+    engine::Vector2 ProgressAIAcceleration{0.65f, 0.75f};  // race fractions, both ends included
 };
 
 }  // namespace race

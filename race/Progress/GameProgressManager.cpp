@@ -16,7 +16,7 @@
 namespace race {
 namespace {
 
-constexpr float kNitroFloor = 0.25f;        // shortest nitro, seconds
+constexpr float kNitroFloor = 0.25f;          // shortest nitro, seconds
 constexpr float kNitroFullDistance = 400.0f;  // metres left from which the nitro starts to shorten
 constexpr float kNitroFadeDistance = 450.0f;  // metres over which it shortens to nothing
 
@@ -26,7 +26,8 @@ void GameProgressManager::Awake() {
     SetEnabled(false);
 }
 
-void GameProgressManager::StartRace(int32_t level, float trackLength, float start, GameProgressData* profile) {
+void GameProgressManager::StartRace(int32_t level, float trackLength, float start,
+                                    GameProgressData* profile) {
     m_ProgressData = profile;
     currentLevel = level;
     totalSplineLength = trackLength;
@@ -43,7 +44,8 @@ void GameProgressManager::LateUpdate() {
     const float progress = GetProgressPercent();
     if (CarActorManager* actors = m_CarActorManager.Get()) actors->UpdateRank();
     if (isCheckAIAcceleration && m_ProgressData && m_ProgressData->ActiveCar > 0 &&
-        progress >= m_ProgressData->ProgressAIAcceleration.x && progress <= m_ProgressData->ProgressAIAcceleration.y)
+        progress >= m_ProgressData->ProgressAIAcceleration.x &&
+        progress <= m_ProgressData->ProgressAIAcceleration.y)
         AIAcceleration();
     onProgressUpdate.Raise(progress);
 }
@@ -85,9 +87,9 @@ void GameProgressManager::AIAcceleration() {
         auto* movement = dynamic_cast<AIMovement*>(car->vehicleMovement.Get());
         if (!movement) continue;
         AICarMovement = movement;
-        movement->UsingNitro(
-            [self = engine::Ref<GameProgressManager>(this)] { return self ? self->GetTimeDelayOffNitro() : 0.0f; },
-            _modeManager && _modeManager->IsDefaultMode());
+        movement->UsingNitro([self = engine::Ref<GameProgressManager>(
+                                  this)] { return self ? self->GetTimeDelayOffNitro() : 0.0f; },
+                             _modeManager && _modeManager->IsDefaultMode());
     }
 }
 

@@ -60,3 +60,17 @@ TEST(SettingsFileTest, MembersOfTheWrongTypeAreLoggedAndKeepTheirDefaults) {
     EXPECT_TRUE(log->Contains(LogType::Error, "Tester: test.json: 'count' has an unusable value, skipped"));
     EXPECT_TRUE(log->Contains(LogType::Error, "Tester: test.json: 'units' is not an object, skipped"));
 }
+
+TEST(SettingsFileTest, AFolderListsItsJsonFilesByNameAndAnUnreadableOneIsOneError) {
+    TempFolder folder;
+    for (const char* name : {"b.json", "a.json", "notes.txt"})
+        ASSERT_TRUE(TextFiles::WriteAtomically(folder / name, "{}"));
+    const auto files = SettingsFile::FilesIn(folder.path(), "Tester");
+    ASSERT_TRUE(files);
+    EXPECT_EQ(*files, (std::vector<std::filesystem::path>{folder / "a.json", folder / "b.json"}));
+
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(SettingsFile::FilesIn(folder / "missing", "Tester"));
+    EXPECT_EQ(log->Count(LogType::Error), 1u);
+    EXPECT_TRUE(log->ContainsText("Tester: cannot read the folder "));
+}

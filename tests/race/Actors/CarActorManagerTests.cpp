@@ -78,7 +78,7 @@ TEST_F(ActorManagerTest, SetsTheCarsUpInListOrderAndCountsAFinishBeforeTheFinish
         [&](CarActor* actor) { finishes.emplace_back(actor, manager->carActorCompletedCount); }));
     for (int i = 0; i < kCars; ++i) {
         EXPECT_EQ(actors[i]->id, i);
-        EXPECT_EQ(actors[i]->carActorManager, manager);
+        EXPECT_EQ(actors[i]->carActorManager.Get(), manager);
         EXPECT_EQ(actors[i]->calls, std::vector<std::string>{"Initialize"});
     }
     EXPECT_EQ(manager->GetPlayerActor(), actors[0]);

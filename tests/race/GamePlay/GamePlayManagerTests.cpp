@@ -48,7 +48,9 @@ protected:
     }
 
     // The trace from now on.
-    Trace TraceSince(size_t from) const { return Trace(script.trace.begin() + static_cast<long>(from), script.trace.end()); }
+    Trace TraceSince(size_t from) const {
+        return Trace(script.trace.begin() + static_cast<long>(from), script.trace.end());
+    }
 
     ShowFlag flag;
     std::shared_ptr<engine::CallbackLogSink> sink;
@@ -95,7 +97,8 @@ TEST_F(GamePlayManagerTest, PhysicsStepAndMotionBlurFollowLoadingRaceAndTheAdsSt
     SetPlayerLevel(5);
     FinishRace();
     EXPECT_EQ(TraceSince(script.trace.size() - 3), (Trace{"finish", "ads", "rank"}));
-    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), state::QualityManager::kIdleFixedStep) << "menu step at Ads";
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), state::QualityManager::kIdleFixedStep)
+        << "menu step at Ads";
     EXPECT_FALSE(progress->enabled()) << "the chain stops the progress";
 }
 
@@ -107,6 +110,8 @@ struct ChainCase {
     bool removeAds = false;
     bool knockOutLost = false;
     Trace ran;
+    int32_t adsMinLevel = 1;
+    bool bodyOwned = true;
 };
 
 class ChainTest : public GamePlayManagerTest, public ::testing::WithParamInterface<ChainCase> {};
@@ -116,6 +121,8 @@ TEST_P(ChainTest, EachStepRunsOrFallsThroughByItsRule) {
     Activate();
     registry->GetCurrentLogic()->EndGameStep = c.steps;
     if (c.removeAds) gameInfo->Data()->SetRemoveAds(state::SafeBool(true));
+    remote->Data()->interstitialAds_MinLevel = c.adsMinLevel;
+    vehicle->GetGamePlayBody()->isUnlock = c.bodyOwned;
     director->SetIsKnockOutMode(c.knockOutLost);
     SetPlayerLevel(c.levelRaced);
     director->StartRace();
@@ -130,7 +137,8 @@ TEST_P(ChainTest, EachStepRunsOrFallsThroughByItsRule) {
         Frames(20);
     }
     Trace all = TraceSince(from);
-    const auto create = std::find_if(all.begin(), all.end(), [](const std::string& t) { return t.rfind("create", 0) == 0; });
+    const auto create =
+        std::find_if(all.begin(), all.end(), [](const std::string& t) { return t.rfind("create", 0) == 0; });
     if (create != all.end()) all.erase(create + 1, all.end());
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front(), "finish") << c.name;
@@ -142,9 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ChainTest,
     ::testing::Values(
         ChainCase{"rank view then reload", {Step::RankView}, 3, false, false, {"rank", "create 4 fade"}},
-        ChainCase{"ads removed fall through", {Step::RankView, Step::Ads, Step::UpgradeView}, 3, true, false,
+        ChainCase{"ads removed fall through",
+                  {Step::RankView, Step::Ads, Step::UpgradeView},
+                  3,
+                  true,
+                  false,
                   {"rank", "garage", "create 4 fade"}},
         ChainCase{"ads at level 1", {Step::Ads, Step::CheckKey}, 1, false, false, {"ads", "create 2 fade"}},
+        ChainCase{"ads before its level", {Step::Ads}, 2, false, false, {"create 3 fade"}, 3},
+        ChainCase{"ads from its level on", {Step::Ads}, 3, false, false, {"ads", "create 4 fade"}, 3},
+        ChainCase{"upgrade view of a locked body fades",
+                  {Step::UpgradeView},
+                  3,
+                  false,
+                  false,
+                  {"create 4 fade"},
+                  1,
+                  false},
         ChainCase{"check key last reloads", {Step::CheckKey}, 3, false, false, {"create 4 fade"}},
         ChainCase{"gift above its level", {Step::Gift}, 7, false, false, {"gift", "create 8 fade"}},
         ChainCase{"gift at its level", {Step::Gift}, 6, false, false, {"create 7 fade"}},
@@ -224,7 +246,8 @@ TEST_F(GamePlayManagerTest, FailedLoadsFallBackToTheDefaultModeOrEndTheLoading) 
     script.failLevelIn = {GamePlayMode::Normal};
     director->ResetLevel();
     Frames(3);
-    EXPECT_TRUE(capture->Contains(engine::LogType::Error, "The race level of the default mode could not be loaded."));
+    EXPECT_TRUE(
+        capture->Contains(engine::LogType::Error, "The race level of the default mode could not be loaded."));
     EXPECT_FALSE(director->m_IsLoadingLevel) << "the loading state ends";
     EXPECT_FALSE(director->IsVehicleReady());
 }
@@ -233,7 +256,8 @@ TEST_F(GamePlayManagerTest, WithoutAnyLogicTheStartUpGoesOnToTheHomeScreen) {
     engine::ScopedLogCapture capture;
     engine::Addressables::Catalog().Remove(kNormalLogic);
     Activate();
-    EXPECT_TRUE(capture->Contains(engine::LogType::Error, "No mode logic could be loaded: the race level is not built."));
+    EXPECT_TRUE(capture->Contains(engine::LogType::Error,
+                                  "No mode logic could be loaded: the race level is not built."));
     EXPECT_FALSE(director->m_IsLoadingLevel);
     EXPECT_EQ(flag.values, std::vector<bool>{false}) << "the home screen is asked for all the same";
 }
@@ -268,8 +292,8 @@ TEST_F(GamePlayManagerTest, APlayerCarIsRebuiltOnlyWhenBodyWheelOrLevelChange) {
         before->TriggerShield->SetActive(true);
         const int32_t bodyId = before->GetInstanceID();
         const int32_t kitId = PlayerDrive()->led->GetInstanceID();
-        director->ConstructVehicle(PlayerDrive(), c.parts.body, c.level, c.parts.wheel, c.parts.color, c.parts.led,
-                                   true, false);
+        director->ConstructVehicle(PlayerDrive(), c.parts.body, c.level, c.parts.wheel, c.parts.color,
+                                   c.parts.led, true, false);
         race::VehicleBody* after = PlayerDrive()->body.Get();
         EXPECT_EQ(after->GetInstanceID() != bodyId, c.rebuilt) << c.name;
         EXPECT_EQ(!after->TriggerShield->activeSelf(), c.painted) << c.name;
@@ -287,22 +311,24 @@ TEST_F(GamePlayManagerTest, PlayerAndComputerCarsAreTunedFromThePlayersStatsAndT
     const float playerSpeed =
         static_cast<float>(stats.speed) * state::VehicleUpgradeUtility::KM_PER_HOUR_SPEED_TO_PHYSICS_SPEED;
     rig.manager->activeActor = 2;  // a knock-out race
-    for (const auto& [level, ratio] : std::vector<std::pair<int32_t, float>>{{1, 0.9f}, {2, 0.945f}, {3, 1.15f},
-                                                                              {40, 1.15f}}) {
+    for (const auto& [level, ratio] :
+         std::vector<std::pair<int32_t, float>>{{1, 0.9f}, {2, 0.945f}, {3, 1.15f}, {40, 1.15f}}) {
         SetPlayerLevel(level);
         EXPECT_FLOAT_EQ(director->GetBotSpeedRatio(), ratio) << level;
         director->UpdatePlayerProperty();
         EXPECT_FLOAT_EQ(Player()->vehicleMovement->CurrentMaxSpeed(), playerSpeed);
         EXPECT_FLOAT_EQ(PlayerDrive()->boostForce,
                         state::VehicleUpgradeUtility::AccToBoost(stats.acceleration) * 1.1f);
-        EXPECT_FLOAT_EQ(PlayerDrive()->diffGearing, state::VehicleUpgradeUtility::AccToDiffGearing(stats.acceleration));
+        EXPECT_FLOAT_EQ(PlayerDrive()->diffGearing,
+                        state::VehicleUpgradeUtility::AccToDiffGearing(stats.acceleration));
         EXPECT_FLOAT_EQ(rig.movements[1]->CurrentMaxSpeed(), playerSpeed * ratio) << level;
         EXPECT_FLOAT_EQ(rig.actors[1]->vehicleBodyControl->boostForce,
                         state::VehicleUpgradeUtility::AccToBoost(baseAcceleration));
         EXPECT_FLOAT_EQ(rig.actors[1]->vehicleBodyControl->diffGearing,
                         state::VehicleUpgradeUtility::AccToDiffGearing(baseAcceleration));
     }
-    EXPECT_NE(rig.movements[2]->CurrentMaxSpeed(), playerSpeed * 1.15f) << "cars out of the race are left alone";
+    EXPECT_NE(rig.movements[2]->CurrentMaxSpeed(), playerSpeed * 1.15f)
+        << "cars out of the race are left alone";
 }
 
 TEST_F(GamePlayManagerTest, SnappingPutsTheCarOnTheRoadBelowOrAtThePoseWithoutRoad) {

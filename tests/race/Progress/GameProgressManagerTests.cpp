@@ -12,9 +12,9 @@
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/Progress/GameProgressData.h"
 #include "race/Progress/GameProgressManager.h"
-#include "services/support/CatalogueFixture.h"
 #include "race/support/ActorRig.h"
 #include "race/support/ModeRig.h"
+#include "services/support/CatalogueFixture.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ protected:
         reminder = engine::AssetDatabase::Create<core::BoolEventChannelSO>("RemindNitro");
         reminder->OnEventRaised.Add([this](bool on) { reminders.push_back(on); });
         rig.Build();
-        progress = engine::GameObject::Create("GameProgressManager")->AddComponent<race::GameProgressManager>();
+        progress =
+            engine::GameObject::Create("GameProgressManager")->AddComponent<race::GameProgressManager>();
         progress->_modeManager = registry;
         progress->m_CarActorManager = rig.manager;
         progress->m_RemindNitroChannel = reminder;
@@ -66,8 +67,9 @@ protected:
         return sent;
     }
     size_t OnNitro() const {
-        return static_cast<size_t>(std::count_if(rig.movements.begin() + 1, rig.movements.end(),
-                                                 [](const race::AIMovement* m) { return m->IsUsingNitro(); }));
+        return static_cast<size_t>(
+            std::count_if(rig.movements.begin() + 1, rig.movements.end(),
+                          [](const race::AIMovement* m) { return m->IsUsingNitro(); }));
     }
 
     race::GamePlayModeManagerSO* registry = nullptr;
@@ -112,7 +114,8 @@ TEST_F(GameProgressManagerTest, PassesOneCheckPointPerUpdateAndNoneInTheNitroMod
     NextUpdate();
     NextUpdate();
     NextUpdate();
-    EXPECT_EQ(CheckPoints(), (std::vector<std::string>{"1", "2", "3"})) << "the last fraction is never reached";
+    EXPECT_EQ(CheckPoints(), (std::vector<std::string>{"1", "2", "3"}))
+        << "the last fraction is never reached";
 
     fakes.backend->ClearCalls();
     registry->ChangeToMode(GamePlayMode::NitroBoost);
@@ -132,12 +135,9 @@ TEST_F(GameProgressManagerTest, PressureFiresWhileLeadingInsideTheWindowOnceARac
         size_t onNitro;
     };
     const Case cases[] = {
-        {"no profile", false, 1, 0.7f, true, 0},
-        {"switched off", true, 0, 0.7f, true, 0},
-        {"before the window", true, 1, 0.64f, true, 0},
-        {"after the window", true, 1, 0.76f, true, 0},
-        {"second place", true, 1, 0.7f, false, 0},
-        {"leading inside", true, 1, 0.7f, true, 1},
+        {"no profile", false, 1, 0.7f, true, 0},        {"switched off", true, 0, 0.7f, true, 0},
+        {"before the window", true, 1, 0.64f, true, 0}, {"after the window", true, 1, 0.76f, true, 0},
+        {"second place", true, 1, 0.7f, false, 0},      {"leading inside", true, 1, 0.7f, true, 1},
         {"two attempts", true, 2, 0.65f, true, 2},
     };
     for (const Case& c : cases) {

@@ -61,6 +61,6 @@ struct ActorRig {
 
     race::CarActorManager* manager = nullptr;
     std::array<CountingActor*, kCount> actors{};
-    PlayerLikeMovement* player = nullptr;                // actor 0's movement
+    PlayerLikeMovement* player = nullptr;               // actor 0's movement
     std::array<race::AIMovement*, kCount> movements{};  // the computer cars' movements (none at 0)
 };

@@ -17,9 +17,9 @@
 #include "engine/render/MotionBlur.h"
 #include "flow/ElementScripts/GamePlayElement.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
-#include "flow/Runtime/Observer/FlowObservable.h"
 #include "flow/Runtime/Elements/TravionManager.h"
 #include "flow/Runtime/Internal/PackagePath.h"
+#include "flow/Runtime/Observer/FlowObservable.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
@@ -39,11 +39,11 @@
 class ScriptedLogic final : public race::BaseGamePlayLogic {
 public:
     struct Script {
-        std::vector<std::string> trace;                 // what was asked, in order
-        std::vector<race::LevelCompletedStep> steps;    // the end-of-race chain of new logics
-        state::GamePlayDataSO* gamePlay = nullptr;      // whose level the finish raises
-        std::vector<race::GamePlayMode> failLevelIn;    // modes whose level the collection does not hand out
-        int made = 0;                                   // logics created
+        std::vector<std::string> trace;               // what was asked, in order
+        std::vector<race::LevelCompletedStep> steps;  // the end-of-race chain of new logics
+        state::GamePlayDataSO* gamePlay = nullptr;    // whose level the finish raises
+        std::vector<race::GamePlayMode> failLevelIn;  // modes whose level the collection does not hand out
+        int made = 0;                                 // logics created
     };
     static inline Script* script = nullptr;
 
@@ -104,7 +104,7 @@ private:
 class DirectorRig : public GarageFixture {
 protected:
     static constexpr float kWheelRadius = 0.35f;
-    static constexpr float kBodyHeight = 0.05f;  // the body's local height on the car
+    static constexpr float kBodyHeight = 0.05f;    // the body's local height on the car
     static constexpr float kAnchorHeight = -0.1f;  // the wheel anchors' local height on the body
 
     void SetUp() override {
@@ -118,7 +118,8 @@ protected:
         remote = engine::AssetDatabase::Create<state::GameRemoteDataSO>("GameRemoteDataSO");
         remote->LoadData();
         engine::GameObject::Create("IAAController")->AddComponent<Kestrun::IAAController>();
-        channel = engine::AssetDatabase::Create<race::GamePlayManagerEventChannelSO>("GamePlayManagerChannel");
+        channel =
+            engine::AssetDatabase::Create<race::GamePlayManagerEventChannelSO>("GamePlayManagerChannel");
         registry = MakeRegistry();
         registry->OnEnable();
 
@@ -130,7 +131,8 @@ protected:
         progress = engine::GameObject::Create("Progress")->AddComponent<race::GameProgressManager>();
         progress->_modeManager = registry;
         progress->m_CarActorManager = rig.manager;
-        auto* builder = engine::GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
+        auto* builder =
+            engine::GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
 
         engine::Engine::BeginBuild();
         engine::GameObject* root = engine::GameObject::Create("GamePlayManager");
@@ -192,27 +194,27 @@ private:
         auto& catalog = engine::Addressables::Catalog();
         for (const char* key : {kNormalLogic, kNitroLogic}) {
             const std::string name = key;
-            catalog.AddTemplate(key, engine::Prefab{name, [](engine::GameObject& go) {
-                                                        go.AddComponent<ScriptedLogic>();
-                                                    }});
+            catalog.AddTemplate(
+                key, engine::Prefab{name, [](engine::GameObject& go) { go.AddComponent<ScriptedLogic>(); }});
         }
-        catalog.AddTemplate("Body", engine::Prefab{"Body", [](engine::GameObject& root) {
-                                                       root.transform()->SetLocalPosition({0.0f, kBodyHeight, 0.0f});
-                                                       auto* body = root.AddComponent<race::VehicleBody>();
-                                                       auto child = [&root](const char* name) {
-                                                           return engine::GameObject::Create(name, root.transform());
-                                                       };
-                                                       for (int level = 0; level < 3; ++level) {
-                                                           race::MeshContainer entry;
-                                                           entry.forwardWheel = {0.8f, kAnchorHeight, 1.3f};
-                                                           entry.backWheel = {0.8f, kAnchorHeight, -1.3f};
-                                                           body->meshRenderers.push_back(entry);
-                                                       }
-                                                       body->forwardWheel = child("FrontAnchor")->transform();
-                                                       body->backWheel = child("BackAnchor")->transform();
-                                                       body->TriggerShield = child("TriggerShield");
-                                                       body->ledPosition = child("LedPosition")->transform();
-                                                   }});
+        catalog.AddTemplate("Body",
+                            engine::Prefab{"Body", [](engine::GameObject& root) {
+                                               root.transform()->SetLocalPosition({0.0f, kBodyHeight, 0.0f});
+                                               auto* body = root.AddComponent<race::VehicleBody>();
+                                               auto child = [&root](const char* name) {
+                                                   return engine::GameObject::Create(name, root.transform());
+                                               };
+                                               for (int level = 0; level < 3; ++level) {
+                                                   race::MeshContainer entry;
+                                                   entry.forwardWheel = {0.8f, kAnchorHeight, 1.3f};
+                                                   entry.backWheel = {0.8f, kAnchorHeight, -1.3f};
+                                                   body->meshRenderers.push_back(entry);
+                                               }
+                                               body->forwardWheel = child("FrontAnchor")->transform();
+                                               body->backWheel = child("BackAnchor")->transform();
+                                               body->TriggerShield = child("TriggerShield");
+                                               body->ledPosition = child("LedPosition")->transform();
+                                           }});
         catalog.AddTemplate("Led", engine::Prefab{"Led", [](engine::GameObject&) {}});
         for (state::VehicleBodyDataSO* body : bodies->_database) body->body = {"Body", "Body", "Body"};
         for (state::VehicleLedDataSO* led : leds->database) led->ledTemplate = "Led";

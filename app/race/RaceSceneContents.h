@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Camera;
+}
+
+namespace app {
+
+// The race scene's game objects as the editor wired them: the race director with the actors' manager,
+// the race progress, the place tags, the car builder, the motion blur on the race camera and the pause
+// overlay, over the mode registry and the overlay template.
+class RaceSceneContents {
+public:
+    static constexpr const char* kDirectorChannel = "GamePlayManagerEventChannel";  // the garage's way in
+    static constexpr const char* kRemindNitroChannel = "RemindNitroChannel";        // the nitro reminder
+
+    static void Add(engine::Camera& raceCamera);
+};
+
+}  // namespace app
