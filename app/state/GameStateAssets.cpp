@@ -9,6 +9,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "platform/DataFolders.h"
 #include "platform/json/SettingsFile.h"
+#include "race/Difficulty/LevelDifficultyReader.h"
 #include "state/BattlePass/BattlePassDataSO.h"
 #include "state/Economic/EconomicDataSO.h"
 #include "state/Feature/FeatureDataSO.h"
@@ -70,6 +71,8 @@ GameStateAssets Make() {
         asset.vehicle = vehicle;
     });
     auto* levelChange = engine::AssetDatabase::Create<core::StringEventChannelSO>("LevelChangeChannel");
+    // The difficulty installs itself as the game-play data's difficulty (the developer's set-level).
+    race::LevelDifficultyReader::Load(race::LevelDifficultyReader::DefaultFile());
     auto* gamePlay = Make<GamePlayDataSO>("GamePlayDataSO", [&](GamePlayDataSO& asset) {
         asset.m_EconomicData = economy;
         asset._playerVehicle = vehicle;

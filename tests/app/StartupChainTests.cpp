@@ -27,6 +27,7 @@
 #include "state/Manager/GameManager.h"
 #include "state/Notifications/NotificationManager.h"
 #include "state/PlayerData/PlayerDataSO.h"
+#include "state/Seams/LevelDifficultyHook.h"
 #include "state/Session/SessionCounter.h"
 #include "support/EngineFixture.h"
 
@@ -109,6 +110,7 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);
     EXPECT_NE(engine::GameObject::FindObjectOfType<state::NotificationManager>(), nullptr);
+    EXPECT_NE(state::LevelDifficultyHook::Get(), nullptr) << "the difficulty is loaded with the game data";
 }
 
 TEST_F(StartupChainTest, TheFirstScenesSessionCounterGetsTheGameInformationOfTheManagerScene) {
