@@ -27,6 +27,7 @@
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/IBackendClient.h"
 #include "platform/layers/LayerTable.h"
+#include "platform/sprites/SpriteCatalogueFile.h"
 #include "platform/localization/LocalizationTablesFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "race/Track/LevelTemplates.h"
@@ -131,6 +132,7 @@ void RegisterGame() {
         return AdConfig_BidfloorSuper::Read(AdConfig_BidfloorSuper::DefaultFile());
     });
     platform::LayerTable::Load(platform::DataFolders::ContentPath() / "layers.json");
+    platform::SpriteCatalogueFile::RegisterFolder(platform::DataFolders::ContentPath() / "sprites");
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();

@@ -20,7 +20,7 @@ std::unique_ptr<CountryDataSO> CountryDataSO::Read(const std::filesystem::path& 
     std::string atlas;
     if (document->Read("flagAtlas", atlas)) {
         asset->m_Flag = engine::Resources::Load<engine::SpriteAtlas>(atlas);
-        if (!asset->m_Flag) document->Skip("the flag atlas '" + atlas + "', which does not load,");
+        if (!asset->m_Flag) document->Skip("the flag atlas '" + atlas + "', which does not load");
     }
     return asset;
 }
