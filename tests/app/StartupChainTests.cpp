@@ -111,6 +111,7 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);
     EXPECT_NE(engine::GameObject::FindObjectOfType<state::NotificationManager>(), nullptr);
     EXPECT_NE(state::LevelDifficultyHook::Get(), nullptr) << "the difficulty is loaded with the game data";
+    EXPECT_FALSE(log->ContainsText("Bot roster")) << "the roster finds its flag atlas";
 }
 
 TEST_F(StartupChainTest, TheFirstScenesSessionCounterGetsTheGameInformationOfTheManagerScene) {
