@@ -50,6 +50,7 @@ class GamePlayManagerEventChannelSO;
 class GamePlayModeManagerSO;
 class LevelRoadMap;
 class PauseCanvasController;
+class PlayerCarController;
 class VehicleBodyControl;
 class VehicleConstructor;
 
@@ -132,7 +133,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_HideObject;  // hidden while the garage is open
 
     // ------------------------------------------------------------------ run time, written by the logics
-    engine::Ref<CarActor> playerCar;           // actor 0 of the actor list
+    engine::Ref<PlayerCarController> playerCar;  // actor 0 of the actor list
     bool m_IsLoadingLevel = false;             // from LoadLevel until the cars are placed
     bool vehicleReady = false;                 // the cars are placed and the player has not finished
     engine::Ref<LevelRoadMap> currentRoadMap;  // the loaded level, none when cleared
