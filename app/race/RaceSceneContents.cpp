@@ -13,8 +13,8 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
@@ -34,8 +34,8 @@
 #include "race/Roster/CountryDataSO.h"
 #include "race/Vehicle/VehicleBodyControl.h"
 #include "race/Vehicle/VehicleConstructor.h"
-#include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Finance/FinanceDataSO.h"
+#include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/Garage/PlayerVehicle.h"
 
@@ -86,8 +86,9 @@ race::CameraFollowTarget* AddCameraRig(engine::Camera& raceCamera) {
 }
 
 // The player's car on the race-car template: its movement, boost modules and driver, first of the actors.
-void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig, race::CarPlaceInfoManager& tags,
-                  race::GamePlayModeManagerSO& registry, const GameStateAssets& assets) {
+void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig,
+                  race::CarPlaceInfoManager& tags, race::GamePlayModeManagerSO& registry,
+                  const GameStateAssets& assets) {
     engine::Engine::BeginBuild();
     GameObject* car = engine::Instantiate(VehicleTemplates::RaceCar());
     car->SetName("PlayerCar");

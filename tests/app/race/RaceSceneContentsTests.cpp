@@ -86,7 +86,8 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     race::PlayerMovement* movement = player->playerMovement.Get();
     ASSERT_NE(movement, nullptr);
     EXPECT_EQ(player->vehicleMovement.Get(), movement);
-    EXPECT_EQ(player->vehicleBodyControl.Get(), player->gameObject()->GetComponent<race::VehicleBodyControl>());
+    EXPECT_EQ(player->vehicleBodyControl.Get(),
+              player->gameObject()->GetComponent<race::VehicleBodyControl>());
     EXPECT_EQ(movement->vehicleBodyControl.Get(), player->vehicleBodyControl.Get());
     EXPECT_NE(player->m_Nitro.Get(), nullptr);
     EXPECT_NE(player->m_Shield.Get(), nullptr);
@@ -94,8 +95,8 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     EXPECT_EQ(player->m_GamePlayData.Get(), director->m_GamePlayData);
     EXPECT_EQ(player->m_GameRemoteData.Get(), director->m_GameRemoteData);
     EXPECT_NE(player->m_FinanceData.Get(), nullptr);
-    EXPECT_EQ(player->m_TimeScaleChange_Channel,
-              engine::AssetDatabase::Find<core::FloatEventChannelSO>(app::RaceSceneContents::kTimeScaleChannel));
+    EXPECT_EQ(player->m_TimeScaleChange_Channel, engine::AssetDatabase::Find<core::FloatEventChannelSO>(
+                                                     app::RaceSceneContents::kTimeScaleChannel));
     EXPECT_EQ(movement->m_FastMotionBlur.Get(), director->MotionBlurEffect());
     EXPECT_EQ(movement->m_CarPlace.Get(), director->carPlaceInfoManager.Get());
     EXPECT_NE(movement->m_WarningInfo, nullptr);
