@@ -6,25 +6,35 @@
 
 #include "app/race/GameModeAssets.h"
 #include "app/race/PauseCanvasTemplate.h"
+#include "app/race/VehicleTemplates.h"
 #include "app/state/GameStateAssets.h"
 #include "core/AudioSystem/AudioManager.h"
 #include "core/EventChannels/Channels.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
+#include "race/Camera/CameraFollowTarget.h"
 #include "race/GameMode/BackgroundMusicControl.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
+#include "race/Modules/NitroModule.h"
+#include "race/Modules/ShieldModule.h"
+#include "race/Movement/PlayerMovement.h"
 #include "race/Pause/PauseCanvasController.h"
 #include "race/PlaceInfo/CarPlaceInfoTemplates.h"
 #include "race/PlaceInfo/PlaceInfoSettings.h"
+#include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressManager.h"
 #include "race/Roster/CountryDataSO.h"
+#include "race/Vehicle/VehicleBodyControl.h"
 #include "race/Vehicle/VehicleConstructor.h"
+#include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/Garage/PlayerVehicle.h"
@@ -65,6 +75,47 @@ race::CarPlaceInfoManager* AddPlaceTags(race::CarActorManager& actors, state::Ga
     return tags;
 }
 
+// The rig carries the race camera; it notes the camera's normal field of view when it wakes.
+race::CameraFollowTarget* AddCameraRig(engine::Camera& raceCamera) {
+    engine::Engine::BeginBuild();
+    auto* rig = GameObject::Create("CameraRig")->AddComponent<race::CameraFollowTarget>();
+    raceCamera.transform()->SetParent(rig->transform(), false);
+    rig->mainCamera = &raceCamera;
+    engine::Engine::EndBuild();
+    return rig;
+}
+
+// The player's car on the race-car template: its movement, boost modules and driver, first of the actors.
+void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig,
+                  race::CarPlaceInfoManager& tags, race::GamePlayModeManagerSO& registry,
+                  const GameStateAssets& assets) {
+    engine::Engine::BeginBuild();
+    GameObject* car = engine::Instantiate(VehicleTemplates::RaceCar());
+    car->SetName("PlayerCar");
+    auto* movement = car->AddComponent<race::PlayerMovement>();
+    movement->vehicleBodyControl = car->GetComponent<race::VehicleBodyControl>();
+    movement->targetBody = car->GetComponent<engine::Rigidbody>();
+    movement->m_FastMotionBlur = rig.mainCamera->gameObject()->GetComponent<engine::MotionBlur>();
+    movement->m_CarPlace = &tags;
+    movement->m_WarningInfo =
+        &engine::AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(RaceSceneContents::kWarningChannel);
+    auto* player = car->AddComponent<race::PlayerCarController>();
+    player->playerMovement = movement;
+    player->vehicleMovement = movement;
+    player->vehicleBodyControl = movement->vehicleBodyControl;
+    player->m_Nitro = car->AddComponent<race::NitroModule>();
+    player->m_Shield = car->AddComponent<race::ShieldModule>();
+    player->cameraFollowTarget = &rig;
+    player->_gameMode = &registry;
+    player->m_GameRemoteData = assets.remote;
+    player->m_GamePlayData = engine::AssetDatabase::FindFirst<state::GamePlayDataSO>();
+    player->m_FinanceData = engine::AssetDatabase::FindFirst<state::FinanceDataSO>();
+    player->m_TimeScaleChange_Channel =
+        &engine::AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(RaceSceneContents::kTimeScaleChannel);
+    actors.carActors.emplace_back(player);
+    engine::Engine::EndBuild();
+}
+
 // The music follows the race from the first race start on.
 void StartRaceMusic() {
     auto* music = engine::AssetDatabase::Find<race::BackgroundMusicControl>(GameModeAssets::kMusicControl);
@@ -89,6 +140,7 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     race::CarPlaceInfoManager* tags = AddPlaceTags(*actors, gameInfo, assets.feature);
     auto* builder = GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
     raceCamera.gameObject()->AddComponent<engine::MotionBlur>();
+    AddPlayerCar(*actors, *AddCameraRig(raceCamera), *tags, registry, assets);
     GameObject* overlay = engine::Instantiate(PauseCanvasTemplate::Build());
 
     auto* director = GameObject::Create("GamePlayManager")->AddComponent<race::GamePlayManager>();

@@ -26,12 +26,14 @@
 #include "race/Actors/CarActor.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
+#include "race/Camera/CameraFollowTarget.h"
 #include "race/GameMode/BackgroundMusicControl.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
 #include "race/Movement/VehicleMovement.h"
 #include "race/Pause/PauseCanvasController.h"
+#include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressManager.h"
 #include "race/Seams/MainMenuFlowAnimationHook.h"
 #include "race/Track/LevelRoadMap.h"
@@ -119,7 +121,7 @@ void GamePlayManager::Initialization() {
     engine::Camera* camera = m_MainCamera.Get();
     m_MotionBlur = camera ? camera->gameObject()->GetComponent<engine::MotionBlur>() : nullptr;
     CarActorManager* actors = m_CarActorManager.Get();
-    playerCar = actors ? actors->GetPlayerActor() : nullptr;
+    playerCar = actors ? dynamic_cast<PlayerCarController*>(actors->GetPlayerActor()) : nullptr;
     if (actors)
         actors->Initialization(
             CarActor::RaceCompleteListener::Bind(this, &GamePlayManager::OnKestrunCompleted));
@@ -229,6 +231,7 @@ void GamePlayManager::ResetLevel() {
 
 void GamePlayManager::ClearLevel() {
     if (CarPlaceInfoManager* tags = carPlaceInfoManager.Get()) tags->ClearLevel();
+    if (PlayerCarController* player = playerCar.Get()) player->RemoveShield();
     if (LevelRoadMap* map = currentRoadMap.Get()) map->Release();
     currentRoadMap = nullptr;
 }
@@ -388,6 +391,8 @@ void GamePlayManager::StartRace() {
     }
     if (CarPlaceInfoManager* tags = carPlaceInfoManager.Get()) tags->StartRace();
     BackgroundMusicControl::StartRace();
+    if (PlayerCarController* player = playerCar.Get())
+        if (CameraFollowTarget* rig = player->cameraFollowTarget.Get()) rig->StartGame();
     state::QualityManager::NormalSpeed();
     SetMotionBlur(platform::PlayerPrefs::GetInt(kMotionBlurKey, 1) == 1);
     GameProgressData* profile = nullptr;

@@ -50,6 +50,7 @@ class GamePlayManagerEventChannelSO;
 class GamePlayModeManagerSO;
 class LevelRoadMap;
 class PauseCanvasController;
+class PlayerCarController;
 class VehicleBodyControl;
 class VehicleConstructor;
 
@@ -132,14 +133,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_HideObject;  // hidden while the garage is open
 
     // ------------------------------------------------------------------ run time, written by the logics
-    engine::Ref<CarActor> playerCar;           // actor 0 of the actor list
-    bool m_IsLoadingLevel = false;             // from LoadLevel until the cars are placed
-    bool vehicleReady = false;                 // the cars are placed and the player has not finished
-    engine::Ref<LevelRoadMap> currentRoadMap;  // the loaded level, none when cleared
-    RoadPoint startRoadPoint;                  // nearest the level's start marker
-    float totalSplineLength = 0.0f;            // metres of race
-    std::optional<uint8_t> RewardKey;          // compared with the saved key count; never set
-    int32_t m_CurrentLevelCompletedStep = 0;   // the next end-of-race step; -1 = chain finished
+    engine::Ref<PlayerCarController> playerCar;  // actor 0 of the actor list
+    bool m_IsLoadingLevel = false;               // from LoadLevel until the cars are placed
+    bool vehicleReady = false;                   // the cars are placed and the player has not finished
+    engine::Ref<LevelRoadMap> currentRoadMap;    // the loaded level, none when cleared
+    RoadPoint startRoadPoint;                    // nearest the level's start marker
+    float totalSplineLength = 0.0f;              // metres of race
+    std::optional<uint8_t> RewardKey;            // compared with the saved key count; never set
+    int32_t m_CurrentLevelCompletedStep = 0;     // the next end-of-race step; -1 = chain finished
 
 private:
     void Initialization();

@@ -10,6 +10,7 @@
 #include "race/Actors/CarActorManager.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/Movement/AIMovement.h"
+#include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressData.h"
 #include "services/KestrunTracking/GAME_PLAY.h"
 
@@ -42,7 +43,10 @@ void GameProgressManager::StartRace(int32_t level, float trackLength, float star
 void GameProgressManager::LateUpdate() {
     if (engine::Time::frameCount() % std::max(m_UpdateTick, 1) != 0) return;
     const float progress = GetProgressPercent();
-    if (CarActorManager* actors = m_CarActorManager.Get()) actors->UpdateRank();
+    CarActorManager* actors = m_CarActorManager.Get();
+    if (auto* player = actors ? dynamic_cast<PlayerCarController*>(actors->GetPlayerActor()) : nullptr)
+        player->currentProgress = progress;
+    if (actors) actors->UpdateRank();
     if (isCheckAIAcceleration && m_ProgressData && m_ProgressData->ActiveCar > 0 &&
         progress >= m_ProgressData->ProgressAIAcceleration.x &&
         progress <= m_ProgressData->ProgressAIAcceleration.y)

@@ -5,6 +5,7 @@
 #include "app/Bootstrap.h"
 #include "app/Scenes.h"
 #include "app/race/RaceSceneContents.h"
+#include "core/EventChannels/Channels.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
@@ -15,11 +16,15 @@
 #include "engine/render/MotionBlur.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
+#include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
+#include "race/Camera/CameraFollowTarget.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
 #include "race/Pause/PauseCanvasController.h"
+#include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressManager.h"
+#include "race/Vehicle/VehicleBodyControl.h"
 #include "state/Seams/GamePlayManagerHook.h"
 #include "support/EngineFixture.h"
 
@@ -72,6 +77,34 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     EXPECT_NE(director->carPlaceInfoManager.Get(), nullptr);
     EXPECT_NE(director->_pauseCanvas.Get(), nullptr);
     EXPECT_FALSE(director->progressManager->enabled()) << "until a race starts";
+
+    // The player's car is the first actor, with its movement, modules and the rig on the race camera.
+    race::PlayerCarController* player = director->playerCar.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(director->m_CarActorManager->GetPlayerActor(), player);
+    EXPECT_TRUE(player->isPlayer);
+    race::PlayerMovement* movement = player->playerMovement.Get();
+    ASSERT_NE(movement, nullptr);
+    EXPECT_EQ(player->vehicleMovement.Get(), movement);
+    EXPECT_EQ(player->vehicleBodyControl.Get(),
+              player->gameObject()->GetComponent<race::VehicleBodyControl>());
+    EXPECT_EQ(movement->vehicleBodyControl.Get(), player->vehicleBodyControl.Get());
+    EXPECT_NE(player->m_Nitro.Get(), nullptr);
+    EXPECT_NE(player->m_Shield.Get(), nullptr);
+    EXPECT_EQ(player->_gameMode.Get(), director->_gamePlayMode);
+    EXPECT_EQ(player->m_GamePlayData.Get(), director->m_GamePlayData);
+    EXPECT_EQ(player->m_GameRemoteData.Get(), director->m_GameRemoteData);
+    EXPECT_NE(player->m_FinanceData.Get(), nullptr);
+    EXPECT_EQ(player->m_TimeScaleChange_Channel, engine::AssetDatabase::Find<core::FloatEventChannelSO>(
+                                                     app::RaceSceneContents::kTimeScaleChannel));
+    EXPECT_EQ(movement->m_FastMotionBlur.Get(), director->MotionBlurEffect());
+    EXPECT_EQ(movement->m_CarPlace.Get(), director->carPlaceInfoManager.Get());
+    EXPECT_NE(movement->m_WarningInfo, nullptr);
+    race::CameraFollowTarget* rig = player->cameraFollowTarget.Get();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->mainCamera.Get(), camera);
+    EXPECT_EQ(camera->transform()->parent(), rig->transform()) << "the rig carries the race camera";
+    EXPECT_EQ(movement->m_CameraFlowTarget.Get(), rig) << "handed over when the actors were initialised";
 
     // No mode has a logic template in this build: the loading ends and the home screen is asked for.
     EXPECT_TRUE(

@@ -82,7 +82,8 @@ TEST_F(GamePlayManagerTest, PhysicsStepAndMotionBlurFollowLoadingRaceAndTheAdsSt
     EXPECT_TRUE(blur->enabled()) << "\"motion_blur\" defaults to 1";
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), state::QualityManager::kRaceFixedStep);
     EXPECT_TRUE(progress->enabled());
-    for (size_t i = 0; i < ActorRig::kCount; ++i) EXPECT_EQ(rig.actors[i]->starts, 1) << i;
+    EXPECT_TRUE(Player()->canControl);
+    for (size_t i = 1; i < ActorRig::kCount; ++i) EXPECT_EQ(rig.counting[i]->starts, 1) << i;
 
     script.steps = {Step::Ads};
     director->ResetLevel();
@@ -180,6 +181,30 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+TEST_F(GamePlayManagerTest, TheRaceStartRampsThePlayersCameraAndClearingTheLevelTakesTheShieldDown) {
+    Activate();
+    director->OnBeforeStartRace();
+    Frames(10);
+    EXPECT_EQ(cameraRig->currentTranslateSpeed, 0.0f) << "the camera stays still until the race starts";
+    EXPECT_EQ(cameraRig->currentRotateSpeed, 0.0f);
+
+    director->StartRace();
+    Frames(10);
+    EXPECT_GT(cameraRig->currentTranslateSpeed, 0.0f);
+    EXPECT_LT(cameraRig->currentTranslateSpeed, cameraRig->cameraTranslateSpeed) << "ramps up";
+    Frames(100);
+    EXPECT_FLOAT_EQ(cameraRig->currentTranslateSpeed, cameraRig->cameraTranslateSpeed);
+    EXPECT_FLOAT_EQ(cameraRig->currentRotateSpeed, cameraRig->cameraRotateSpeed);
+
+    Player()->m_Shield->isUsingShield = true;
+    director->ClearLevel();
+    EXPECT_FALSE(Player()->m_Shield->isUsingShield);
+    Player()->m_Shield->isUsingShield = true;
+    registry->GetCurrentLogic()->EndGameStep = {Step::CheckKey};
+    FinishRace();
+    EXPECT_FALSE(Player()->m_Shield->isUsingShield) << "the chain's end clears the level";
+}
 
 TEST_F(GamePlayManagerTest, TheChainJudgesTheLevelRacedEvenAfterAPaidReplay) {
     Activate();

@@ -85,17 +85,20 @@ TEST_F(GameProgressManagerTest, WorksOnlyOnEveryFifthFrameOnceARaceHasStarted) {
     PlayerAt(0.1f);
     Frames(10);
     EXPECT_TRUE(updates.empty()) << "disabled before the first race";
+    EXPECT_EQ(rig.driver->currentProgress, 0.0f);
 
     progress->StartRace(3, kTrack, kStart, nullptr);
     Frames(20);
     ASSERT_EQ(updates.size(), 4u);
     EXPECT_FLOAT_EQ(updates.back(), 0.1f);
+    EXPECT_FLOAT_EQ(rig.driver->currentProgress, 0.1f) << "the player's driver reads its progress";
     EXPECT_EQ(rig.actors[0]->rank, 1) << "the ranking runs with the update";
     EXPECT_EQ(rig.actors[7]->rank, 8);
 
     PlayerAt(1.3f);
     NextUpdate();
     EXPECT_FLOAT_EQ(updates.back(), 1.0f) << "clamped to the track";
+    EXPECT_FLOAT_EQ(rig.driver->currentProgress, 1.0f);
     EXPECT_EQ(engine::Time::frameCount() % 5, 0);
 
     progress->CompletedRace();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "race/Actors/CarActor.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Movement/AIMovement.h"
+#include "race/Player/PlayerCarController.h"
 
 // The player's motion in place of the player driver's: no AI nitro.
 class PlayerLikeMovement final : public race::VehicleMovement {
@@ -30,8 +32,8 @@ public:
     int starts = 0;  // StartRace calls
 };
 
-// Eight actors on movements of their own under one actor manager, the player first; the test sets their
-// distances travelled.
+// Eight actors on movements of their own under one actor manager, the player's driver first (its time
+// never slows); the test sets their distances travelled.
 struct ActorRig {
     static constexpr size_t kCount = 8;
 
@@ -44,10 +46,12 @@ struct ActorRig {
             race::VehicleMovement* movement = nullptr;
             if (i == 0) {
                 movement = player = car->AddComponent<PlayerLikeMovement>();
+                actors[i] = driver = car->AddComponent<race::PlayerCarController>();
+                driver->m_TimeStartPause = std::numeric_limits<float>::infinity();
             } else {
                 movement = movements[i] = car->AddComponent<race::AIMovement>();
+                actors[i] = counting[i] = car->AddComponent<CountingActor>();
             }
-            actors[i] = car->AddComponent<CountingActor>();
             actors[i]->vehicleMovement = movement;
             actors[i]->isPlayer = i == 0;
             actors[i]->isAlive = true;
@@ -60,7 +64,9 @@ struct ActorRig {
     }
 
     race::CarActorManager* manager = nullptr;
-    std::array<CountingActor*, kCount> actors{};
+    std::array<race::CarActor*, kCount> actors{};
+    race::PlayerCarController* driver = nullptr;        // actor 0
+    std::array<CountingActor*, kCount> counting{};      // the computer cars (none at 0)
     PlayerLikeMovement* player = nullptr;               // actor 0's movement
     std::array<race::AIMovement*, kCount> movements{};  // the computer cars' movements (none at 0)
 };

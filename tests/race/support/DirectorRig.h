@@ -20,6 +20,7 @@
 #include "flow/Runtime/Elements/TravionManager.h"
 #include "flow/Runtime/Internal/PackagePath.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
+#include "race/Camera/CameraFollowTarget.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
@@ -97,10 +98,11 @@ private:
     race::GamePlayManager* m_Director = nullptr;  // set by Initialization
 };
 
-// The race scene around a director: the player's selection loaded, eight actors with drive components,
-// the car builder with body and LED templates, the camera with its motion blur, the progress manager, a
-// mode registry of scripted logics (the street mode's template is missing), the flow's manager scene
-// with no screens (every add completes with none) and the ad policy without an ad service.
+// The race scene around a director: the player's selection loaded, eight actors with drive components
+// (the player's driver with a shield and the camera rig), the car builder with body and LED templates, the
+// camera with its motion blur, the progress manager, a mode registry of scripted logics (the street mode's
+// template is missing), the flow's manager scene with no screens (every add completes with none) and the
+// ad policy without an ad service.
 class DirectorRig : public GarageFixture {
 protected:
     static constexpr float kWheelRadius = 0.35f;
@@ -124,7 +126,7 @@ protected:
         registry->OnEnable();
 
         rig.Build();
-        for (CountingActor* actor : rig.actors) AddDrive(*actor);
+        for (race::CarActor* actor : rig.actors) AddDrive(*actor);
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         camera = cameraObject->AddComponent<engine::Camera>();
         blur = cameraObject->AddComponent<engine::MotionBlur>();
@@ -135,6 +137,10 @@ protected:
             engine::GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
 
         engine::Engine::BeginBuild();
+        cameraRig = engine::GameObject::Create("CameraRig")->AddComponent<race::CameraFollowTarget>();
+        cameraRig->mainCamera = camera;
+        Player()->cameraFollowTarget = cameraRig;
+        Player()->m_Shield = Player()->gameObject()->AddComponent<race::ShieldModule>();
         engine::GameObject* root = engine::GameObject::Create("GamePlayManager");
         director = root->AddComponent<race::GamePlayManager>();
         director->m_CarActorManager = rig.manager;
@@ -166,7 +172,7 @@ protected:
         rig.actors[0]->OnRaceComplete.Raise(rig.actors[0]);
         Frames(105);
     }
-    CountingActor* Player() const { return rig.actors[0]; }
+    race::PlayerCarController* Player() const { return rig.driver; }
     race::VehicleBodyControl* PlayerDrive() const { return Player()->vehicleBodyControl.Get(); }
 
     state::GameRemoteDataSO* remote = nullptr;
@@ -175,6 +181,7 @@ protected:
     ActorRig rig;
     engine::Camera* camera = nullptr;
     engine::MotionBlur* blur = nullptr;
+    race::CameraFollowTarget* cameraRig = nullptr;  // the player's camera rig
     race::GameProgressManager* progress = nullptr;
     race::GamePlayManager* director = nullptr;
     ScriptedLogic::Script script;
@@ -221,7 +228,7 @@ private:
     }
 
     // A drive component on four wheels of the test radius.
-    static void AddDrive(CountingActor& actor) {
+    static void AddDrive(race::CarActor& actor) {
         auto* drive = actor.gameObject()->AddComponent<race::VehicleBodyControl>();
         for (size_t i = 0; i < 4; ++i) {
             engine::GameObject* wheel =
