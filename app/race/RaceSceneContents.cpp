@@ -8,8 +8,11 @@
 #include "app/race/PauseCanvasTemplate.h"
 #include "app/race/VehicleTemplates.h"
 #include "app/state/GameStateAssets.h"
+#include "core/AudioSystem/AudioCueEventChannelSO.h"
+#include "core/AudioSystem/AudioCueSingleSO.h"
 #include "core/AudioSystem/AudioManager.h"
 #include "core/EventChannels/Channels.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +35,8 @@
 #include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressManager.h"
 #include "race/Roster/CountryDataSO.h"
+#include "race/Triggers/MotionBlurWinCue.h"
+#include "race/Triggers/TrackTriggerTypes.h"
 #include "race/Vehicle/VehicleBodyControl.h"
 #include "race/Vehicle/VehicleConstructor.h"
 #include "state/Finance/FinanceDataSO.h"
@@ -122,6 +127,19 @@ void StartRaceMusic() {
     if (music) music->Initialization(GameObject::FindObjectOfType<core::AudioManager>());
 }
 
+constexpr const char* kWinCue = "RaceWin";  // the finish shot's cue
+
+// The finish shot's win cue, kept on the camera beside its motion blur.
+void AddWinCue(engine::Camera& camera) {
+    auto& cue = engine::AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(kWinCue);
+    if (!cue.m_AudioClip)
+        cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(kWinCue) + "Clip", 660.0f, 0.6f);
+    auto* win = camera.gameObject()->AddComponent<race::MotionBlurWinCue>();
+    win->m_WinCue.m_AudioCue = &cue;
+    win->m_WinCue.m_AudioCueEventChannel = &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(
+        race::TrackTriggerTypes::kCueChannel);
+}
+
 }  // namespace
 
 void RaceSceneContents::Add(engine::Camera& raceCamera) {
@@ -140,6 +158,7 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     race::CarPlaceInfoManager* tags = AddPlaceTags(*actors, gameInfo, assets.feature);
     auto* builder = GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
     raceCamera.gameObject()->AddComponent<engine::MotionBlur>();
+    AddWinCue(raceCamera);
     AddPlayerCar(*actors, *AddCameraRig(raceCamera), *tags, registry, assets);
     GameObject* overlay = engine::Instantiate(PauseCanvasTemplate::Build());
 

@@ -24,6 +24,7 @@
 #include "race/Pause/PauseCanvasController.h"
 #include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressManager.h"
+#include "race/Triggers/MotionBlurWinCue.h"
 #include "race/Vehicle/VehicleBodyControl.h"
 #include "state/Seams/GamePlayManagerHook.h"
 #include "support/EngineFixture.h"
@@ -74,6 +75,10 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(director->MotionBlurEffect(), camera->gameObject()->GetComponent<engine::MotionBlur>());
     EXPECT_FALSE(director->MotionBlurEffect()->enabled()) << "off while the first level loads";
+    auto* winCue = camera->gameObject()->GetComponent<race::MotionBlurWinCue>();
+    ASSERT_NE(winCue, nullptr) << "the finish shot's cue sits beside the blur";
+    EXPECT_NE(winCue->m_WinCue.m_AudioCue, nullptr);
+    EXPECT_NE(winCue->m_WinCue.m_AudioCueEventChannel, nullptr);
     EXPECT_NE(director->carPlaceInfoManager.Get(), nullptr);
     EXPECT_NE(director->_pauseCanvas.Get(), nullptr);
     EXPECT_FALSE(director->progressManager->enabled()) << "until a race starts";
