@@ -5,23 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "app/Bootstrap.h"
 #include "app/Scenes.h"
 #include "app/flow/FlowAssets.h"
+#include "app/support/GameFixture.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/render/QualitySettings.h"
 #include "flow/Runtime/Loading/ProgressLoading.h"
-#include "platform/adnetwork_a/FakeMaxClient.h"
 #include "platform/adnetwork_a/MaxClient.h"
-#include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/backend/FakeBackendClient.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Manager/GameManager.h"
@@ -29,33 +26,14 @@
 #include "state/PlayerData/PlayerDataSO.h"
 #include "state/Seams/LevelDifficultyHook.h"
 #include "state/Session/SessionCounter.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 using engine::Scene;
 using engine::SceneManager;
 
-// The game registered as Boot registers it, on the platform fakes and a manual clock.
-class StartupChainTest : public EngineFixture {
+class StartupChainTest : public GameFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        maxClient = &platform::MaxClient::InstallFake();
-        platform::AdmobClient::InstallFake();
-        app::RegisterGame();
-    }
-    void TearDown() override {
-        engine::Addressables::Catalog().Clear();
-        engine::Resources::ClearLoaders();
-        engine::StartupHooks::Clear();
-        EngineFixture::TearDown();
-    }
-    static void Start() {
-        engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
-        engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
-        SceneManager::LoadScene(app::FirstSceneName(), engine::LoadSceneMode::Single);
-    }
     static std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
     static bool IsLoaded(const char* name) { return SceneManager::GetSceneByName(name).IsValid(); }
     // Runs frames of 20 ms until the predicate holds; false after the limit.
@@ -66,8 +44,6 @@ protected:
         }
         return done();
     }
-    platform::FakeMaxClient* maxClient = nullptr;  // network A, which serves the banner
-
     static bool RaceSceneActive() { return ActiveScene() == app::kRaceScene; }
     static Travion::ProgressLoading* Bar() {
         return engine::GameObject::FindObjectOfType<Travion::ProgressLoading>(true);

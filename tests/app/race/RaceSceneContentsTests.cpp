@@ -2,20 +2,17 @@
 
 #include <functional>
 
-#include "app/Bootstrap.h"
 #include "app/Scenes.h"
 #include "app/race/RaceSceneContents.h"
+#include "app/support/GameFixture.h"
 #include "core/EventChannels/Channels.h"
-#include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
 #include "platform/adnetwork_a/MaxClient.h"
-#include "platform/adnetwork_b/AdmobClient.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
 #include "race/Camera/CameraFollowTarget.h"
@@ -27,29 +24,14 @@
 #include "race/Triggers/MotionBlurWinCue.h"
 #include "race/Vehicle/VehicleBodyControl.h"
 #include "state/Seams/GamePlayManagerHook.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
-// The game as Boot registers it, run on the platform fakes into the race scene.
-class RaceSceneContentsTest : public EngineFixture {
+// The game run on the platform fakes into the race scene.
+class RaceSceneContentsTest : public GameFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        platform::MaxClient::InstallFake();
-        platform::AdmobClient::InstallFake();
-        app::RegisterGame();
-    }
-    void TearDown() override {
-        engine::Addressables::Catalog().Clear();
-        engine::Resources::ClearLoaders();
-        engine::StartupHooks::Clear();
-        EngineFixture::TearDown();
-    }
     static bool ReachRaceScene() {
-        engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
-        engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
-        engine::SceneManager::LoadScene(app::FirstSceneName(), engine::LoadSceneMode::Single);
+        Start();
         for (int i = 0; i < 1000; ++i) {
             if (engine::SceneManager::GetActiveScene().name() == app::kRaceScene) return true;
             Frame();
