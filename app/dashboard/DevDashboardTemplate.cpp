@@ -119,6 +119,17 @@ Prefab ButtonElement() {
             }};
 }
 
+// The field from `fieldStart` to `submitStart` of the row, the submit button after it, the Return marker
+// and the shortcut badge.
+void AddTextEntry(GameObject& root, DashboardTextEntry& element, float fieldStart, float submitStart) {
+    element.input = MakeField(root, {fieldStart, 0}, {submitStart, 1});
+    Text* label = nullptr;
+    element.button = MakeButton(root, "Submit", {submitStart, 0}, {1, 1}, &label);
+    element.buttonContent = label;
+    element.enterView = EnterMarker(root);
+    Badge(root, element);
+}
+
 Prefab InputElement() {
     return {"Dashboard_Input", [](GameObject& root) {
                 RowSize(root);
@@ -126,12 +137,7 @@ Prefab InputElement() {
                 canvas->SetSortingOrder(10);
                 auto* element = root.AddComponent<Dashboard_Input>();
                 element->canvas = canvas;
-                element->input = MakeField(root, {0, 0}, {0.6f, 1});
-                Text* label = nullptr;
-                element->button = MakeButton(root, "Submit", {0.6f, 0}, {1, 1}, &label);
-                element->buttonContent = label;
-                element->enterView = EnterMarker(root);
-                Badge(root, *element);
+                AddTextEntry(root, *element, 0.0f, 0.6f);
             }};
 }
 
@@ -142,12 +148,7 @@ Prefab InputSelectionElement() {
                 Text* choice = nullptr;
                 element->buttonSelection = MakeButton(root, "Selection", {0, 0}, {0.3f, 1}, &choice);
                 element->currentSelection = choice;
-                element->input = MakeField(root, {0.3f, 0}, {0.65f, 1});
-                Text* label = nullptr;
-                element->button = MakeButton(root, "Submit", {0.65f, 0}, {1, 1}, &label);
-                element->buttonContent = label;
-                element->enterView = EnterMarker(root);
-                Badge(root, *element);
+                AddTextEntry(root, *element, 0.3f, 0.65f);
             }};
 }
 
