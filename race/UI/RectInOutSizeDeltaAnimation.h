@@ -25,15 +25,15 @@ public:
     engine::Tween PlayOut();
 
     // ------------------------------------------------------------------ set in the template
-    engine::Ref<engine::RectTransform> rect;                              // the rect whose size is tweened
-    engine::Vector2 targetValueIn{};                                      // size at the end of PlayIn
-    float durationIn = 0.5f;                                              // seconds of PlayIn
-    engine::AnimationCurve easeIn = engine::AnimationCurve::Linear(0, 0, 1, 1);   // PlayIn's ease
-    engine::Vector2 targetValueOut{};                                     // size at the end of PlayOut
-    float durationOut = 0.5f;                                             // seconds of PlayOut
+    engine::Ref<engine::RectTransform> rect;  // the rect whose size is tweened
+    engine::Vector2 targetValueIn{};          // size at the end of PlayIn
+    float durationIn = 0.5f;                  // seconds of PlayIn
+    engine::AnimationCurve easeIn = engine::AnimationCurve::Linear(0, 0, 1, 1);  // PlayIn's ease
+    engine::Vector2 targetValueOut{};                                            // size at the end of PlayOut
+    float durationOut = 0.5f;                                                    // seconds of PlayOut
     engine::AnimationCurve easeOut = engine::AnimationCurve::Linear(0, 0, 1, 1);  // PlayOut's ease
-    engine::Event<> onCompleteIn;                                         // PlayIn has ended
-    engine::Event<> onCompleteOut;                                        // PlayOut has ended
+    engine::Event<> onCompleteIn;                                                 // PlayIn has ended
+    engine::Event<> onCompleteOut;                                                // PlayOut has ended
 
 private:
     engine::Tween Play(engine::Vector2 target, float duration, const engine::AnimationCurve& ease,
