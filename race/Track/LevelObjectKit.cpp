@@ -17,14 +17,14 @@ namespace race {
 
 using engine::AssetDatabase;
 using engine::GameObject;
-using platform::SettingsFile;
 
-std::optional<SettingsFile> LevelObjectKit::Settings(const GameObject& root, const LevelObject& object) {
-    return SettingsFile::Parse(platform::JsonText::Write(object.settings), root.name() + " " + object.type,
-                               "Level object");
+std::optional<platform::SettingsFile> LevelObjectKit::Settings(const GameObject& root,
+                                                               const LevelObject& object) {
+    return platform::SettingsFile::Parse(platform::JsonText::Write(object.settings),
+                                         root.name() + " " + object.type, "Level object");
 }
 
-bool LevelObjectKit::ReadVector(const SettingsFile& settings, const platform::Json& object,
+bool LevelObjectKit::ReadVector(const platform::SettingsFile& settings, const platform::Json& object,
                                 std::string_view member, engine::Vector3& v) {
     const platform::Json* value = settings.Array(object, member);
     if (!value) return false;
@@ -33,7 +33,17 @@ bool LevelObjectKit::ReadVector(const SettingsFile& settings, const platform::Js
     return false;
 }
 
-GameObject* LevelObjectKit::Place(GameObject& root, const LevelObject& object, const SettingsFile& settings) {
+bool LevelObjectKit::ReadColor(const platform::SettingsFile& settings, const platform::Json& object,
+                               std::string_view member, engine::Color& c) {
+    const platform::Json* value = settings.Array(object, member);
+    if (!value) return false;
+    if (TrackJson::Read(*value, c)) return true;
+    settings.Skip("'" + std::string(member) + "' is not a colour");
+    return false;
+}
+
+GameObject* LevelObjectKit::Place(GameObject& root, const LevelObject& object,
+                                  const platform::SettingsFile& settings) {
     std::string name = object.type;
     settings.Read("name", name);
     GameObject* placed = GameObject::Create(name, root.transform());
@@ -52,9 +62,8 @@ std::optional<RoadPoint> LevelObjectKit::RoadPointAt(const GameObject& root, eng
 
 float LevelObjectKit::HalfWidthAt(const GameObject& root, engine::Vector3 position, float fallback) {
     const std::optional<RoadPoint> point = RoadPointAt(root, position);
-    const LevelRoadMap* map = root.GetComponent<LevelRoadMap>();
     if (!point || point->lateralIndex < 0) return fallback;
-    const auto& laterals = map->splineManager->roadLaterals;
+    const auto& laterals = root.GetComponent<LevelRoadMap>()->splineManager->roadLaterals;
     const auto index = static_cast<size_t>(point->lateralIndex);
     return index < laterals.size() ? laterals[index].maxOffset : fallback;
 }
@@ -68,8 +77,8 @@ engine::Material* LevelObjectKit::Paint(const std::string& name, engine::Color c
 
 GameObject* LevelObjectKit::AddBlock(GameObject& parent, const char* name, engine::Vector3 center,
                                      engine::Vector3 size, engine::Material* material) {
-    engine::Mesh* box = AssetDatabase::Find<engine::Mesh>("LevelObjectBlock");
-    if (!box) box = engine::Mesh::CreateBox("LevelObjectBlock");
+    engine::Mesh* box = AssetDatabase::Find<engine::Mesh>("TrackTriggerBlock");
+    if (!box) box = engine::Mesh::CreateBox("TrackTriggerBlock");
     GameObject* block = GameObject::Create(name, parent.transform());
     block->transform()->SetLocalPosition(center);
     block->transform()->SetLocalScale(size);

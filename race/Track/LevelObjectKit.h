@@ -18,15 +18,19 @@ namespace race {
 
 struct LevelObject;
 
-// What the builders of placed level objects share: reading a placed object's members, putting it under
-// the level root, the road where it stands, and plain painted boxes to show it.
+// The steps every level object builder shares: reading a placed object's members, placing it under the
+// level root, finding the road where it stands, and drawing it from boxes of flat colour.
 class LevelObjectKit {
 public:
-    // A placed object's members, read with every wrong one logged under the level and the type.
-    static std::optional<platform::SettingsFile> Settings(const engine::GameObject& root, const LevelObject& object);
-    // Three numbers of a member into v; a wrong member is logged and v kept.
+    // The placed object's members, read with every wrong one logged under the level and the type.
+    static std::optional<platform::SettingsFile> Settings(const engine::GameObject& root,
+                                                          const LevelObject& object);
+    // A member of three numbers; a wrong one is logged and false.
     static bool ReadVector(const platform::SettingsFile& settings, const platform::Json& object,
                            std::string_view member, engine::Vector3& v);
+    // A member of three or four numbers (alpha 1); a wrong one is logged and false.
+    static bool ReadColor(const platform::SettingsFile& settings, const platform::Json& object,
+                          std::string_view member, engine::Color& c);
     // The object under the level root at its placed pose, named by its "name" member or its type.
     static engine::GameObject* Place(engine::GameObject& root, const LevelObject& object,
                                      const platform::SettingsFile& settings);
@@ -34,7 +38,7 @@ public:
     static std::optional<RoadPoint> RoadPointAt(const engine::GameObject& root, engine::Vector3 position);
     // Half the road's width at a position, or the fallback where no track is found.
     static float HalfWidthAt(const engine::GameObject& root, engine::Vector3 position, float fallback);
-    // The shared material of that name, made in that colour the first time.
+    // A flat-colour material shared by name.
     static engine::Material* Paint(const std::string& name, engine::Color color);
     // A box drawn in the parent's frame.
     static engine::GameObject* AddBlock(engine::GameObject& parent, const char* name, engine::Vector3 center,

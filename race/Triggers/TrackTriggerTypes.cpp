@@ -12,6 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "platform/json/SettingsFile.h"
 #include "race/Track/BakedLevel.h"
 #include "race/Track/LevelAssets.h"
@@ -72,10 +76,11 @@ Line* BuildFinishLine(GameObject& root, const LevelObject& object) {
     AddTriggerBox(*placed, size);
     engine::Material* post = LevelObjectKit::Paint("FinishPost", Color(0.2f, 0.2f, 0.22f, 1.0f));
     for (const float side : {-0.5f, 0.5f})
-        LevelObjectKit::AddBlock(*placed, "Post", {side * size.x, size.y * 0.5f, 0.0f}, {kPostWidth, size.y, kPostWidth},
-                 post);
+        LevelObjectKit::AddBlock(*placed, "Post", {side * size.x, size.y * 0.5f, 0.0f},
+                                 {kPostWidth, size.y, kPostWidth}, post);
     LevelObjectKit::AddBlock(*placed, "Banner", {0.0f, size.y - kBannerHeight * 0.5f, 0.0f},
-             {size.x, kBannerHeight, kPostWidth}, LevelObjectKit::Paint("FinishBanner", Color::white()));
+                             {size.x, kBannerHeight, kPostWidth},
+                             LevelObjectKit::Paint("FinishBanner", Color::white()));
     Vector3 shotPosition = kShotPosition;
     Vector3 lookAt = kShotLookAt;
     if (const Json* shot = settings->Object(settings->Root(), "shot")) {
@@ -109,8 +114,9 @@ void BuildSpeedBooster(GameObject& root, const LevelObject& object) {
     Vector3 size = kPadSize;
     LevelObjectKit::ReadVector(*settings, settings->Root(), "size", size);
     AddTriggerBox(*placed, size);
-    LevelObjectKit::AddBlock(*placed, "Pad", {0.0f, kPadThickness * 0.5f, 0.0f}, {size.x, kPadThickness, size.z},
-             LevelObjectKit::Paint("SpeedPad", Color(0.1f, 0.85f, 1.0f, 1.0f)));
+    LevelObjectKit::AddBlock(*placed, "Pad", {0.0f, kPadThickness * 0.5f, 0.0f},
+                             {size.x, kPadThickness, size.z},
+                             LevelObjectKit::Paint("SpeedPad", Color(0.1f, 0.85f, 1.0f, 1.0f)));
     placed->AddComponent<SpeedBooster>()->m_CollectAudio = CollectCue();
 }
 
