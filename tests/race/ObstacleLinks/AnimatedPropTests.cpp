@@ -54,8 +54,9 @@ TEST_F(AnimatedPropTest, RotationsSpinTheChosenAxis) {
         local->transform()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
         GameObject* world = GameObject::Create("World", parent->transform());
         world->transform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
-        for (LocalObstacleRotation* spin :
-             {local->AddComponent<LocalObstacleRotation>(), world->AddComponent<ObstacleRotation>()}) {
+        LocalObstacleRotation* spins[] = {local->AddComponent<LocalObstacleRotation>(),
+                                          world->AddComponent<ObstacleRotation>()};
+        for (LocalObstacleRotation* spin : spins) {
             spin->x = c.x;
             spin->y = c.y;
             spin->z = c.z;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -31,6 +32,7 @@ class TriggerLinkTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::Engine::BeginBuild();
         GameObject* prop = GameObject::Create("Gate");
         clips = prop->AddComponent<engine::Animation>();
         clips->SetPlayAutomatically(false);
@@ -61,6 +63,7 @@ protected:
             systems.push_back(system);
             systems.push_back(spark);
         }
+        engine::Engine::EndBuild();
         Frame();
     }
 

@@ -180,7 +180,7 @@ TEST_F(MovingObstacleTest, ALateralMoverWithoutSwingWarnsAndStands) {
     auto* mover = Make<HorizontalMovableObstacleController>(body);
     mover->targetBody = body;
     mover->startLateral = 1.0f;
-    ScopedLogCapture log;
+    engine::ScopedLogCapture log;
     Steps(3);
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "Obstacle Mover has no lateral offset."));
     EXPECT_FLOAT_EQ(mover->startAngle, 0.0f);
@@ -267,7 +267,7 @@ TEST_F(MovingObstacleTest, AnArcSawWithoutRadiusWarnsAndStands) {
     auto* saw = Make<SawRadiusMovableObstacleController>(body);
     saw->targetBody = body;
     saw->lateralOffset = 3.0f;
-    ScopedLogCapture log;
+    engine::ScopedLogCapture log;
     Steps(4);
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "Obstacle Mover has no arc radius."));
     ExpectNear(body->position(), kOrigin, "standing");

@@ -53,6 +53,8 @@ protected:
         return car;
     }
 
+    static constexpr engine::Vector3 kAway{0.0f, 0.0f, 50.0f};  // clear of the cars, which stand at the origin
+
     static engine::Collision From(engine::Collider& collider) {
         engine::Collision collision;
         collision.collider = &collider;
@@ -68,6 +70,7 @@ protected:
     // A breakable prop: an intact look, a broken look, and its collider (solid unless trigger).
     EnableVfxOnCollision* Breakable(bool trigger, bool destroyCar) {
         GameObject* prop = GameObject::Create("Crate");
+        prop->transform()->SetPosition(kAway);
         auto* vfx = prop->AddComponent<EnableVfxOnCollision>();
         vfx->_col = prop->AddComponent<engine::BoxCollider>();
         vfx->_col->SetIsTrigger(trigger);
@@ -160,7 +163,9 @@ TEST_F(ObstacleContactTest, ABreakablePropMeetsTheShieldOfThePlayer) {
 }
 
 TEST_F(ObstacleContactTest, ASoftStackLetsItsPiecesGoAndHarmsNobody) {
+    engine::Engine::BeginBuild();
     GameObject* stack = GameObject::Create("SoftStack");
+    stack->transform()->SetPosition(kAway);
     auto* box = stack->AddComponent<engine::BoxCollider>();
     std::vector<engine::Rigidbody*> pieces;
     for (int i = 0; i < 3; ++i) {
@@ -170,6 +175,7 @@ TEST_F(ObstacleContactTest, ASoftStackLetsItsPiecesGoAndHarmsNobody) {
     }
     auto* soft = stack->AddComponent<SoftObstacleTrigger>();
     soft->coll = box;
+    engine::Engine::EndBuild();
     Car& car = AddCar("Computer", false);
     Frame();
     EXPECT_EQ(stack->layer(), 19);
