@@ -15,11 +15,11 @@ public:
     // Turns the chosen angle by speed × frame time.
     void Update() override;
 
-    bool x = false;          // spin about x
-    bool y = false;          // spin about y (unless x)
-    bool z = false;          // spin about z (also when no switch is set)
-    engine::Vector3 angle;   // the angles set each frame, degrees
-    int32_t speed = 0;       // degrees per second
+    bool x = false;         // spin about x
+    bool y = false;         // spin about y (unless x)
+    bool z = false;         // spin about z (also when no switch is set)
+    engine::Vector3 angle;  // the angles set each frame, degrees
+    int32_t speed = 0;      // degrees per second
 
 protected:
     // The object's Euler angles this spin reads and sets.

@@ -49,7 +49,8 @@ constexpr float kWaveLength = 1.5f;
 
 // Clips model no poses: one shared clip per name and length.
 engine::AnimationClip& SharedClip(const std::string& name, float length, bool loop) {
-    auto& clip = engine::AssetDatabase::FindOrCreate<engine::AnimationClip>(name + "_" + std::to_string(length));
+    auto& clip =
+        engine::AssetDatabase::FindOrCreate<engine::AnimationClip>(name + "_" + std::to_string(length));
     clip.SetLength(length);
     clip.SetLooping(loop);
     return clip;
@@ -112,9 +113,9 @@ void BuildFollowLink(GameObject& root, const LevelObject& object) {
     GameObject* path = GameObject::Create("Path", link->transform());
     auto* spline = path->AddComponent<engine::Spline>();
     const float side = halfWidth * 0.5f;
-    spline->SetPoints({{-side, kPathHeight, 0.0f}, {0.0f, kPathHeight + 2.0f, length * 0.5f},
-                       {side, kPathHeight, length}},
-                      false);
+    spline->SetPoints(
+        {{-side, kPathHeight, 0.0f}, {0.0f, kPathHeight + 2.0f, length * 0.5f}, {side, kPathHeight, length}},
+        false);
     for (int32_t i = 0; i < count; ++i) {
         GameObject* bird = Kit::AddBlock(*path, "Flyer", {}, {0.8f, 0.3f, 0.8f}, Prop());
         auto* follower = bird->AddComponent<engine::SplineFollower>();
@@ -145,7 +146,8 @@ void BuildVfxLink(GameObject& root, const LevelObject& object) {
             system->main().startLifetime = 1.2f;
             system->main().startSpeed = holder == burst ? 12.0f : 6.0f;
             system->main().startSize = 0.3f;
-            system->main().startColor = holder == burst ? Color(1.0f, 0.8f, 0.2f, 1.0f) : Color(1.0f, 0.3f, 0.6f, 1.0f);
+            system->main().startColor =
+                holder == burst ? Color(1.0f, 0.8f, 0.2f, 1.0f) : Color(1.0f, 0.3f, 0.6f, 1.0f);
             system->emission().rateOverTime = 60.0f;
             if (holder == burst) link->particles.emplace_back(system);
         }
@@ -166,8 +168,8 @@ void BuildSign(GameObject& root, const LevelObject& object) {
     if (const Json* turn = settings->Object(settings->Root(), "turn")) {
         bool world = false;
         settings->Read(*turn, "world", world);
-        LocalObstacleRotation* rotation = world ? placed->AddComponent<ObstacleRotation>()
-                                                : placed->AddComponent<LocalObstacleRotation>();
+        LocalObstacleRotation* rotation =
+            world ? placed->AddComponent<ObstacleRotation>() : placed->AddComponent<LocalObstacleRotation>();
         std::string axis = "y";
         settings->Read(*turn, "axis", axis);
         rotation->x = axis == "x";

@@ -10,9 +10,9 @@ class TriggerEventObject : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
 
-    bool m_IsOnce = false;       // fires on the first entry only
-    engine::Event<> m_Event;     // what it sets off
-    bool m_PlayOne = false;      // it has fired
+    bool m_IsOnce = false;    // fires on the first entry only
+    engine::Event<> m_Event;  // what it sets off
+    bool m_PlayOne = false;   // it has fired
 };
 
 }  // namespace race

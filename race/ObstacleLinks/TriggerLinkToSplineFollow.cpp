@@ -5,7 +5,8 @@ namespace race {
 void TriggerLinkToSplineFollow::OnTriggerHit(VehicleMovement& vehicle) {
     const float scale = SpeedScale(vehicle);
     for (const engine::Ref<engine::SplineFollower>& entry : splineFollowers)
-        if (engine::SplineFollower* follower = entry.Get()) follower->SetFollowSpeed(follower->followSpeed() * scale);
+        if (engine::SplineFollower* follower = entry.Get())
+            follower->SetFollowSpeed(follower->followSpeed() * scale);
 }
 
 void TriggerLinkToSplineFollow::OnTriggerComplete() {

@@ -8,8 +8,8 @@
 
 namespace race {
 namespace {
-constexpr float kExtreme = 0.75f;     // beyond this the obstacle leaves one side open
-constexpr float kClearance = 0.25f;   // kept from the obstacle on either side
+constexpr float kExtreme = 0.75f;    // beyond this the obstacle leaves one side open
+constexpr float kClearance = 0.25f;  // kept from the obstacle on either side
 }  // namespace
 
 void ObstacleController::Start() {

@@ -17,10 +17,10 @@ public:
     // The safe ranges for a car arriving in arriveTime seconds; a standing obstacle's never change.
     virtual AvoidObstacleData& GetAvoidData(float arriveTime);
 
-    AvoidObstacleData avoidData;                   // its safe ranges
-    float enterDistance = kDefaultEnterDistance;   // metres ahead at which avoiding starts
-    float exitDistance = kDefaultExitDistance;     // metres past it at which avoiding ends
-    float progress = 0.0f;                         // metres along the track, as a car's distance travelled
+    AvoidObstacleData avoidData;                  // its safe ranges
+    float enterDistance = kDefaultEnterDistance;  // metres ahead at which avoiding starts
+    float exitDistance = kDefaultExitDistance;    // metres past it at which avoiding ends
+    float progress = 0.0f;                        // metres along the track, as a car's distance travelled
 
 protected:
     // Seconds a moving obstacle's clock advances per physics step.

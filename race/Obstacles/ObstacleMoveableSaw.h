@@ -31,7 +31,7 @@ public:
     engine::Vector3 right;                         // this object's right at the start
     engine::Vector3 startPosition;                 // the body's position at the start
     engine::Quaternion rotation = engine::Quaternion::identity();  // the spin per step
-    float startAngle = 0.0f;                       // phase at time 0, radians
+    float startAngle = 0.0f;                                       // phase at time 0, radians
 };
 
 }  // namespace race

@@ -38,16 +38,16 @@ using platform::Json;
 using platform::SettingsFile;
 using Kit = LevelObjectKit;
 
-constexpr float kDefaultHalfWidth = 8.0f;   // half the road's width where no track is found
-constexpr float kSideClearance = 0.1f;      // kept beside a standing obstacle, in half widths
+constexpr float kDefaultHalfWidth = 8.0f;  // half the road's width where no track is found
+constexpr float kSideClearance = 0.1f;     // kept beside a standing obstacle, in half widths
 // The moving ones stay narrow: their safe ranges keep only a quarter of the half width (2 m on an 8 m
 // road) from their centre, and a car is 0.9 m to its side.
-constexpr float kLateralOffset = 4.0f;      // default swing of the lateral movers
-constexpr float kSawRadius = 0.9f;          // the saw blades
-constexpr float kArcRadius = 8.0f;          // default arc of the arc saw
-constexpr float kChainLength = 7.0f;        // default chain of the wrecking ball
+constexpr float kLateralOffset = 4.0f;  // default swing of the lateral movers
+constexpr float kSawRadius = 0.9f;      // the saw blades
+constexpr float kArcRadius = 8.0f;      // default arc of the arc saw
+constexpr float kChainLength = 7.0f;    // default chain of the wrecking ball
 constexpr float kBallRadius = 0.9f;
-constexpr float kPieceMass = 15.0f;         // each piece of a soft stack
+constexpr float kPieceMass = 15.0f;  // each piece of a soft stack
 constexpr Vector3 kBlockSize{3.0f, 1.5f, 1.2f};
 constexpr Vector3 kSliderSize{1.2f, 1.4f, 1.2f};
 constexpr Vector3 kCrateSize{1.6f, 1.6f, 1.6f};
@@ -92,7 +92,8 @@ void ReadSafeRanges(const SettingsFile& settings, const LevelObject& object, flo
     if (const Json* safe = settings.Array(settings.Root(), "safe")) {
         for (const Json& entry : *safe) {
             if (entry.is_array() && entry.size() == 2 && entry[0].is_number() && entry[1].is_number()) {
-                data.lateralOffsetNormalizedSafeRanges.push_back({entry[0].get<float>(), entry[1].get<float>()});
+                data.lateralOffsetNormalizedSafeRanges.push_back(
+                    {entry[0].get<float>(), entry[1].get<float>()});
             } else {
                 settings.Skip("a 'safe' range is not two numbers");
             }
@@ -167,7 +168,8 @@ void BuildHorizontal(GameObject& root, const LevelObject& object) {
     AddBox(*slider, {0.0f, kSliderSize.y * 0.5f, 0.0f}, kSliderSize);
     Kit::AddBlock(*slider, "Block", {0.0f, kSliderSize.y * 0.5f, 0.0f}, kSliderSize, Hazard());
     const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
-    ReadSwing(*settings, halfWidth, [](float offset) { return offset; }, *mover);
+    ReadSwing(
+        *settings, halfWidth, [](float offset) { return offset; }, *mover);
     ListInTrackOrder(root, *settings, *mover);
 }
 
@@ -182,7 +184,8 @@ void BuildSlidingSaw(GameObject& root, const LevelObject& object) {
     AddBlade(*body, *saw, {kSawRadius * 2.0f, 0.2f, kSawRadius * 2.0f});
     settings->Read("rotate", saw->rotate);
     const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
-    ReadSwing(*settings, halfWidth, [](float offset) { return offset; }, *saw);
+    ReadSwing(
+        *settings, halfWidth, [](float offset) { return offset; }, *saw);
     ListInTrackOrder(root, *settings, *saw);
 }
 
@@ -200,8 +203,9 @@ void BuildArcSaw(GameObject& root, const LevelObject& object) {
     const float radius = std::max(saw->radius, 0.1f);
     Kit::AddBlock(*placed, "Pivot", {0.0f, radius + kSawRadius, 0.0f}, {0.6f, 0.6f, 0.6f}, Steel());
     const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
-    ReadSwing(*settings, halfWidth,
-              [radius](float offset) { return radius * std::sin(std::min(offset / radius, 1.5f)); }, *saw);
+    ReadSwing(
+        *settings, halfWidth,
+        [radius](float offset) { return radius * std::sin(std::min(offset / radius, 1.5f)); }, *saw);
     ListInTrackOrder(root, *settings, *saw);
 }
 
@@ -279,7 +283,8 @@ void BuildBreakable(GameObject& root, const LevelObject& object) {
     prop->_off = Kit::AddBlock(*placed, "Intact", {0.0f, size.y * 0.5f, 0.0f}, size, wood);
     GameObject* broken = GameObject::Create("Broken", placed->transform());
     for (const float side : {-0.35f, 0.0f, 0.35f})
-        Kit::AddBlock(*broken, "Plank", {side * size.x, 0.1f, side * size.z}, {size.x * 0.3f, 0.15f, size.z}, wood);
+        Kit::AddBlock(*broken, "Plank", {side * size.x, 0.1f, side * size.z}, {size.x * 0.3f, 0.15f, size.z},
+                      wood);
     broken->SetActive(false);
     prop->_on = broken;
     auto* obstacle = placed->AddComponent<ObstacleController>();

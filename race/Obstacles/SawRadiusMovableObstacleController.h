@@ -18,13 +18,13 @@ public:
     // Also records the arc's frame and centre and the blade's spin step.
     void Start() override;
 
-    engine::Ref<engine::Rigidbody> targetBody;         // the kinematic body moved
-    engine::Ref<engine::Transform> graphicRotation;    // the spinning blade
-    float radius = 0.0f;                               // of the arc, metres
-    engine::Vector3 center;                            // of the arc
+    engine::Ref<engine::Rigidbody> targetBody;                     // the kinematic body moved
+    engine::Ref<engine::Transform> graphicRotation;                // the spinning blade
+    float radius = 0.0f;                                           // of the arc, metres
+    engine::Vector3 center;                                        // of the arc
     engine::Quaternion rotation = engine::Quaternion::identity();  // the blade's turn per step
-    engine::Vector3 targetUp;                          // the body's up at the start
-    engine::Vector3 targetRight;                       // the body's right at the start
+    engine::Vector3 targetUp;                                      // the body's up at the start
+    engine::Vector3 targetRight;                                   // the body's right at the start
 
 protected:
     void UpdateTransform() override;

@@ -44,7 +44,8 @@ protected:
         path->SetPoints({{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 50.0f}, {0.0f, 0.0f, 100.0f}}, false);
         followLink = GameObject::Create("FollowLink")->AddComponent<TriggerLinkToSplineFollow>();
         for (int i = 0; i < 2; ++i) {
-            auto* follower = GameObject::Create("Bird" + std::to_string(i))->AddComponent<engine::SplineFollower>();
+            auto* follower =
+                GameObject::Create("Bird" + std::to_string(i))->AddComponent<engine::SplineFollower>();
             follower->SetSpline(path);
             follower->SetFollowSpeed(5.0f + static_cast<float>(i));
             follower->SetEnabled(false);
@@ -57,7 +58,8 @@ protected:
             GameObject* burst = GameObject::Create("Firework" + std::to_string(i));
             auto* system = burst->AddComponent<engine::ParticleSystem>();
             system->main().playOnAwake = false;
-            auto* spark = GameObject::Create("Spark", burst->transform())->AddComponent<engine::ParticleSystem>();
+            auto* spark =
+                GameObject::Create("Spark", burst->transform())->AddComponent<engine::ParticleSystem>();
             spark->main().playOnAwake = false;
             vfxLink->particles.emplace_back(system);
             systems.push_back(system);

@@ -107,11 +107,11 @@ TEST_F(MovingObstacleTest, PredictedSafeRangesByPhase) {
         std::vector<FloatRange> ranges;
     };
     const Case cases[] = {
-        {1.0f, 0.0f, {{-1.0f, 0.5f}}},                          // at the right extreme
+        {1.0f, 0.0f, {{-1.0f, 0.5f}}},  // at the right extreme
         {0.8f, 0.0f, {{-1.0f, 0.5f}}},
-        {0.5f, 0.0f, {{0.75f, 1.0f}, {-1.0f, 0.25f}}},          // two ranges, the right one first
-        {0.0f, 0.0f, {{0.25f, 1.0f}, {-1.0f, -0.25f}}},         // in the middle
-        {1.0f, kPi, {{-0.5f, 1.0f}}},                           // at the left extreme on arrival
+        {0.5f, 0.0f, {{0.75f, 1.0f}, {-1.0f, 0.25f}}},                 // two ranges, the right one first
+        {0.0f, 0.0f, {{0.25f, 1.0f}, {-1.0f, -0.25f}}},                // in the middle
+        {1.0f, kPi, {{-0.5f, 1.0f}}},                                  // at the left extreme on arrival
         {1.0f, kPi * 2.0f / 3.0f, {{-0.25f, 1.0f}, {-1.0f, -0.75f}}},  // p = −0.5
     };
     for (const MoverKind& kind : Kinds()) {
@@ -156,10 +156,10 @@ TEST_F(MovingObstacleTest, LateralMoversStartAtTheirStartLateralClamped) {
         float startAngle;
     };
     const Case cases[] = {
-        {4.0f, 0.0f},             // the right extreme
-        {2.0f, kPi / 3.0f},       // halfway out
-        {-1.0f, kPi / 2.0f},      // negative: the centre
-        {9.0f, 0.0f},             // beyond the swing: its extreme
+        {4.0f, 0.0f},         // the right extreme
+        {2.0f, kPi / 3.0f},   // halfway out
+        {-1.0f, kPi / 2.0f},  // negative: the centre
+        {9.0f, 0.0f},         // beyond the swing: its extreme
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startLateral);
@@ -223,19 +223,21 @@ TEST_F(MovingObstacleTest, EachMoverPoseAfterSteps) {
     ball->startAngle = 0.0f;
 
     Steps(kSteps);
-    for (float clock : {slide->time, arc->time, saw->time, ball->time}) EXPECT_NEAR(clock, kSteps * kStep, 1e-5f);
+    for (float clock : {slide->time, arc->time, saw->time, ball->time})
+        EXPECT_NEAR(clock, kSteps * kStep, 1e-5f);
 
     const float slidePhase = 2.0f * t + std::acos(0.5f);
     ExpectNear(slideBody->position(), kOrigin + kRight * (3.0f * std::cos(slidePhase)), "horizontal");
 
     const float theta = 3.0f * std::cos(1.5f * t) / 6.0f;
     const Vector3 center = kOrigin + kUp * 6.0f;
-    ExpectNear(arcBody->position(), center - kUp * (6.0f * std::cos(theta)) + kRight * (6.0f * std::sin(theta)),
-               "saw on an arc");
+    ExpectNear(arcBody->position(),
+               center - kUp * (6.0f * std::cos(theta)) + kRight * (6.0f * std::sin(theta)), "saw on an arc");
     const Quaternion spun = Quaternion::AngleAxis(10.0f * kSteps, kTurn * Vector3::forward()) * kTurn;
     EXPECT_NEAR(Quaternion::Angle(blade->transform()->rotation(), spun), 0.0f, 0.05f) << "blade spin";
 
-    ExpectNear(sawBody->position(), kOrigin + kRight * (2.0f * std::cos(3.0f * t + kPi / 2.0f)), "sliding saw");
+    ExpectNear(sawBody->position(), kOrigin + kRight * (2.0f * std::cos(3.0f * t + kPi / 2.0f)),
+               "sliding saw");
     const Quaternion sawSpin = Quaternion::AngleAxis(4.0f * kSteps, kUp) * kTurn;
     EXPECT_NEAR(Quaternion::Angle(sawBody->rotation(), sawSpin), 0.0f, 0.05f) << "saw spin";
 

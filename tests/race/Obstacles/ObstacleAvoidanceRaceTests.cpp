@@ -33,9 +33,9 @@ namespace {
 constexpr double kFrame = 1.0 / 45.0;  // the headless race's frame
 constexpr float kStep = 0.018f;        // the race's physics step
 constexpr float kHalfWidth = 8.0f;
-constexpr int kStartIndex = 30;          // the car's road point (60 m)
-constexpr int kObstacleIndex = 200;      // the obstacle's (400 m)
-constexpr float kSwing = 5.0f;           // metres either side of the centre
+constexpr int kStartIndex = 30;      // the car's road point (60 m)
+constexpr int kObstacleIndex = 200;  // the obstacle's (400 m)
+constexpr float kSwing = 5.0f;       // metres either side of the centre
 constexpr float kMaxSpeed = 22.0f;
 
 // One computer driver on wheel colliders driving a straight level with its road, and a block swinging
@@ -45,9 +45,9 @@ protected:
     struct Outcome {
         std::optional<float> arrival;  // seconds until the car reached the obstacle's progress
         bool died = false;
-        float clearance = 0.0f;        // metres from the car's centre to the block's as it passed
-        float lateralAtPass = 0.0f;    // the car's lateral offset then, in half widths
-        float obstacleAtPass = 0.0f;   // the block's, in half widths
+        float clearance = 0.0f;       // metres from the car's centre to the block's as it passed
+        float lateralAtPass = 0.0f;   // the car's lateral offset then, in half widths
+        float obstacleAtPass = 0.0f;  // the block's, in half widths
     };
 
     void SetUp() override {
@@ -128,8 +128,8 @@ TEST_F(ObstacleAvoidanceRaceTest, AComputerCarMovesIntoASafeRangeAndPassesASwing
     ASSERT_TRUE(free.arrival);
     EXPECT_NEAR(free.lateralAtPass, 0.0f, 0.02f);
     // A swing that starts at the centre and crosses it again as the car arrives.
-    const float speed = 2.0f * engine::Mathf::PI * std::round(*free.arrival * 0.8f / (2.0f * engine::Mathf::PI)) /
-                        *free.arrival;
+    const float speed = 2.0f * engine::Mathf::PI *
+                        std::round(*free.arrival * 0.8f / (2.0f * engine::Mathf::PI)) / *free.arrival;
     ASSERT_GT(speed, 0.4f);
 
     const Outcome unseen = Race(speed, false);
@@ -139,6 +139,7 @@ TEST_F(ObstacleAvoidanceRaceTest, AComputerCarMovesIntoASafeRangeAndPassesASwing
     EXPECT_FALSE(avoided.died);
     ASSERT_TRUE(avoided.arrival);
     EXPECT_GT(std::abs(avoided.lateralAtPass), 0.25f) << "moved off the centre line";
-    EXPECT_GE(std::abs(avoided.lateralAtPass - avoided.obstacleAtPass), 0.2f) << "in a safe range as it passed";
+    EXPECT_GE(std::abs(avoided.lateralAtPass - avoided.obstacleAtPass), 0.2f)
+        << "in a safe range as it passed";
     EXPECT_GT(avoided.clearance, 1.5f);
 }

@@ -27,8 +27,8 @@ namespace {
 class ObstacleContactTest : public TriggerRig {
 protected:
     struct Shielded {
-        engine::BoxCollider* road = nullptr;         // the body collider, tagged "Car"
-        engine::SphereCollider* trigger = nullptr;   // the shield trigger, tagged "Car"
+        engine::BoxCollider* road = nullptr;        // the body collider, tagged "Car"
+        engine::SphereCollider* trigger = nullptr;  // the shield trigger, tagged "Car"
         PlayerCarController* driver = nullptr;
         ShieldModule* shield = nullptr;
     };
@@ -53,7 +53,8 @@ protected:
         return car;
     }
 
-    static constexpr engine::Vector3 kAway{0.0f, 0.0f, 50.0f};  // clear of the cars, which stand at the origin
+    static constexpr engine::Vector3 kAway{0.0f, 0.0f,
+                                           50.0f};  // clear of the cars, which stand at the origin
 
     static engine::Collision From(engine::Collider& collider) {
         engine::Collision collision;
@@ -63,9 +64,7 @@ protected:
     }
 
     // A collider that belongs to no car.
-    engine::BoxCollider* Wall() {
-        return GameObject::Create("Wall")->AddComponent<engine::BoxCollider>();
-    }
+    engine::BoxCollider* Wall() { return GameObject::Create("Wall")->AddComponent<engine::BoxCollider>(); }
 
     // A breakable prop: an intact look, a broken look, and its collider (solid unless trigger).
     EnableVfxOnCollision* Breakable(bool trigger, bool destroyCar) {
