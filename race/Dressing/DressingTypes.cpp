@@ -69,6 +69,7 @@ void BuildWindTurbine(GameObject& root, const LevelObject& object) {
     const std::optional<SettingsFile> settings = LevelObjectKit::Settings(root, object);
     if (!settings) return;
     GameObject* placed = PlaceProp(root, object, *settings);
+    placed->SetActive(false);  // the turbine reads its speed and blades when it wakes
     float height = 14.0f;
     settings->Read("height", height);
     engine::Material* white = LevelObjectKit::Paint("WindTurbine", kTowerColor);
@@ -89,6 +90,7 @@ void BuildWindTurbine(GameObject& root, const LevelObject& object) {
     turbine->speed = 60.0f;
     settings->Read("speed", turbine->speed);
     turbine->bladeRigidbody = blades;
+    placed->SetActive(true);
 }
 
 void BuildColorControl(GameObject& root, const LevelObject& object) {
