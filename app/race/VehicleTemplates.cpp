@@ -336,8 +336,10 @@ engine::Prefab VehicleTemplates::Body(int index) {
             road->SetLayer(core::GameConfig::CAR_LAYER);
             road->SetTag(core::GameConfig::CAR_TAG);
             road->AddComponent<engine::BoxCollider>()->SetSize({width, 0.55f, length});
+            // The shield trigger meets the obstacles that the road collider passes while the shield is up.
             GameObject* shield = Child(root, "TriggerShield", {0.0f, 0.6f, 0.0f});
-            shield->SetLayer(core::GameConfig::SHIELD_LAYER);
+            shield->SetLayer(core::GameConfig::CAR_LAYER);
+            shield->SetTag(core::GameConfig::CAR_TAG);
             auto* shieldCollider = shield->AddComponent<engine::SphereCollider>();
             shieldCollider->SetIsTrigger(true);
             shieldCollider->SetRadius(length * 0.6f);

@@ -33,6 +33,8 @@ public:
     bool IsPlaying(std::string_view name) const { return m_Playing && m_Playing->name == name; }
     // The state of a named clip, or none.
     AnimationState* GetState(std::string_view name);
+    // The state of the default clip, or none.
+    AnimationState* defaultState() { return m_States.empty() ? nullptr : m_States.front().get(); }
     bool playAutomatically() const { return m_PlayAutomatically; }
     void SetPlayAutomatically(bool play) { m_PlayAutomatically = play; }
 

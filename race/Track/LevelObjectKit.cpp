@@ -8,6 +8,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/Track/BakedLevel.h"
+#include "race/Track/LevelRoadMap.h"
+#include "race/Track/MapSplineManager.h"
+#include "race/Track/RoadPointUtility.h"
 #include "race/Track/TrackJson.h"
 
 namespace race {
@@ -47,6 +50,22 @@ GameObject* LevelObjectKit::Place(GameObject& root, const LevelObject& object,
     placed->transform()->SetLocalPosition(object.pose.position);
     placed->transform()->SetLocalRotation(object.pose.rotation);
     return placed;
+}
+
+std::optional<RoadPoint> LevelObjectKit::RoadPointAt(const GameObject& root, engine::Vector3 position) {
+    const LevelRoadMap* map = root.GetComponent<LevelRoadMap>();
+    const MapSplineManager* track = map ? map->splineManager : nullptr;
+    if (!track || track->roadPoints.empty()) return std::nullopt;
+    const int32_t last = static_cast<int32_t>(track->roadPoints.size()) - 1;
+    return RoadPointUtility::GetClosestRoadPoint(position, last, true, *track);
+}
+
+float LevelObjectKit::HalfWidthAt(const GameObject& root, engine::Vector3 position, float fallback) {
+    const std::optional<RoadPoint> point = RoadPointAt(root, position);
+    if (!point || point->lateralIndex < 0) return fallback;
+    const auto& laterals = root.GetComponent<LevelRoadMap>()->splineManager->roadLaterals;
+    const auto index = static_cast<size_t>(point->lateralIndex);
+    return index < laterals.size() ? laterals[index].maxOffset : fallback;
 }
 
 engine::Material* LevelObjectKit::Paint(const std::string& name, engine::Color color) {

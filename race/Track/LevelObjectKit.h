@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "platform/json/SettingsFile.h"
+#include "race/Track/RoadPoint.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ namespace race {
 struct LevelObject;
 
 // The steps every level object builder shares: reading a placed object's members, placing it under the
-// level root, and drawing it from boxes of flat colour.
+// level root, finding the road where it stands, and drawing it from boxes of flat colour.
 class LevelObjectKit {
 public:
     // The placed object's members, read with every wrong one logged under the level and the type.
@@ -33,6 +34,10 @@ public:
     // The object under the level root at its placed pose, named by its "name" member or its type.
     static engine::GameObject* Place(engine::GameObject& root, const LevelObject& object,
                                      const platform::SettingsFile& settings);
+    // The level's road point nearest a position; none in a level without a track.
+    static std::optional<RoadPoint> RoadPointAt(const engine::GameObject& root, engine::Vector3 position);
+    // Half the road's width at a position, or the fallback where no track is found.
+    static float HalfWidthAt(const engine::GameObject& root, engine::Vector3 position, float fallback);
     // A flat-colour material shared by name.
     static engine::Material* Paint(const std::string& name, engine::Color color);
     // A box drawn in the parent's frame.

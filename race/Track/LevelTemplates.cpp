@@ -25,6 +25,8 @@
 #include "race/Track/LevelRoadMapNitro.h"
 #include "race/Track/RoadSurfaceMesh.h"
 #include "race/Track/TwoWayMapSplineManager.h"
+#include "race/ObstacleLinks/ObstacleLinkTypes.h"
+#include "race/Obstacles/ObstacleTypes.h"
 #include "race/Triggers/TrackTriggerTypes.h"
 
 namespace race {
@@ -127,6 +129,8 @@ std::filesystem::path LevelTemplates::BakedPath(const std::filesystem::path& sou
 std::vector<LevelEntry> LevelTemplates::Register(const std::filesystem::path& folder) {
     TrackTriggerTypes::Register(folder);
     DressingTypes::Register();
+    ObstacleTypes::Register();
+    ObstacleLinkTypes::Register();
     std::vector<LevelEntry> levels;
     for (const auto& source : LevelBakery::Sources(folder)) {
         const std::filesystem::path bakedFile = BakedPath(source);

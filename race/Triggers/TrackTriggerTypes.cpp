@@ -21,10 +21,6 @@
 #include "race/Track/LevelAssets.h"
 #include "race/Track/LevelObjectBuilders.h"
 #include "race/Track/LevelObjectKit.h"
-#include "race/Track/LevelRoadMap.h"
-#include "race/Track/MapSplineManager.h"
-#include "race/Track/RoadPointUtility.h"
-#include "race/Track/TrackJson.h"
 #include "race/Triggers/ChangeSkyboxTrigger.h"
 #include "race/Triggers/FinishPointTrigger.h"
 #include "race/Triggers/MultiLapFinishPointTrigger.h"
@@ -58,16 +54,7 @@ constexpr const char* kOccluders = "Occluders";      // the object holding the l
 
 // Across the road where the object stands, a margin past each edge.
 Vector3 AcrossRoad(const GameObject& root, const LevelObject& object) {
-    float halfWidth = kDefaultHalfWidth;
-    const LevelRoadMap* map = root.GetComponent<LevelRoadMap>();
-    const MapSplineManager* track = map ? map->splineManager : nullptr;
-    if (track && !track->roadPoints.empty()) {
-        const int32_t last = static_cast<int32_t>(track->roadPoints.size()) - 1;
-        const RoadPoint point =
-            RoadPointUtility::GetClosestRoadPoint(object.pose.position, last, true, *track);
-        if (point.lateralIndex >= 0 && static_cast<size_t>(point.lateralIndex) < track->roadLaterals.size())
-            halfWidth = track->roadLaterals[static_cast<size_t>(point.lateralIndex)].maxOffset;
-    }
+    const float halfWidth = LevelObjectKit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
     return {2.0f * (halfWidth + kRoadMargin), kLineHeight, kLineDepth};
 }
 

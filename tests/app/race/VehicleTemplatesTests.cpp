@@ -11,7 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "platform/layers/LayerTable.h"
 #include "engine/render/Mesh.h"
+#include "race/Vehicle/VehicleBody.h"
 #include "race/Vehicle/VehicleBodyControl.h"
 #include "race/Vehicle/VehicleConstructor.h"
 #include "race/VehicleEffects/EngineSoundData.h"
@@ -137,4 +141,18 @@ TEST_F(VehicleTemplatesTest, CarsFromAnyPartsDriveOnAPlaneUnderThrottleAndBoost)
         EXPECT_GT(control->body->engineSound->EngineRPM(), 800.0f);
         Object::DestroyImmediate(control->gameObject());
     }
+}
+
+TEST_F(VehicleTemplatesTest, AShieldedCarMeetsObstaclesWithItsShieldOnly) {
+    ASSERT_TRUE(platform::LayerTable::Load(RACER_SOURCE_DIR "/content/layers.json"));
+    race::VehicleBodyControl* drive = Build(0, 0, 0, 1);
+    drive->SetUpShield(true);
+    const race::VehicleBody* body = drive->body.Get();
+    const GameObject* shield = body->TriggerShield.Get();
+    const GameObject* road = body->Collider_Road.Get();
+    const int32_t obstacle = LayerMask::NameToLayer("Obstacle");
+    EXPECT_TRUE(shield->activeSelf());
+    EXPECT_EQ(shield->tag(), "Car");  // obstacles count only "Car" colliders
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(shield->layer(), obstacle));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(road->layer(), obstacle));
 }

@@ -147,8 +147,10 @@ TEST_F(AnimatorTest, EventWithoutReceiverLogsAndHandlerMayDestroyTheObject) {
 
 TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClipsAndStopsAtTheEnd) {
     auto* player = go->AddComponent<Animation>();
+    EXPECT_EQ(player->defaultState(), nullptr);
     player->AddClip(Clip("body", 1.0f, false, {{0.5f, "RaiseEvent"}}), "NewBody");
     player->AddClip(Clip("wheel", 1.0f, false, {{0.5f, "RaiseEvent2"}}), "Car_upWheel");
+    EXPECT_EQ(player->defaultState(), player->GetState("NewBody"));  // the first clip added
     EXPECT_TRUE(player->Play("Car_upWheel"));
     EXPECT_TRUE(player->IsPlaying("Car_upWheel"));
     player->GetState("Car_upWheel")->speed = 2.0f;

@@ -32,7 +32,10 @@ public:
         calls.push_back("Initialize");
     }
     void StartRace() override { OnStartRace(); }
-    void OnHitObstacle(engine::Object*) override { Die(true); }
+    void OnHitObstacle(engine::Object* obstacle) override {
+        hitBy = obstacle;
+        Die(true);
+    }
     void OnDie() override {
         calls.push_back("OnDie");
         Respawn(respawnDelay);
@@ -51,6 +54,7 @@ public:
     }
 
     float respawnDelay = 1.0f;       // seconds from a death to the respawn
+    engine::Object* hitBy = nullptr;  // the obstacle of the last hit
     std::vector<std::string> calls;  // the operations the base called, in order
     engine::Vector3 resetPosition;   // the car's pose when it was reset
     engine::Quaternion resetRotation;
