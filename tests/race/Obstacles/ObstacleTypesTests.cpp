@@ -238,7 +238,8 @@ TEST_F(ObstacleTypesTest, ACarDrivingIntoABlockDiesUnlessItsShieldTakesTheHit) {
     auto* sphere = trigger->AddComponent<engine::SphereCollider>();
     sphere->SetIsTrigger(true);
     sphere->SetRadius(2.4f);
-    auto* shield = shielded.body->gameObject()->AddComponent<ShieldModule>();
+    // The module sits on its own display object, which it hides once the shield is spent.
+    auto* shield = GameObject::Create("Shield", shielded.body->transform())->AddComponent<ShieldModule>();
     shield->isUsingShield = true;
     auto* player = shielded.body->gameObject()->AddComponent<PlayerCarController>();
     player->m_Shield = shield;
