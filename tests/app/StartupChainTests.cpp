@@ -89,6 +89,8 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     EXPECT_NE(engine::GameObject::FindObjectOfType<state::NotificationManager>(), nullptr);
     EXPECT_NE(state::LevelDifficultyHook::Get(), nullptr) << "the difficulty is loaded with the game data";
     EXPECT_FALSE(log->ContainsText("Bot roster")) << "the roster finds its flag atlas";
+    EXPECT_FALSE(log->ContainsText("Can not play a disabled audio source")) << "the race music starts";
+    EXPECT_FALSE(log->ContainsText("No text font for locale")) << "every locale names its font";
 }
 
 TEST_F(StartupChainTest, TheFirstScenesSessionCounterGetsTheGameInformationOfTheManagerScene) {
