@@ -10,17 +10,24 @@
 
 #include "ads/Core/Ads/AdsTypes.h"
 #include "ads/Core/Ads/IAdService.h"
+#include "app/dashboard/DevDashboardTemplate.h"
 #include "app/race/GamePlayViewTemplate.h"
 #include "core/EventChannels/Channels.h"
 #include "core/GameUtilities/SpeedUnitsUtility.h"
 #include "core/Localization/LocalizedTextComponent.h"
+#include "dashboard/Builder/Dashboard.h"
+#include "dashboard/Manager/DashboardInstance.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/Runtime/Commands/ICommandReleaseHandle.h"
 #include "race/HUD/GamePlayView.h"
 #include "race/support/DirectorRig.h"
 #include "services/Core/SdkTypes.h"
@@ -400,6 +407,48 @@ TEST_F(GamePlayViewTest, TheDeveloperTogglesFlipTheFlagsAndApplyThemToTheHud) {
     toggles->ToggleAllUI();
     EXPECT_TRUE(Shown(hud->allView));
     EXPECT_FALSE(Shown(hud->nitroShieldView));
+
+    hud->allView->SetActive(true);
+    Open();
+    EXPECT_TRUE(Shown(hud->allView)) << "without the dashboard the flags are not applied at the start";
+    engine::Input::SetSource(std::make_shared<engine::ScriptedInputSource>());
+    app::dashboard::RegisterDevDashboardTemplate();
+    dashboard::DashboardInstance::Initialization();
+    Frame();
+    ASSERT_TRUE(dashboard::Dashboard::IsExist());
+    Open();
+    EXPECT_TRUE(Shown(hud->allView));
+    EXPECT_FALSE(Shown(hud->nitroShieldView)) << "with the dashboard each race starts with the flags";
+
     engine::Object::DestroyImmediate(hud->gameObject());
     EXPECT_EQ(state::GamePlayViewHook::Get(), nullptr);
+}
+
+namespace {
+
+// Counts the times the waiting release is let go on.
+class CountingRelease : public Travion::ICommandReleaseHandle {
+public:
+    void Next() override { ++count; }
+    int count = 0;
+};
+
+}  // namespace
+
+TEST_F(GamePlayViewTest, TheScreenFadesInAndTheReleaseWaitsForItsFadeOutAlsoWithTheRaceFrozen) {
+    Open();
+    auto* group = hud->GetComponent<engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    Frames(15);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+
+    Player()->PauseTimeScale();
+    auto release = std::make_shared<CountingRelease>();
+    static_cast<Travion::TravionUICanvasWithAnimation*>(hud)->OnHide(release);
+    Frames(5);
+    EXPECT_EQ(release->count, 0);
+    Frames(10);
+    EXPECT_EQ(release->count, 1);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
 }
