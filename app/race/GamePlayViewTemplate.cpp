@@ -101,13 +101,13 @@ engine::Image* FillBar(GameObject& bar) {
     return image;
 }
 
-template <void (race::GamePlayView::*Click)()>
-core::UIButton* Button(GameObject& object, engine::Color color, race::GamePlayView& view) {
+core::UIButton* Button(GameObject& object, engine::Color color, race::GamePlayView& view,
+                       void (*click)(race::GamePlayView&)) {
     engine::Image* image = Picture(object, color, true);
     auto* button = object.AddComponent<core::UIButton>();
     button->SetTargetGraphic(image);
-    button->onClick().Add([target = engine::Ref<race::GamePlayView>(&view)] {
-        if (race::GamePlayView* hud = target.Get()) (hud->*Click)();
+    button->onClick().Add([target = engine::Ref<race::GamePlayView>(&view), click] {
+        if (race::GamePlayView* hud = target.Get()) click(*hud);
     });
     return button;
 }
@@ -179,7 +179,7 @@ void AddTopBar(GameObject& view, race::GamePlayView& hud) {
 
     GameObject* replay = Child(view, "Replay");
     Place(*replay, {1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -40}, {120, 120});
-    Button<&race::GamePlayView::OnClick_Replay>(*replay, kPanel, hud);
+    Button(*replay, kPanel, hud, [](race::GamePlayView& view) { view.OnClick_Replay(); });
     Label(*replay, "Icon", 72, engine::TextAnchor::MiddleCenter, "↺");
 }
 
@@ -214,13 +214,13 @@ void AddBoosts(GameObject& view, race::GamePlayView& hud) {
     hud.nitroShieldView = boosts;
 
     GameObject* nitro = AddBoost(*boosts, "Nitro", {-40, 260}, hud.nitroText, hud.nitroAdsButton);
-    Button<&race::GamePlayView::OnClick_Nitro>(*nitro, kNitro, hud);
+    Button(*nitro, kNitro, hud, [](race::GamePlayView& view) { view.OnClick_Nitro(); });
     hud.freeNitroText = Label(*hud.nitroAdsButton.Get(), "Free", 40, engine::TextAnchor::MiddleCenter, "+2");
     hud.nitroButton = nitro;
     hud.motionRemind_Nitro = Reminder(*nitro);
 
     GameObject* shield = AddBoost(*boosts, "Shield", {-40, 60}, hud.shieldText, hud.shieldAdsButton);
-    Button<&race::GamePlayView::OnClick_Shield>(*shield, kShield, hud);
+    Button(*shield, kShield, hud, [](race::GamePlayView& view) { view.OnClick_Shield(); });
     Label(*hud.shieldAdsButton.Get(), "Free", 40, engine::TextAnchor::MiddleCenter, "+3");
     hud.shieldButton = shield;
     hud.motionRemind_Shield = Reminder(*shield);

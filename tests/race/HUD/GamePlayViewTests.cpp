@@ -15,6 +15,7 @@
 #include "core/EventChannels/Channels.h"
 #include "core/GameUtilities/SpeedUnitsUtility.h"
 #include "core/Localization/LocalizedTextComponent.h"
+#include "core/UISelectable/UIButton.h"
 #include "dashboard/Builder/Dashboard.h"
 #include "dashboard/Manager/DashboardInstance.h"
 #include "engine/core/Application.h"
@@ -99,6 +100,13 @@ protected:
         const int32_t now = finance->GetFinanceElement(type)->Value().Value();
         if (value > now) finance->IncreaseFinance(type, value - now, "", "");
         if (value < now) finance->DecreaseFinance(type, now - value, "", "");
+    }
+    void Click(FinanceType type) {
+        if (type == FinanceType::Nitro) {
+            hud->OnClick_Nitro();
+        } else {
+            hud->OnClick_Shield();
+        }
     }
     int32_t Balance(FinanceType type) const { return finance->GetFinanceElement(type)->Value().Value(); }
     // Raises the race progress with the player's car at that place.
@@ -284,21 +292,17 @@ TEST_F(GamePlayViewTest, WalletChangesToggleTheBadgesAndCountsAlsoOfALockedButto
 TEST_F(GamePlayViewTest, AnAdvertRefillsAnEmptyBoostWithTheRaceFrozenMeanwhile) {
     struct Case {
         FinanceType type;
-        void (GamePlayView::*click)();
         const char* placement;
         int32_t refill;
-        engine::Ref<engine::Text> GamePlayView::*count;
-        engine::Ref<engine::GameObject> GamePlayView::*badge;
     };
     HeldRewardedAds ads;
     Morvik::Advertisement::IAdService::Register(&ads);
     gamePlay->Data()->SetLevel(3);
     Open();
-    for (const Case& c : {Case{FinanceType::Nitro, &GamePlayView::OnClick_Nitro, "gameplay_nitro", 2,
-                               &GamePlayView::nitroText, &GamePlayView::nitroAdsButton},
-                          Case{FinanceType::Shield, &GamePlayView::OnClick_Shield, "gameplay_shield", 3,
-                               &GamePlayView::shieldText, &GamePlayView::shieldAdsButton}}) {
-        (hud->*c.click)();
+    for (const Case& c :
+         {Case{FinanceType::Nitro, "gameplay_nitro", 2}, Case{FinanceType::Shield, "gameplay_shield", 3}}) {
+        const bool nitro = c.type == FinanceType::Nitro;
+        Click(c.type);
         ASSERT_FALSE(ads.shown.empty()) << c.placement;
         EXPECT_EQ(ads.shown.back(), c.placement);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << c.placement;
@@ -306,8 +310,8 @@ TEST_F(GamePlayViewTest, AnAdvertRefillsAnEmptyBoostWithTheRaceFrozenMeanwhile) 
         EXPECT_EQ(Balance(c.type), 0) << c.placement;
         ads.Grant();
         EXPECT_EQ(Balance(c.type), c.refill) << c.placement;
-        EXPECT_EQ(Text(hud->*c.count), std::to_string(c.refill)) << c.placement;
-        EXPECT_FALSE(Shown(hud->*c.badge)) << c.placement;
+        EXPECT_EQ(Text(nitro ? hud->nitroText : hud->shieldText), std::to_string(c.refill)) << c.placement;
+        EXPECT_FALSE(Shown(nitro ? hud->nitroAdsButton : hud->shieldAdsButton)) << c.placement;
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << c.placement;
     }
 }
@@ -315,8 +319,8 @@ TEST_F(GamePlayViewTest, AnAdvertRefillsAnEmptyBoostWithTheRaceFrozenMeanwhile) 
 TEST_F(GamePlayViewTest, WhenNoAdvertShowsTheRaceGoesOnAtOnceWithoutARefill) {
     gamePlay->Data()->SetLevel(3);
     Open();
-    for (void (GamePlayView::*click)() : {&GamePlayView::OnClick_Nitro, &GamePlayView::OnClick_Shield}) {
-        (hud->*click)();
+    for (FinanceType type : {FinanceType::Nitro, FinanceType::Shield}) {
+        Click(type);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     }
     EXPECT_EQ(Balance(FinanceType::Nitro), 0);
@@ -380,8 +384,8 @@ TEST_F(GamePlayViewTest, TheReplayKillsOnlyALivingCarUnderControl) {
     Open();
     progress->onProgressUpdate.Raise(0.25f);
     fakes.backend->ClearCalls();
-    hud->OnClick_Replay();
-    EXPECT_FALSE(Player()->isAlive);
+    hud->transform()->Find("SafeView/AllView/Replay")->gameObject()->GetComponent<core::UIButton>()->Press();
+    EXPECT_FALSE(Player()->isAlive) << "the screen's replay button reaches the HUD";
     ASSERT_EQ(Replays().size(), 1u);
     EXPECT_NE(std::find(Replays()[0].begin(), Replays()[0].end(), "replay_position=0.25"),
               Replays()[0].end());
