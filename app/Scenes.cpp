@@ -7,6 +7,7 @@
 #include "ads/InAppAdvertising/IAAController.h"
 #include "app/audio/GameMixer.h"
 #include "app/flow/FlowAssets.h"
+#include "app/race/GamePlayViewTemplate.h"
 #include "app/race/RaceSceneContents.h"
 #include "app/services/SdkSettingsFiles.h"
 #include "app/state/GameStateAssets.h"
@@ -189,6 +190,7 @@ void RegisterScenes() {
     auto& catalog = engine::Addressables::Catalog();
     catalog.AddScene("Flow/LoadingElement", kLoadingScene);
     catalog.AddScene("Flow/GamePlayElement", kRaceScene);
+    GamePlayViewTemplate::Register();
     catalog.AddDataAsset(kTextSettingsKey, ReadTextSettings);
     engine::Resources::RegisterLoader(kLocaleFontKey, ReadLocaleFont);
     services::RegisterSdkSettingsLoaders();
