@@ -13,6 +13,8 @@ void ChallengeAINitro::SetUp(VehicleMovement* player, VehicleMovement* target) {
     getBodyPosition = target ? target->GetBodyPositionAndRotation() : nullptr;
     m_IsPlayGame = false;
     m_ActiveEffect = false;
+    // A flame cut short by the last finish does not shorten the next race's first one.
+    m_TimeActive = 0.0f;
 }
 
 void ChallengeAINitro::StarRace() {

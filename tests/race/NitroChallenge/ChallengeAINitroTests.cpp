@@ -99,3 +99,17 @@ TEST_F(ChallengeAINitroTest, TheRaceEndPutsTheFlameOut) {
     EXPECT_FALSE(burning->gameObject()->activeSelf());
     EXPECT_FALSE(flames->gameObject()->activeSelf());
 }
+
+TEST_F(ChallengeAINitroTest, AFlameCutShortByTheFinishDoesNotShortenTheNextRacesFlame) {
+    StepsAt(-11.0f, 1);
+    StepsAt(0.0f, 100);
+    ASSERT_TRUE(flames->IsUsingNitro());
+    flames->OnRaceComplete();
+
+    flames->SetUp(player, computer);
+    flames->StarRace();
+    StepsAt(-11.0f, 1);
+    StepsAt(0.0f, 1);
+    ASSERT_TRUE(flames->IsUsingNitro());
+    EXPECT_NEAR(1 + StepsUntilFlameIs(false), 175, 1);
+}
