@@ -27,7 +27,8 @@ using engine::AssetDatabase;
 
 void ReadVector(const platform::SettingsFile& file, const char* member, engine::Vector3& target) {
     const platform::Json* value = platform::JsonText::Member(file.Root(), member);
-    if (value && !race::TrackJson::Read(*value, target)) file.Skip(std::string("'") + member + "' is no [x, y, z]");
+    if (value && !race::TrackJson::Read(*value, target))
+        file.Skip(std::string("'") + member + "' is no [x, y, z]");
 }
 
 }  // namespace
@@ -59,20 +60,21 @@ NormalLogicTemplate::Settings NormalLogicTemplate::Read(const std::filesystem::p
 void NormalLogicTemplate::Register() {
     const Settings settings = Read(DefaultFile());
     engine::Addressables::Catalog().AddTemplate(
-        kKey, engine::Prefab{kKey, [settings](engine::GameObject& root) {
-                                 auto* logic = root.AddComponent<race::NormalGamePlayLogic>();
-                                 logic->EndGameStep = settings.steps;
-                                 logic->m_CameraToStartPosition = settings.cameraToStartPosition;
-                                 logic->m_CameraToStartRotation = settings.cameraToStartRotation;
-                                 logic->m_First = AssetDatabase::Find<race::GameProgressData>(kFirstProfile);
-                                 logic->m_GamePlayData = AssetDatabase::FindFirst<state::GamePlayDataSO>();
-                                 logic->m_GameInfoData = AssetDatabase::FindFirst<state::GameInfoDataSO>();
-                                 logic->featureData = AssetDatabase::FindFirst<state::FeatureDataSO>();
-                                 logic->m_LevelCollection = AssetDatabase::FindFirst<state::LevelCollectionSO>();
-                                 logic->m_EconomicData = AssetDatabase::FindFirst<state::EconomicDataSO>();
-                                 logic->m_LevelDifficulty = AssetDatabase::FindFirst<race::LevelDifficultySO>();
-                                 logic->_playerVehicle = AssetDatabase::FindFirst<state::PlayerVehicle>();
-                             }});
+        kKey,
+        engine::Prefab{kKey, [settings](engine::GameObject& root) {
+                           auto* logic = root.AddComponent<race::NormalGamePlayLogic>();
+                           logic->EndGameStep = settings.steps;
+                           logic->m_CameraToStartPosition = settings.cameraToStartPosition;
+                           logic->m_CameraToStartRotation = settings.cameraToStartRotation;
+                           logic->m_First = AssetDatabase::Find<race::GameProgressData>(kFirstProfile);
+                           logic->m_GamePlayData = AssetDatabase::FindFirst<state::GamePlayDataSO>();
+                           logic->m_GameInfoData = AssetDatabase::FindFirst<state::GameInfoDataSO>();
+                           logic->featureData = AssetDatabase::FindFirst<state::FeatureDataSO>();
+                           logic->m_LevelCollection = AssetDatabase::FindFirst<state::LevelCollectionSO>();
+                           logic->m_EconomicData = AssetDatabase::FindFirst<state::EconomicDataSO>();
+                           logic->m_LevelDifficulty = AssetDatabase::FindFirst<race::LevelDifficultySO>();
+                           logic->_playerVehicle = AssetDatabase::FindFirst<state::PlayerVehicle>();
+                       }});
 }
 
 }  // namespace app

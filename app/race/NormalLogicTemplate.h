@@ -13,14 +13,14 @@ namespace app {
 // content/modes/NormalGamePlayLogic.json.
 class NormalLogicTemplate {
 public:
-    static constexpr const char* kKey = "NormalGamePlayLogic";             // the registry's logic key
+    static constexpr const char* kKey = "NormalGamePlayLogic";               // the registry's logic key
     static constexpr const char* kFirstProfile = "NormalFirstRaceProgress";  // the level-2 profile asset
 
     // What the editor set on the template.
     struct Settings {
-        engine::Vector3 cameraToStartPosition;           // the start camera from the start road point
-        engine::Vector3 cameraToStartRotation;           // its angles in degrees
-        std::vector<race::LevelCompletedStep> steps;     // the end-of-race chain
+        engine::Vector3 cameraToStartPosition;        // the start camera from the start road point
+        engine::Vector3 cameraToStartRotation;        // its angles in degrees
+        std::vector<race::LevelCompletedStep> steps;  // the end-of-race chain
     };
 
     // Reads the settings (making the first-race profile) and adds the template's key.

@@ -53,12 +53,12 @@ using engine::Vector3;
 using Kestrun::Tracking::GAME_PLAY;
 
 constexpr int kFadeOverlay = 2;
-constexpr int32_t kFirstLevel = 1;       // raced without AI pressure
-constexpr int32_t kFirstRaceLevel = 2;   // raced with the first-race profile
-constexpr int32_t kMaxAIBodyLevel = 3;   // computer cars draw body levels 1 to 3
-constexpr int32_t kDuelSlot = 10;        // the two cars of a knock-out take slots 10 and 11
-constexpr int32_t kPlayerSlot = 4;       // the player's slot among eight
-constexpr int32_t kSwappedActor = 4;     // that actor takes the player's slot 0
+constexpr int32_t kFirstLevel = 1;      // raced without AI pressure
+constexpr int32_t kFirstRaceLevel = 2;  // raced with the first-race profile
+constexpr int32_t kMaxAIBodyLevel = 3;  // computer cars draw body levels 1 to 3
+constexpr int32_t kDuelSlot = 10;       // the two cars of a knock-out take slots 10 and 11
+constexpr int32_t kPlayerSlot = 4;      // the player's slot among eight
+constexpr int32_t kSwappedActor = 4;    // that actor takes the player's slot 0
 
 // The grid's front rows: for slots 0 to 5, dx = -6 C, dy = -(6 (A + B) + 10).
 constexpr std::array<float, 6> kRowA{0.0f, 0.0f, 0.1f, 0.84f, 0.1f, 0.84f};
@@ -121,7 +121,8 @@ void NormalGamePlayLogic::CreateLevel(int currentLevel, engine::Camera* mainCame
     const int32_t knockOutLevel = m_GamePlayData ? m_GamePlayData->CurrentKnockOutLevel() : 0;
     m_LevelCollection->GetLevel(
         currentLevel, knockOutLevel, mainCamera,
-        [self = engine::Ref<NormalGamePlayLogic>(this), fadeOff](state::ILevelRoadMap* level, bool isKnockOut) {
+        [self = engine::Ref<NormalGamePlayLogic>(this), fadeOff](state::ILevelRoadMap* level,
+                                                                 bool isKnockOut) {
             if (self) self->OnLevelCreated(level, isKnockOut, fadeOff);
         },
         this);
@@ -133,9 +134,8 @@ void NormalGamePlayLogic::OnLevelCreated(state::ILevelRoadMap* level, bool isKno
     auto* roadMap = dynamic_cast<LevelRoadMap*>(level);
     MapSplineManager* track = roadMap ? roadMap->splineManager : nullptr;
     if (!roadMap || !track || !roadMap->startPoint || !roadMap->finishPoint) {
-        engine::Debug::LogError("The level collection gave no level for level " + std::to_string(CurrentLevel()) +
-                                    ".",
-                                this);
+        engine::Debug::LogError(
+            "The level collection gave no level for level " + std::to_string(CurrentLevel()) + ".", this);
         if (roadMap) roadMap->Release();
         director->OnLevelLoadFailed();
         return;
@@ -144,8 +144,8 @@ void NormalGamePlayLogic::OnLevelCreated(state::ILevelRoadMap* level, bool isKno
     Travion::PopupStartKnockOutElement::SetCheckShowPopup(isKnockOut);
     director->currentRoadMap = roadMap;
     director->SetIsKnockOutMode(isKnockOut);
-    const RoadPoint start =
-        RoadPointUtility::GetClosestRoadPoint(roadMap->startPoint->position(), kStartSearchPoints, true, *track);
+    const RoadPoint start = RoadPointUtility::GetClosestRoadPoint(roadMap->startPoint->position(),
+                                                                  kStartSearchPoints, true, *track);
     const RoadPoint finish = RoadPointUtility::GetClosestRoadPoint(roadMap->finishPoint->position(),
                                                                    kFinishSearchPoints, false, *track);
     director->startRoadPoint = start;
@@ -179,7 +179,8 @@ engine::Routine NormalGamePlayLogic::IEPlaceVehicles(bool fadeOff) {
         if (!actor) continue;
         actor->isAlive = true;
         actor->canControl = false;
-        if (VehicleMovement* movement = actor->vehicleMovement.Get()) movement->SetStartRotation(m_StartRotation);
+        if (VehicleMovement* movement = actor->vehicleMovement.Get())
+            movement->SetStartRotation(m_StartRotation);
         if (actor->isPlayer) {
             director->SetUpPlayerCar();
         } else {
@@ -213,9 +214,10 @@ engine::Routine NormalGamePlayLogic::IEPlaceVehicles(bool fadeOff) {
     state::GameManager::EnableGC();
     director->LoadLevelDone();
     if (fadeOff)
-        Travion::GameCommand::LoadingOff(kFadeOverlay)->OnCompleted([self = engine::Ref<NormalGamePlayLogic>(this)] {
-            if (self) self->LoadUI();
-        });
+        Travion::GameCommand::LoadingOff(kFadeOverlay)
+            ->OnCompleted([self = engine::Ref<NormalGamePlayLogic>(this)] {
+                if (self) self->LoadUI();
+            });
     state::QualityManager::LowSpeed();
     if (CarActor* player = Player()) player->SetUpLayer(kCarLayer);
 }
@@ -225,12 +227,15 @@ void NormalGamePlayLogic::ConstructAICar(CarActor& actor, std::vector<state::Veh
     GamePlayManager* director = gamePlayManager.Get();
     if (!director || !m_EconomicData || !m_EconomicData->bodyData || !m_EconomicData->colorData) return;
     state::VehicleBodyDataSO* body = TakeFromPool(bodies, m_EconomicData->bodyData->GetDataBase(), "body");
-    state::VehicleColorDataSO* color = TakeFromPool(colors, m_EconomicData->colorData->GetDataBase(), "colour");
+    state::VehicleColorDataSO* color =
+        TakeFromPool(colors, m_EconomicData->colorData->GetDataBase(), "colour");
     const int32_t bodyLevel = engine::Random::Range(1, kMaxAIBodyLevel + 1);
     state::VehicleWheelDataSO* wheel =
         m_EconomicData->wheelData ? m_EconomicData->wheelData->GetRandomWheel() : nullptr;
-    state::VehicleLedDataSO* led = m_EconomicData->ledData ? m_EconomicData->ledData->GetRandomLed() : nullptr;
-    director->ConstructVehicle(actor.vehicleBodyControl.Get(), body, bodyLevel, wheel, color, led, false, true);
+    state::VehicleLedDataSO* led =
+        m_EconomicData->ledData ? m_EconomicData->ledData->GetRandomLed() : nullptr;
+    director->ConstructVehicle(actor.vehicleBodyControl.Get(), body, bodyLevel, wheel, color, led, false,
+                               true);
 }
 
 void NormalGamePlayLogic::PlaceOnGrid(CarActor& actor, int32_t index, int32_t active) {
@@ -245,10 +250,11 @@ void NormalGamePlayLogic::PlaceOnGrid(CarActor& actor, int32_t index, int32_t ac
         movement->SetStartInfo(director->startRoadPoint.progress, director->totalSplineLength);
     }
     if (actor.isPlayer)
-        director->SetUpPlayerStartPosition(position, m_StartRotation,
-                                           [self = engine::Ref<NormalGamePlayLogic>(this)](engine::Camera* camera) {
-                                               if (self) self->SetupCamera(camera);
-                                           });
+        director->SetUpPlayerStartPosition(
+            position, m_StartRotation,
+            [self = engine::Ref<NormalGamePlayLogic>(this)](engine::Camera* camera) {
+                if (self) self->SetupCamera(camera);
+            });
     director->SnapVehicleToGround(&actor, position, m_StartRotation, up);
 }
 

@@ -40,9 +40,9 @@ class LevelDifficultySO;
 // profile, raises the player's level at the finish and opens the results screen or the knock-out result.
 class NormalGamePlayLogic : public BaseGamePlayLogic {
 public:
-    static constexpr int32_t kKnockOutCars = 2;    // the player and the boss
-    static constexpr int32_t kPlacementFrames = 10;  // frames between building the cars and the grid
-    static constexpr int32_t kCarLayer = 8;        // the player's body layer once placed
+    static constexpr int32_t kKnockOutCars = 2;         // the player and the boss
+    static constexpr int32_t kPlacementFrames = 10;     // frames between building the cars and the grid
+    static constexpr int32_t kCarLayer = 8;             // the player's body layer once placed
     static constexpr int32_t kStartSearchPoints = 40;   // road points searched for the start, forward
     static constexpr int32_t kFinishSearchPoints = 75;  // and for the finish, backward
 

@@ -43,10 +43,10 @@ TEST_F(NormalLogicTemplateTest, TheDefaultModesLogicIsMadeOverTheGameDataWithIts
     auto* logic = made.Result()->GetComponent<race::NormalGamePlayLogic>();
     ASSERT_NE(logic, nullptr);
 
-    EXPECT_EQ(logic->EndGameStep,
-              (std::vector<LevelCompletedStep>{LevelCompletedStep::RankView, LevelCompletedStep::Gift,
-                                               LevelCompletedStep::Ads, LevelCompletedStep::RewardChest,
-                                               LevelCompletedStep::UpgradeView, LevelCompletedStep::CheckKey}));
+    EXPECT_EQ(logic->EndGameStep, (std::vector<LevelCompletedStep>{
+                                      LevelCompletedStep::RankView, LevelCompletedStep::Gift,
+                                      LevelCompletedStep::Ads, LevelCompletedStep::RewardChest,
+                                      LevelCompletedStep::UpgradeView, LevelCompletedStep::CheckKey}));
     EXPECT_TRUE(logic->m_CameraToStartPosition == engine::Vector3(0.0f, 5.5f, -36.0f));
     EXPECT_TRUE(logic->m_CameraToStartRotation == engine::Vector3(12.0f, 0.0f, 0.0f));
     ASSERT_NE(logic->m_First, nullptr);
@@ -69,7 +69,8 @@ TEST_F(NormalLogicTemplateTest, AnUnknownStepOrAMisshapenOffsetIsLoggedAndSkippe
     engine::ScopedLogCapture log;
     const app::NormalLogicTemplate::Settings settings = app::NormalLogicTemplate::Read(file);
     std::filesystem::remove(file);
-    EXPECT_EQ(settings.steps, (std::vector<LevelCompletedStep>{LevelCompletedStep::RankView, LevelCompletedStep::Ads}));
+    EXPECT_EQ(settings.steps,
+              (std::vector<LevelCompletedStep>{LevelCompletedStep::RankView, LevelCompletedStep::Ads}));
     EXPECT_TRUE(settings.cameraToStartPosition == engine::Vector3::zero());
     EXPECT_TRUE(settings.cameraToStartRotation == engine::Vector3(5.0f, 0.0f, 0.0f));
     EXPECT_TRUE(log->ContainsText("the end-of-race step 'Lottery', skipped"));

@@ -31,16 +31,17 @@ protected:
         const engine::Prefab base = engine::Addressables::Catalog().Find("Body")->prefab;
         for (state::VehicleBodyDataSO* body : bodies->_database) {
             const std::string key = "Body_" + body->id;
-            engine::Addressables::Catalog().AddTemplate(key, engine::Prefab{key, [base](engine::GameObject& root) {
-                                                                 base.build(root);
-                                                                 root.GetComponent<race::VehicleBody>()
-                                                                     ->meshRenderers[0]
-                                                                     .mesh = root.AddComponent<engine::MeshRenderer>();
-                                                             }});
+            engine::Addressables::Catalog().AddTemplate(
+                key, engine::Prefab{key, [base](engine::GameObject& root) {
+                                        base.build(root);
+                                        root.GetComponent<race::VehicleBody>()->meshRenderers[0].mesh =
+                                            root.AddComponent<engine::MeshRenderer>();
+                                    }});
             body->body = {key, key, key};
         }
         for (size_t i = 0; i < colors->_database.size(); ++i)
-            colors->_database[i]->colorSetting.color = engine::Color(0.1f * static_cast<float>(i + 1), 0, 0, 1);
+            colors->_database[i]->colorSetting.color =
+                engine::Color(0.1f * static_cast<float>(i + 1), 0, 0, 1);
     }
 
     race::CarActor* Actor(size_t i) const { return rig.actors[i]; }
@@ -71,8 +72,8 @@ protected:
 };
 
 TEST(NormalGridTest, SlotsFollowTheTwoRulesAndActorsTakeTheirSlotsForEightAndForTwoCars) {
-    const NormalGamePlayLogic::Slot expected[] = {{0, -34},   {3, -16},    {-3, -16.6}, {6, -27.04},
-                                                  {0, -22.6}, {-6, -27.04}, {3, -30.4},  {-3, -31},
+    const NormalGamePlayLogic::Slot expected[] = {{0, -34},    {3, -16},     {-3, -16.6},    {6, -27.04},
+                                                  {0, -22.6},  {-6, -27.04}, {3, -30.4},     {-3, -31},
                                                   {-9, -31.6}, {-15, -32.2}, {1.2f, -21.1f}, {-1.2f, -21.1f}};
     for (int32_t slot = 0; slot < 12; ++slot) {
         const NormalGamePlayLogic::Slot got = NormalGamePlayLogic::HandleDirection(slot);
@@ -91,7 +92,8 @@ struct GridCase {
     int32_t active;
 };
 
-class NormalGridPlacementTest : public NormalGamePlayLogicTest, public testing::WithParamInterface<GridCase> {};
+class NormalGridPlacementTest : public NormalGamePlayLogicTest,
+                                public testing::WithParamInterface<GridCase> {};
 
 TEST_P(NormalGridPlacementTest, EveryRacingCarStandsInItsSlotAndTheRestAreDeactivated) {
     const GridCase c = GetParam();
@@ -147,9 +149,10 @@ TEST_F(NormalGamePlayLogicTest, ASmallCatalogueRefillsTheComputerCarsPoolsWithAW
     engine::ScopedLogCapture log;
     SetLevel(3);
     ActivateAndPlace();
-    EXPECT_TRUE(log->Contains(engine::LogType::Warning,
-                              "The body catalogue has too few entries for the computer cars: their pool starts "
-                              "again from the whole catalogue."));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Warning,
+                      "The body catalogue has too few entries for the computer cars: their pool starts "
+                      "again from the whole catalogue."));
     EXPECT_TRUE(log->Contains(engine::LogType::Warning,
                               "The colour catalogue has too few entries for the computer cars: their pool "
                               "starts again from the whole catalogue."));
@@ -177,7 +180,8 @@ struct ProfileCase {
     const char* profile;  // the profile's name, empty for none
 };
 
-class NormalStartRaceTest : public NormalGamePlayLogicTest, public testing::WithParamInterface<ProfileCase> {};
+class NormalStartRaceTest : public NormalGamePlayLogicTest,
+                            public testing::WithParamInterface<ProfileCase> {};
 
 TEST_P(NormalStartRaceTest, TheProfileIsChosenByLevel) {
     SetLevel(GetParam().level);
@@ -199,7 +203,8 @@ TEST_P(NormalStartRaceTest, TheProfileIsChosenByLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NormalStartRaceTest,
-                         testing::Values(ProfileCase{1, ""}, ProfileCase{2, "First"}, ProfileCase{7, "Profile"}));
+                         testing::Values(ProfileCase{1, ""}, ProfileCase{2, "First"},
+                                         ProfileCase{7, "Profile"}));
 
 TEST_F(NormalGamePlayLogicTest, TheComputerBrainsAreTheCurrentSetOrOneBossOnAKnockOut) {
     SetLevel(3);
@@ -272,7 +277,8 @@ TEST_P(NormalKnockOutFinishTest, TheResultPopupOpensWithTheOutcomeAndALostRaceCa
     EXPECT_EQ(gamePlay->CurrentLevel(), 14);
     EXPECT_EQ(gamePlay->CurrentKnockOutLevel(), 1);
     ASSERT_EQ(opened.count("Flow/PopupKnockOutCompletedElement"), 1u);
-    const auto* result = std::any_cast<race::LevelCompletedActiveData>(&opened["Flow/PopupKnockOutCompletedElement"]);
+    const auto* result =
+        std::any_cast<race::LevelCompletedActiveData>(&opened["Flow/PopupKnockOutCompletedElement"]);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->isWin, GetParam().isWin);
     ASSERT_TRUE(result->next);
@@ -308,8 +314,9 @@ TEST_F(NormalGamePlayLogicTest, ResultScreensThatCannotOpenAreLoggedAndTheChainG
     ActivateAndPlace();
     engine::ScopedLogCapture log;
     Finish(1);
-    EXPECT_TRUE(log->Contains(engine::LogType::Error,
-                              "The end-of-race screen LevelCompletedElement could not be opened; the chain goes on."));
+    EXPECT_TRUE(log->Contains(
+        engine::LogType::Error,
+        "The end-of-race screen LevelCompletedElement could not be opened; the chain goes on."));
     Frames(20);
     EXPECT_TRUE(director->IsVehicleReady()) << "the next level was built";
 }

@@ -85,7 +85,8 @@ protected:
         element->reference = Travion::AssetReferenceElement(engine::AssetReference(key), false);
         Travion::TravionRuntimeController::Manager()->elementCollection.elements.emplace_back(element);
         engine::Addressables::Catalog().AddTemplate(
-            key, app::flow::ScreenTemplate(key, Travion::ElementType::Of<T>(), app::flow::ScreenAnimation::None));
+            key,
+            app::flow::ScreenTemplate(key, Travion::ElementType::Of<T>(), app::flow::ScreenAnimation::None));
         Travion::FlowObservable::Event<T>()->OnActiveWithData.Add(
             [this, key](const std::any& data) { opened[key] = data; });
     }
@@ -100,17 +101,22 @@ protected:
 private:
     void RegisterLevels() {
         for (const char* key : {kLevel, kKnockOutLevel})
-            engine::Addressables::Catalog().AddTemplate(key, engine::Prefab{key, [](engine::GameObject& root) {
-                auto* map = root.AddComponent<race::LevelRoadMap>();
-                map->splineManager = fixture_track::MakeTrack(
-                    fixture_track::RoadThrough(fixture_track::Straight(150), fixture_track::OnFirstLateral),
-                    {fixture_track::Flat(6.0f)});
-                map->splineManager->transform()->SetParent(root.transform(), false);
-                map->startPoint = engine::GameObject::Create("Start", root.transform())->transform();
-                map->startPoint->SetLocalPosition({0.4f, 0.0f, kStartProgress});
-                map->finishPoint = engine::GameObject::Create("Finish", root.transform())->transform();
-                map->finishPoint->SetLocalPosition({-0.4f, 0.0f, kFinishProgress});
-            }});
+            engine::Addressables::Catalog().AddTemplate(
+                key,
+                engine::Prefab{key, [](engine::GameObject& root) {
+                                   auto* map = root.AddComponent<race::LevelRoadMap>();
+                                   map->splineManager = fixture_track::MakeTrack(
+                                       fixture_track::RoadThrough(fixture_track::Straight(150),
+                                                                  fixture_track::OnFirstLateral),
+                                       {fixture_track::Flat(6.0f)});
+                                   map->splineManager->transform()->SetParent(root.transform(), false);
+                                   map->startPoint =
+                                       engine::GameObject::Create("Start", root.transform())->transform();
+                                   map->startPoint->SetLocalPosition({0.4f, 0.0f, kStartProgress});
+                                   map->finishPoint =
+                                       engine::GameObject::Create("Finish", root.transform())->transform();
+                                   map->finishPoint->SetLocalPosition({-0.4f, 0.0f, kFinishProgress});
+                               }});
         auto made = std::make_unique<state::LevelCollectionSO>();
         made->SetName("LevelCollectionSO");
         made->m_GameRemoteData = remote;
@@ -121,7 +127,8 @@ private:
     }
     void MakeDifficulty() {
         for (int i = 0; i < 8; ++i)
-            brains.push_back(engine::AssetDatabase::Create<race::SimpleAIIntelligenceSO>("Brain" + std::to_string(i)));
+            brains.push_back(
+                engine::AssetDatabase::Create<race::SimpleAIIntelligenceSO>("Brain" + std::to_string(i)));
         auto made = std::make_unique<race::LevelDifficultySO>("LevelDifficulty");
         made->m_TotalAI.assign(brains.begin(), brains.end() - 1);
         made->bossAI = {brains.back()};
