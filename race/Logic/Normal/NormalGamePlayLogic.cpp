@@ -156,7 +156,7 @@ void NormalGamePlayLogic::OnLevelCreated(state::ILevelRoadMap* level, bool isKno
 
 engine::Routine NormalGamePlayLogic::IEPlaceVehicles(bool fadeOff) {
     const engine::Ref<GamePlayManager> director = gamePlayManager;
-    CarActorManager* actors = carActorManager.Get();
+    const engine::Ref<CarActorManager> actors = carActorManager;
     if (!director || !actors) co_return;
 
     state::QualityManager::NormalSpeed();
@@ -192,7 +192,7 @@ engine::Routine NormalGamePlayLogic::IEPlaceVehicles(bool fadeOff) {
     }
 
     co_await engine::WaitForFrames(kPlacementFrames);
-    if (!director) co_return;
+    if (!director || !actors) co_return;
 
     for (int32_t i = 0; i < active; ++i)
         if (CarActor* actor = actors->carActors[static_cast<size_t>(i)].Get()) PlaceOnGrid(*actor, i, active);
