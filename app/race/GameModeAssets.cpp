@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/audio/GameMixer.h"
+#include "app/race/NormalLogicTemplate.h"
 #include "core/AudioSystem/AudioConfigurationSO.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
@@ -151,6 +152,7 @@ race::GamePlayModeManagerSO& GameModeAssets::Register() {
     race::GamePlayModeManagerSO& registry = MakeRegistry();
     engine::AssetDatabase::Create<race::BackgroundMusicControl>(kMusicControl)->gameMode = &registry;
     RegisterLoadingBackgrounds();
+    NormalLogicTemplate::Register();
     return registry;
 }
 
