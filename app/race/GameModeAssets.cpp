@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/audio/GameMixer.h"
+#include "app/race/NitroLogicTemplate.h"
 #include "app/race/NormalLogicTemplate.h"
 #include "core/AudioSystem/AudioConfigurationSO.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
@@ -153,6 +154,7 @@ race::GamePlayModeManagerSO& GameModeAssets::Register() {
     engine::AssetDatabase::Create<race::BackgroundMusicControl>(kMusicControl)->gameMode = &registry;
     RegisterLoadingBackgrounds();
     NormalLogicTemplate::Register();
+    NitroLogicTemplate::Register();
     return registry;
 }
 

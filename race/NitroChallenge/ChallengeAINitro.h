@@ -35,9 +35,9 @@ public:
     const NitroFlame& Flame() const { return m_Flame; }
 
     // ------------------------------------------------------------------ set in the scene
-    engine::Ref<engine::Transform> m_Effect;          // the flames; follows the computer car's body
-    engine::Ref<engine::ParticleSystem> m_NitroHaft;  // the half flame
-    engine::Ref<engine::ParticleSystem> m_NitroFull;  // the full flame
+    engine::Ref<engine::Transform> m_Effect;           // the flames; follows the computer car's body
+    engine::Ref<engine::ParticleSystem> m_NitroHaft;   // the half flame
+    engine::Ref<engine::ParticleSystem> m_NitroFull;   // the full flame
     engine::Vector2 m_NitroHaftLoopValue{0.8f, 1.6f};  // loop windows of the flames, seconds
     engine::Vector2 m_NitroFullLoopValue{0.8f, 1.6f};
 

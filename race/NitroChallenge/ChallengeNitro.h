@@ -31,9 +31,9 @@ class RandomNitroDataSO;
 // tap or the HUD's nitro control burns it as a nitro boost until it is empty, with a full or a half flame.
 class ChallengeNitro : public engine::Component {
 public:
-    static constexpr int32_t kPoolPreset = 7;           // pickups of each kind made before placement
+    static constexpr int32_t kPoolPreset = 7;            // pickups of each kind made before placement
     static constexpr float kBurnPerSecond = 0.2857143f;  // a full gauge burns for 3.5 s
-    static constexpr float kExpirySeconds = 1.0f;       // the boost winds down over this once empty
+    static constexpr float kExpirySeconds = 1.0f;        // the boost winds down over this once empty
 
     // The player's car; the component's object is activated, the race does not run yet.
     void SetUp(PlayerCarController* player);
@@ -64,16 +64,16 @@ public:
     void FixedUpdate() override;
 
     // ------------------------------------------------------------------ set in the scene
-    engine::Ref<engine::Transform> m_Effect;             // the player's flames; follows the car's body
-    RandomNitroDataSO* randomNitroData = nullptr;        // where the pickups go, and their pools
+    engine::Ref<engine::Transform> m_Effect;              // the player's flames; follows the car's body
+    RandomNitroDataSO* randomNitroData = nullptr;         // where the pickups go, and their pools
     engine::Ref<GenerateItemOnRoadSystem> generateNitro;  // shows the pickups near the car; their parent
-    core::AudioCueProperties m_AudioNitroFull;           // burning sound of a full and of a half burn
+    core::AudioCueProperties m_AudioNitroFull;            // burning sound of a full and of a half burn
     core::AudioCueProperties m_AudioNitroHalf;
-    core::AudioCueProperties m_AudioCollectNitroFull;    // collect sound of the full and the normal kind
+    core::AudioCueProperties m_AudioCollectNitroFull;  // collect sound of the full and the normal kind
     core::AudioCueProperties m_AudioCollectNitroHalf;
-    engine::Ref<engine::ParticleSystem> m_NitroHaft;     // the half flame
-    engine::Ref<engine::ParticleSystem> m_NitroFull;     // the full flame
-    engine::Vector2 m_NitroHaftLoopValue{0.8f, 1.6f};    // loop windows of the flames, seconds
+    engine::Ref<engine::ParticleSystem> m_NitroHaft;   // the half flame
+    engine::Ref<engine::ParticleSystem> m_NitroFull;   // the full flame
+    engine::Vector2 m_NitroHaftLoopValue{0.8f, 1.6f};  // loop windows of the flames, seconds
     engine::Vector2 m_NitroFullLoopValue{0.8f, 1.6f};
     core::FloatEventChannelSO* m_ChangeNitro = nullptr;  // hears the gauge
     core::VoidEventChannelSO* m_OnClick = nullptr;       // the HUD's burn request
@@ -83,17 +83,19 @@ private:
     void EndBurn();
     void NitroExpires(float time);
     void PlayAtCar(core::AudioCueProperties& cue) const;
-    core::AudioCueProperties& BurningSound() { return m_IsPlayFullNitro ? m_AudioNitroFull : m_AudioNitroHalf; }
+    core::AudioCueProperties& BurningSound() {
+        return m_IsPlayFullNitro ? m_AudioNitroFull : m_AudioNitroHalf;
+    }
 
-    engine::Ref<PlayerCarController> m_Player;     // the player's car
+    engine::Ref<PlayerCarController> m_Player;         // the player's car
     race::GetBodyPositionAndRotation getBodyPosition;  // its body's pose
-    NitroFlame m_Flame;                            // the flame of the running or last burn
-    RoadItemPool nitroNormalPool;                  // pooled pickups, kept for the component's life
+    NitroFlame m_Flame;                                // the flame of the running or last burn
+    RoadItemPool nitroNormalPool;                      // pooled pickups, kept for the component's life
     RoadItemPool nitroFullPool;
-    bool m_IsPlayFullNitro = false;  // the running burn is a full one
-    bool m_IsUsingNitro = false;     // a burn runs
-    float m_CurrentNitro = 0.0f;     // the gauge, 0 to 1
-    bool m_IsPlayGame = false;       // the race runs
+    bool m_IsPlayFullNitro = false;                                 // the running burn is a full one
+    bool m_IsUsingNitro = false;                                    // a burn runs
+    float m_CurrentNitro = 0.0f;                                    // the gauge, 0 to 1
+    bool m_IsPlayGame = false;                                      // the race runs
     float lastClickTime = -std::numeric_limits<float>::infinity();  // game time of the last tap
 };
 

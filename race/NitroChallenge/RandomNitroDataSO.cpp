@@ -1,7 +1,6 @@
 #include "race/NitroChallenge/RandomNitroDataSO.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -59,8 +58,8 @@ void RandomNitroDataSO::BeforeGenerate(ChallengeNitro* challenge, int32_t index,
         currentNitroData = m_NitroData[static_cast<size_t>(index)];
     } else {
         currentNitroData.reset();
-        engine::Debug::LogError("No nitro pickup layout " + std::to_string(index) + ": no pickups are placed.",
-                                this);
+        engine::Debug::LogError(
+            "No nitro pickup layout " + std::to_string(index) + ": no pickups are placed.", this);
     }
     nitroNormalPool = &normalPool;
     FillPool(kNormalItem, presetNormal);
@@ -81,8 +80,8 @@ void RandomNitroDataSO::FillPool(int32_t itemId, int32_t preset) {
 NitroCollect* RandomNitroDataSO::CreatePickup(int32_t itemId) {
     const engine::Prefab& pickupTemplate = itemId == kNormalItem ? nitroNormalTemplate : nitroFullTemplate;
     if (!pickupTemplate) {
-        engine::Debug::LogError("The nitro pickup template of kind " + std::to_string(itemId) + " is missing.",
-                                this);
+        engine::Debug::LogError(
+            "The nitro pickup template of kind " + std::to_string(itemId) + " is missing.", this);
         return nullptr;
     }
     engine::GameObject* made = engine::Instantiate(pickupTemplate, nitroPoolParent.Get());
@@ -128,8 +127,8 @@ std::vector<ItemOnRoad> RandomNitroDataSO::GenerateItemOnRoads(std::span<const R
     const NitroData& d = *currentNitroData;
     const float step = roadPoints.size() >= 2 ? roadPoints[1].progress - roadPoints[0].progress : 0.0f;
     if (!(step > 0.0f)) {
-        engine::Debug::LogError("Nitro pickups need a track of at least two road points apart: none are placed.",
-                                this);
+        engine::Debug::LogError(
+            "Nitro pickups need a track of at least two road points apart: none are placed.", this);
         return items;
     }
     bool stalled = false;
@@ -150,7 +149,8 @@ std::vector<ItemOnRoad> RandomNitroDataSO::GenerateItemOnRoads(std::span<const R
                                 ? roadLaterals[lateral].maxOffset
                                 : 0.0f;
             const Vector3 right = point.rotation * Vector3::right();
-            const Vector3 centre = point.position + right * Random::Range(h * d.deviation.x, h * d.deviation.y);
+            const Vector3 centre =
+                point.position + right * Random::Range(h * d.deviation.x, h * d.deviation.y);
             for (const Lane lane : lanes) {
                 ItemOnRoad& item = items.emplace_back();
                 item.progress = point.progress;
@@ -159,14 +159,15 @@ std::vector<ItemOnRoad> RandomNitroDataSO::GenerateItemOnRoads(std::span<const R
                                 : lane == Lane::Right ? centre + right * (kLaneOffset * h)
                                                       : centre;
                 const float kind = Random::Range(0.0f, 1.0f);
-                item.itemId = kind > Random::Range(d.normalNitroRate.x, d.normalNitroRate.y) ? kFullItem : kNormalItem;
+                item.itemId =
+                    kind > Random::Range(d.normalNitroRate.x, d.normalNitroRate.y) ? kFullItem : kNormalItem;
             }
         }
         i += next;
     }
     if (stalled)
-        engine::Debug::LogWarning("A nitro pickup gap came out as 0 road points: the walk advanced by 1 instead.",
-                                  this);
+        engine::Debug::LogWarning(
+            "A nitro pickup gap came out as 0 road points: the walk advanced by 1 instead.", this);
     return items;
 }
 

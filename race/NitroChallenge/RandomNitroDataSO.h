@@ -31,8 +31,9 @@ public:
 
     // Takes the gauge, the pickups' parent and layout index of m_NitroData, adopts the gauge's pools and
     // fills each up to its preset count.
-    void BeforeGenerate(ChallengeNitro* challenge, int32_t index, RoadItemPool& normalPool, int32_t presetNormal,
-                        RoadItemPool& fullPool, int32_t presetFull, engine::Transform* parent);
+    void BeforeGenerate(ChallengeNitro* challenge, int32_t index, RoadItemPool& normalPool,
+                        int32_t presetNormal, RoadItemPool& fullPool, int32_t presetFull,
+                        engine::Transform* parent);
     std::vector<ItemOnRoad> GenerateItemOnRoads(std::span<const RoadPoint> roadPoints,
                                                 std::span<const RoadLateral> roadLaterals) override;
     // The oldest pooled pickup of the kind (0 normal, any other value full), or a new one when the pool
@@ -50,13 +51,15 @@ public:
     std::vector<NitroData> m_NitroData;  // by the map's layout index
 
 private:
-    RoadItemPool* PoolOf(int32_t itemId) const { return itemId == kNormalItem ? nitroNormalPool : nitroFullPool; }
+    RoadItemPool* PoolOf(int32_t itemId) const {
+        return itemId == kNormalItem ? nitroNormalPool : nitroFullPool;
+    }
     // A new pickup of the kind under the parent, bound to the gauge, deactivated; none without a template.
     NitroCollect* CreatePickup(int32_t itemId);
     void FillPool(int32_t itemId, int32_t preset);
 
-    std::optional<NitroData> currentNitroData;   // copy of the selected layout; none for a missing one
-    RoadItemPool* nitroNormalPool = nullptr;     // the gauge's pools
+    std::optional<NitroData> currentNitroData;  // copy of the selected layout; none for a missing one
+    RoadItemPool* nitroNormalPool = nullptr;    // the gauge's pools
     RoadItemPool* nitroFullPool = nullptr;
     engine::Ref<engine::Transform> nitroPoolParent;  // parent of every pickup
     engine::Ref<ChallengeNitro> challengeNitro;      // the gauge the pickups feed

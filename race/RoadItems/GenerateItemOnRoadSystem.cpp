@@ -5,7 +5,8 @@
 namespace race {
 
 void GenerateItemOnRoadSystem::Generate(std::span<const RoadPoint> roadPoints,
-                                        std::span<const RoadLateral> roadLaterals, IVehicleRoadIndex* followed) {
+                                        std::span<const RoadLateral> roadLaterals,
+                                        IVehicleRoadIndex* followed) {
     vehicle = followed;
     itemOnRoads = generateData ? generateData->GenerateItemOnRoads(roadPoints, roadLaterals)
                                : std::vector<ItemOnRoad>{};

@@ -40,11 +40,11 @@ public:
 private:
     void ReturnInstance(ItemOnRoad& item);
 
-    std::vector<ItemOnRoad> itemOnRoads;    // the planned items
+    std::vector<ItemOnRoad> itemOnRoads;     // the planned items
     engine::Ref<IVehicleRoadIndex> vehicle;  // the car the window follows
-    bool isUpdate = false;                  // the window follows the car
-    float currentProgress = 0.0f;           // road progress at the last update
-    size_t currentCacheIndex = 0;           // first item of the window at the last update
+    bool isUpdate = false;                   // the window follows the car
+    float currentProgress = 0.0f;            // road progress at the last update
+    size_t currentCacheIndex = 0;            // first item of the window at the last update
 };
 
 }  // namespace race

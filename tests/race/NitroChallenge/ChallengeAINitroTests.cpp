@@ -31,7 +31,8 @@ protected:
         flames->StarRace();
     }
     static engine::ParticleSystem* Flame(const char* name, engine::GameObject* parent) {
-        auto* flame = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::ParticleSystem>();
+        auto* flame =
+            engine::GameObject::Create(name, parent->transform())->AddComponent<engine::ParticleSystem>();
         flame->main().playOnAwake = false;
         return flame;
     }

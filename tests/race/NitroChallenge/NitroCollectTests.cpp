@@ -24,8 +24,9 @@ protected:
         playerShell = Body()->Collider_Road->GetComponent<engine::Collider>();
     }
     race::NitroCollect* Pickup(bool isFull) {
-        auto* pickup = engine::Instantiate(isFull ? placement->nitroFullTemplate : placement->nitroNormalTemplate)
-                           ->GetComponent<race::NitroCollect>();
+        auto* pickup =
+            engine::Instantiate(isFull ? placement->nitroFullTemplate : placement->nitroNormalTemplate)
+                ->GetComponent<race::NitroCollect>();
         pickup->challenge = gauge;
         pickup->SetSceneObjectActive(true);
         return pickup;

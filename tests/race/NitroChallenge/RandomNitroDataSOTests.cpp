@@ -33,7 +33,8 @@ protected:
         parent = engine::GameObject::Create("Pickups")->transform();
     }
     static engine::Prefab Template(const char* name) {
-        return engine::Prefab{name, [](engine::GameObject& root) { root.AddComponent<race::NitroCollect>(); }};
+        return engine::Prefab{name,
+                              [](engine::GameObject& root) { root.AddComponent<race::NitroCollect>(); }};
     }
     // A site every 10 m, no sideways shift, normal pickups only, unless the test changes it.
     static NitroData Layout(Vector2 amount, Vector2 pos = {0.0f, 0.0f}) {

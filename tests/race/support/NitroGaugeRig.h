@@ -67,7 +67,8 @@ protected:
 
     // A flame that plays nothing until started.
     static engine::ParticleSystem* Flame(const char* name, engine::GameObject* parent) {
-        auto* flame = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::ParticleSystem>();
+        auto* flame =
+            engine::GameObject::Create(name, parent->transform())->AddComponent<engine::ParticleSystem>();
         flame->main().playOnAwake = false;
         return flame;
     }
@@ -83,7 +84,8 @@ protected:
                                   pickup->m_Value = gains;
                                   pickup->m_IsFull = isFull;
                                   pickup->m_Effect = engine::GameObject::Create("Effect", root.transform());
-                                  pickup->m_CollectEffect = engine::GameObject::Create("Burst", root.transform());
+                                  pickup->m_CollectEffect =
+                                      engine::GameObject::Create("Burst", root.transform());
                                   root.AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
                               }};
     }
