@@ -3,15 +3,18 @@
 // finished: simulated seconds per wall second, peak memory and allocations per frame. Once with eight
 // scripted stand-in drivers, once with the player's driver (finger held down) and seven computer drivers
 // with their brains. And the spline-following step of eight cars alone.
+// And the nitro pickups' window over the eight-car race, as in a nitro heat.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/race/NitroLogicTemplate.h"
 #include "app/race/VehicleTemplates.h"
 #include "bench/support/CatalogueCar.h"
 #include "bench/support/CountingAllocator.h"
@@ -36,6 +39,8 @@
 #include "race/Movement/AIMovement.h"
 #include "race/Movement/PlayerMovement.h"
 #include "race/Player/PlayerCarController.h"
+#include "race/NitroChallenge/RandomNitroDataSO.h"
+#include "race/RoadItems/GenerateItemOnRoadSystem.h"
 #include "race/Track/BakedLevel.h"
 #include "race/Track/LevelObjectBuilders.h"
 #include "race/Track/LevelRoadMap.h"
@@ -415,6 +420,56 @@ void BM_SplineStepEightCars(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(BM_SplineStepEightCars)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------- a nitro heat's pickups
+
+// The eight-car race with the nitro pickups of the first nitro layout laid along its road and the pickup
+// window following the first car, as in a nitro heat: the race with the window's work, and the pickups it
+// keeps live.
+void BM_NitroHeatPickupWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Race race = BuildRace();
+        const app::NitroLogicTemplate::Settings settings =
+            app::NitroLogicTemplate::Read(kContent / "modes" / "NitroGamePlayLogic.json");
+        engine::Instantiate(app::NitroLogicTemplate::Template(settings));  // makes the placement asset
+        auto* placement = engine::AssetDatabase::Find<race::RandomNitroDataSO>(app::NitroLogicTemplate::kPlacement);
+        auto* window = GameObject::Create("Pickups")->AddComponent<race::GenerateItemOnRoadSystem>();
+        window->generateData = placement;
+        race::RoadItemPool normal;
+        race::RoadItemPool full;
+        placement->BeforeGenerate(nullptr, 0, normal, 7, full, 7, window->transform());
+        const race::MapSplineManager& track = *race.track.map->splineManager;
+        window->Generate(track.roadPoints, track.roadLaterals, race.drivers.front()->movement);
+        state.ResumeTiming();
+
+        const long allocationsBefore = bench::Allocations();
+        const auto wallStart = std::chrono::steady_clock::now();
+        double simulated = 0.0;
+        long frames = 0;
+        size_t mostLive = 0;
+        while (!race.drivers.front()->finished && simulated < kMostRaceSeconds) {
+            engine::Engine::Step(kFrame);
+            simulated += kFrame;
+            ++frames;
+            size_t live = 0;
+            for (const race::ItemOnRoad& item : window->ItemOnRoads()) live += item.hasInstance ? 1 : 0;
+            mostLive = std::max(mostLive, live);
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        state.counters["sim_s_per_wall_s"] = simulated / wall;
+        state.counters["pickups_planned"] = static_cast<double>(window->ItemOnRoads().size());
+        state.counters["pickups_live_most"] = static_cast<double>(mostLive);
+        state.counters["pooled"] = static_cast<double>(normal.size() + full.size());
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(frames);
+        state.PauseTiming();
+        window->OnRaceCompleted();
+        TearDown();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NitroHeatPickupWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

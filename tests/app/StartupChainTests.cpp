@@ -20,6 +20,7 @@
 #include "flow/Runtime/Loading/ProgressLoading.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/backend/FakeBackendClient.h"
+#include "race/GamePlay/GamePlayManager.h"
 #include "race/HUD/GamePlayView.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Manager/GameManager.h"
@@ -83,6 +84,8 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     const auto* hud = engine::GameObject::FindObjectOfType<race::GamePlayView>(true);
     ASSERT_NE(hud, nullptr) << "the in-race HUD is preloaded";
     EXPECT_FALSE(hud->gameObject()->activeSelf());
+    auto* director = engine::GameObject::FindObjectOfType<race::GamePlayManager>();
+    FramesUntil([director] { return director && director->IsVehicleReady(); }, 100);
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);

@@ -155,12 +155,16 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     EXPECT_TRUE(nitro->IsUsingNitro);
     EXPECT_FALSE(leader->IsUsingNitro());
 
-    // No mode has a logic template in this build: the loading ends and the home screen is asked for.
-    EXPECT_TRUE(
-        log->Contains(engine::LogType::Error, "No mode logic could be loaded: the race level is not built."));
+    // The level race logic builds the first level and places the cars; then the home screen is asked for.
+    for (int i = 0; i < 100 && director->m_IsLoadingLevel; ++i) Frame();
     EXPECT_FALSE(director->m_IsLoadingLevel);
-    EXPECT_TRUE(
-        log->Contains(engine::LogType::Error, "Invalid key 'Flow/MainMenuElement': no such keyed asset."));
+    EXPECT_TRUE(director->IsVehicleReady());
+    EXPECT_NE(director->currentRoadMap.Get(), nullptr);
+    for (size_t k = 1; k < actors->carActors.size(); ++k)
+        EXPECT_TRUE(actors->carActors[k]->gameObject()->activeSelf()) << "on the grid: " << k;
+    const char* noHome = "Invalid key 'Flow/MainMenuElement': no such keyed asset.";
+    for (int i = 0; i < 20 && !log->Contains(engine::LogType::Error, noHome); ++i) Frame();
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, noHome));
 }
 
 }  // namespace
