@@ -71,7 +71,8 @@ engine::Text* AddLabel(GameObject& parent, const char* name, Vector3 localPositi
 // A short synthesised cue on the effects channel.
 void SetCue(core::AudioCueProperties& properties, const char* name, float pitch) {
     auto& cue = engine::AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(name);
-    if (!cue.m_AudioClip) cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(name) + "Clip", pitch, 0.4f);
+    if (!cue.m_AudioClip)
+        cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(name) + "Clip", pitch, 0.4f);
     properties.m_AudioCue = &cue;
     properties.m_AudioCueEventChannel = &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(
         race::TrackTriggerTypes::kCueChannel);

@@ -16,7 +16,7 @@ namespace app {
 // module and starts hidden) and the flame that follows a computer car on nitro.
 class BoostDisplays {
 public:
-    static constexpr const char* kNitroCue = "UseNitro";   // played at each nitro start
+    static constexpr const char* kNitroCue = "UseNitro";    // played at each nitro start
     static constexpr const char* kShieldCue = "ShieldHit";  // played when the shield takes a hit
 
     // A draining bar with the countdown above it, under the car.

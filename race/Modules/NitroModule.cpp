@@ -79,7 +79,8 @@ void NitroModule::ShowProgress(float value) {
 void NitroModule::NitroExpires(float time) {
     if (VehicleBodyControl* drive = m_VehicleBodyControl.Get()) drive->NitroExpires(time);
     if (PlayerMovement* movement = m_VehicleMovement.Get()) movement->NitroExpires(time);
-    if (CameraFollowTarget* rig = m_CameraFollowTarget.Get()) rig->EndNitroCameraEffect(time, engine::Ease::Linear);
+    if (CameraFollowTarget* rig = m_CameraFollowTarget.Get())
+        rig->EndNitroCameraEffect(time, engine::Ease::Linear);
 }
 
 void NitroModule::HideNitro() {

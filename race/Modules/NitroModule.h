@@ -29,8 +29,8 @@ class VehicleBodyControl;
 // and counts down, winds the boost down and lets the next nitro start.
 class NitroModule : public engine::Component {
 public:
-    static constexpr float kEffectTail = 2.0f;        // seconds the effect period outlasts the next start
-    static constexpr float kRestartMargin = 0.1f;     // seconds after the wind-down before a new start
+    static constexpr float kEffectTail = 2.0f;     // seconds the effect period outlasts the next start
+    static constexpr float kRestartMargin = 0.1f;  // seconds after the wind-down before a new start
     static constexpr const char* kFillProperty = "_Fill";
 
     // Takes the bar's shared material and the timeline's tag.
@@ -50,16 +50,16 @@ public:
     void OnRaceComplete();
 
     // ------------------------------------------------------------------ set in the scene
-    engine::Ref<state::FinanceDataSO> m_FinanceData;           // the wallet
-    engine::Ref<VehicleBodyControl> m_VehicleBodyControl;      // the car's drive
-    engine::Ref<PlayerMovement> m_VehicleMovement;             // the car's movement
-    engine::Ref<CameraFollowTarget> m_CameraFollowTarget;      // the camera rig
-    engine::Ref<LevelDifficultySO> m_LevelDifficulty;          // told when a race is boosted
-    engine::Ref<engine::Renderer> m_Progress;                  // the draining bar
-    engine::Ref<engine::Text> m_TxtProgress;                   // the countdown
-    core::AudioCueProperties m_AudioUseNitro;                  // played at each start
-    float m_TimeBooster = 5.0f;                                // seconds of full boost
-    float m_AppendInterval = 2.0f;                             // seconds of wind-down
+    engine::Ref<state::FinanceDataSO> m_FinanceData;       // the wallet
+    engine::Ref<VehicleBodyControl> m_VehicleBodyControl;  // the car's drive
+    engine::Ref<PlayerMovement> m_VehicleMovement;         // the car's movement
+    engine::Ref<CameraFollowTarget> m_CameraFollowTarget;  // the camera rig
+    engine::Ref<LevelDifficultySO> m_LevelDifficulty;      // told when a race is boosted
+    engine::Ref<engine::Renderer> m_Progress;              // the draining bar
+    engine::Ref<engine::Text> m_TxtProgress;               // the countdown
+    core::AudioCueProperties m_AudioUseNitro;              // played at each start
+    float m_TimeBooster = 5.0f;                            // seconds of full boost
+    float m_AppendInterval = 2.0f;                         // seconds of wind-down
 
     engine::Event<> OnUsingNitro;  // raised at each start
 

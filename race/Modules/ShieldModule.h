@@ -42,13 +42,13 @@ public:
     void RemoveShield(bool hasDelay);
 
     // ------------------------------------------------------------------ set in the scene
-    engine::Ref<state::FinanceDataSO> m_FinanceData;         // the wallet
-    engine::Ref<VehicleBodyControl> m_VehicleBodyControl;    // the car's drive
-    engine::Ref<LevelDifficultySO> m_LevelDifficulty;        // told when a race is boosted
-    engine::Ref<GamePlayModeManagerSO> gameMode;             // the race modes
+    engine::Ref<state::FinanceDataSO> m_FinanceData;           // the wallet
+    engine::Ref<VehicleBodyControl> m_VehicleBodyControl;      // the car's drive
+    engine::Ref<LevelDifficultySO> m_LevelDifficulty;          // told when a race is boosted
+    engine::Ref<GamePlayModeManagerSO> gameMode;               // the race modes
     engine::Ref<engine::ParticleSystem> m_ShieldImpactEffect;  // played at a hit
-    engine::Ref<engine::Text> m_ShieldAmount;                // the shield balance left
-    core::AudioCueProperties m_UsingAudio;                   // played at a hit
+    engine::Ref<engine::Text> m_ShieldAmount;                  // the shield balance left
+    core::AudioCueProperties m_UsingAudio;                     // played at a hit
 
     // ------------------------------------------------------------------ state
     bool isUsingShield = false;  // a shield is up

@@ -92,7 +92,8 @@ TEST_F(NitroModuleTest, AStartIsRefusedUntilTheWindDownEndsAndALaterOneReplacesT
 TEST_F(NitroModuleTest, WithoutANitroToSpendNothingStarts) {
     engine::ScopedLogCapture log;
     player->UsingNitro();
-    EXPECT_TRUE(log->Contains(engine::LogType::Warning, "There is no nitro to spend: the nitro does not start."));
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Warning, "There is no nitro to spend: the nitro does not start."));
     EXPECT_EQ(Balance(FinanceType::Nitro), 0);
     EXPECT_FALSE(Boosted());
     EXPECT_EQ(starts, 0);
@@ -112,7 +113,8 @@ TEST_F(NitroModuleTest, TheRaceEndStopsARunningNitroAtOnce) {
     EXPECT_FLOAT_EQ(movement->nitroFactor, 1.0f);
     EXPECT_FLOAT_EQ(control->boostForceFactor, 1.0f);
     Frame();
-    EXPECT_FLOAT_EQ(camera->fieldOfView(), rig->cacheFieldOfView) << "within the frame, not over the wind-down";
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), rig->cacheFieldOfView)
+        << "within the frame, not over the wind-down";
 
     Play(4.5f);  // where the timeline would have hidden the display and cleared the flags
     EXPECT_FALSE(Shown());

@@ -28,10 +28,10 @@ struct UseCase {
     const char* name;
     GamePlayMode mode;
     int32_t balance;
-    bool up;          // a shield is up and shown
-    int32_t left;     // the wallet's shields after the use
-    bool trigger;     // the car's shield trigger is on
-    int32_t layer;    // the road collider's layer
+    bool up;        // a shield is up and shown
+    int32_t left;   // the wallet's shields after the use
+    bool trigger;   // the car's shield trigger is on
+    int32_t layer;  // the road collider's layer
 };
 
 class ShieldUseTest : public ShieldModuleTest, public ::testing::WithParamInterface<UseCase> {};

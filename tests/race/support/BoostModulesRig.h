@@ -30,7 +30,9 @@ protected:
     void SetBalance(state::FinanceType type, int32_t amount) const {
         wallet->GetFinanceElement(type)->SetValue(state::SafeInt(amount));
     }
-    int32_t Balance(state::FinanceType type) const { return wallet->GetFinanceElement(type)->Value().Value(); }
+    int32_t Balance(state::FinanceType type) const {
+        return wallet->GetFinanceElement(type)->Value().Value();
+    }
     // The race was marked as boosted, for the analytics and the difficulty.
     bool Boosted() const {
         return Kestrun::Tracking::GAME_PLAY::LevelRecord().isUserBooster && difficulty->m_UseBooster;
