@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -86,6 +88,10 @@ void BuildManagerScene(Scene) {
     GameObject* camera = GameObject::Create("FlowUICamera");
     camera->AddComponent<Camera>();
     camera->AddComponent<Travion::FlowUICamera>();
+    // Pointers reach the screens and tell the race whether a touch began over them.
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<EventSystem>();
+    events->AddComponent<StandaloneInputModule>();
     BuildLoadingController();
 }
 

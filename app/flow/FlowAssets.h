@@ -14,8 +14,8 @@ namespace app::flow {
 inline constexpr const char* kManagerScene = "TravionManagerScene";
 
 // Registers the game's element classes, the manager scene (runtime, containers, loading controller with
-// its screens, UI camera) and the manager asset, read from content/flow/TravionManager.json, with the
-// keyed asset catalogue. The game's own objects of the manager scene are added by managerObjects.
+// its screens, UI camera, event system) and the manager asset, read from content/flow/TravionManager.json,
+// with the keyed asset catalogue. The game's own objects of the manager scene are added by managerObjects.
 void RegisterFlowAssets(std::function<void()> managerObjects = {});
 // Builds the manager asset from its JSON text; a member of the wrong type and an element without a known
 // class are logged and skipped.

@@ -157,16 +157,12 @@ void PhysicsWorld::RemoveAllFromWorld() {
 
 // Runs after the engine destroyed every object, so every component has already left.
 void PhysicsWorld::Clear() {
-    Impl& s = *m_Impl;
     RemoveAllFromWorld();
-    s.bodies.clear();
-    s.shapes.clear();
-    s.wheels.Clear();
-    s.retiredShapes.clear();
-    s.retiredMeshes.clear();
-    s.contacts.Clear();
-    s.structureDirty = false;
-    s.synced.reset();
+    m_Impl->bodies.clear();
+    m_Impl->shapes.clear();
+    // A new Bullet world: its proxy ids, pair caches and solver state start again, so a simulation after a
+    // reset replays the one before it exactly.
+    m_Impl = std::make_unique<Impl>(*this);
     m_Gravity = {0.0f, -9.81f, 0.0f};
     m_QueriesHitTriggers = true;
     m_IgnoredLayers.fill(0);
