@@ -1,0 +1,13 @@
+#include "app/menus/MenuTemplates.h"
+
+#include "app/menus/RewardScreenTemplate.h"
+#include "app/menus/UnlockFeaturePopupTemplate.h"
+
+namespace app::menus {
+
+void RegisterMenuTemplates() {
+    RewardScreenTemplate::Register();
+    UnlockFeaturePopupTemplate::Register();
+}
+
+}  // namespace app::menus
