@@ -90,8 +90,11 @@ bool InCullingMask(const Component& c, const Camera& camera) {
     return layer < 0 || layer > 31 || (camera.cullingMask() & (1 << layer)) != 0;
 }
 
+// The first material's colour: its own block over the renderer's block over the material.
 Color ColorOf(const Renderer& renderer) {
     MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block, 0);
+    if (block.HasProperty("_Color")) return block.GetColor("_Color");
     renderer.GetPropertyBlock(block);
     if (block.HasProperty("_Color")) return block.GetColor("_Color");
     const Material* material = renderer.sharedMaterial();

@@ -1,11 +1,32 @@
 #include "engine/render/Renderer.h"
 
+#include <string>
+
+#include "engine/log/Debug.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
 const std::vector<Renderer*>& Renderer::All() {
     return RenderSystem::renderers();
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int32_t materialIndex) {
+    if (materialIndex < 0) {
+        Debug::LogError("Renderer.SetPropertyBlock: material index " + std::to_string(materialIndex) +
+                            " is negative",
+                        this);
+        return;
+    }
+    if (block.isEmpty())
+        m_MaterialPropertyBlocks.erase(materialIndex);
+    else
+        m_MaterialPropertyBlocks[materialIndex] = block;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out, int32_t materialIndex) const {
+    const auto found = m_MaterialPropertyBlocks.find(materialIndex);
+    out = found != m_MaterialPropertyBlocks.end() ? found->second : MaterialPropertyBlock{};
 }
 
 Material* Renderer::sharedMaterial() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,13 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { m_PropertyBlock = block; }
     // Copies the renderer's block into out.
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_PropertyBlock; }
-    bool HasPropertyBlock() const { return !m_PropertyBlock.isEmpty(); }
+    // Any block is set, for the whole renderer or for one material.
+    bool HasPropertyBlock() const { return !m_PropertyBlock.isEmpty() || !m_MaterialPropertyBlocks.empty(); }
+    // Values drawn over the material at materialIndex only, above the renderer's block; an empty block
+    // clears. A negative index logs an error and changes nothing.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int32_t materialIndex);
+    // Copies the block of one material into out (empty when none is set).
+    void GetPropertyBlock(MaterialPropertyBlock& out, int32_t materialIndex) const;
 
     int32_t sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int32_t order) { m_SortingOrder = order; }
@@ -55,11 +62,12 @@ private:
     Material* InstanceOf(Slot& slot);
     void SetVisible(bool visible);
 
-    MaterialPropertyBlock m_PropertyBlock;  // per-renderer overrides
-    std::vector<Slot> m_Slots;              // material slots
-    int32_t m_SortingOrder = 0;             // order within the sorting layer
-    int32_t m_SortingLayerID = 0;           // sorting layer
-    bool m_Visible = false;                 // seen in the last render pass
+    MaterialPropertyBlock m_PropertyBlock;                              // per-renderer overrides
+    std::map<int32_t, MaterialPropertyBlock> m_MaterialPropertyBlocks;  // per-material overrides by index
+    std::vector<Slot> m_Slots;                                          // material slots
+    int32_t m_SortingOrder = 0;                                         // order within the sorting layer
+    int32_t m_SortingLayerID = 0;                                       // sorting layer
+    bool m_Visible = false;                                             // seen in the last render pass
 };
 
 }  // namespace engine

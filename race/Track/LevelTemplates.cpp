@@ -16,6 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
+#include "race/Dressing/DressingTypes.h"
 #include "race/Track/BakedLevel.h"
 #include "race/Track/Baker/LevelBakery.h"
 #include "race/Track/CheckPointManager.h"
@@ -125,6 +126,7 @@ std::filesystem::path LevelTemplates::BakedPath(const std::filesystem::path& sou
 
 std::vector<LevelEntry> LevelTemplates::Register(const std::filesystem::path& folder) {
     TrackTriggerTypes::Register(folder);
+    DressingTypes::Register();
     std::vector<LevelEntry> levels;
     for (const auto& source : LevelBakery::Sources(folder)) {
         const std::filesystem::path bakedFile = BakedPath(source);

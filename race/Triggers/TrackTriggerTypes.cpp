@@ -20,6 +20,7 @@
 #include "race/Track/BakedLevel.h"
 #include "race/Track/LevelAssets.h"
 #include "race/Track/LevelObjectBuilders.h"
+#include "race/Track/LevelObjectKit.h"
 #include "race/Track/LevelRoadMap.h"
 #include "race/Track/MapSplineManager.h"
 #include "race/Track/RoadPointUtility.h"
@@ -55,30 +56,6 @@ constexpr Vector3 kShotPosition{6.0f, 4.0f, 16.0f};  // the finish shot ahead of
 constexpr Vector3 kShotLookAt{0.0f, 1.0f, 0.0f};     // looking back at the line
 constexpr const char* kOccluders = "Occluders";      // the object holding the level's occluder manager
 
-// A placed object's members, read with every wrong one logged under the level and the type.
-std::optional<SettingsFile> Settings(const GameObject& root, const LevelObject& object) {
-    return SettingsFile::Parse(platform::JsonText::Write(object.settings), root.name() + " " + object.type,
-                               "Level object");
-}
-
-bool ReadVector(const SettingsFile& settings, const Json& object, std::string_view member, Vector3& v) {
-    const Json* value = settings.Array(object, member);
-    if (!value) return false;
-    if (TrackJson::Read(*value, v)) return true;
-    settings.Skip("'" + std::string(member) + "' is not three numbers");
-    return false;
-}
-
-// The object under the level root at its placed pose.
-GameObject* Place(GameObject& root, const LevelObject& object, const SettingsFile& settings) {
-    std::string name = object.type;
-    settings.Read("name", name);
-    GameObject* placed = GameObject::Create(name, root.transform());
-    placed->transform()->SetLocalPosition(object.pose.position);
-    placed->transform()->SetLocalRotation(object.pose.rotation);
-    return placed;
-}
-
 // Across the road where the object stands, a margin past each edge.
 Vector3 AcrossRoad(const GameObject& root, const LevelObject& object) {
     float halfWidth = kDefaultHalfWidth;
@@ -101,45 +78,27 @@ void AddTriggerBox(GameObject& placed, Vector3 size) {
     box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
 }
 
-engine::Material* Paint(const std::string& name, Color color) {
-    if (auto* known = AssetDatabase::Find<engine::Material>(name)) return known;
-    auto* material = AssetDatabase::Create<engine::Material>(name, "Standard");
-    material->SetColor(color);
-    return material;
-}
-
-// A box drawn in the object's frame.
-void AddBlock(GameObject& placed, const char* name, Vector3 center, Vector3 size,
-              engine::Material* material) {
-    engine::Mesh* box = AssetDatabase::Find<engine::Mesh>("TrackTriggerBlock");
-    if (!box) box = engine::Mesh::CreateBox("TrackTriggerBlock");
-    GameObject* block = GameObject::Create(name, placed.transform());
-    block->transform()->SetLocalPosition(center);
-    block->transform()->SetLocalScale(size);
-    block->AddComponent<engine::MeshFilter>()->SetSharedMesh(box);
-    block->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-}
-
 // A finish line: the trigger across the road under an arch, and the pose of its finish shot.
 template <class Line>
 Line* BuildFinishLine(GameObject& root, const LevelObject& object) {
-    const std::optional<SettingsFile> settings = Settings(root, object);
+    const std::optional<SettingsFile> settings = LevelObjectKit::Settings(root, object);
     if (!settings) return nullptr;
-    GameObject* placed = Place(root, object, *settings);
+    GameObject* placed = LevelObjectKit::Place(root, object, *settings);
     Vector3 size = AcrossRoad(root, object);
-    ReadVector(*settings, settings->Root(), "size", size);
+    LevelObjectKit::ReadVector(*settings, settings->Root(), "size", size);
     AddTriggerBox(*placed, size);
-    engine::Material* post = Paint("FinishPost", Color(0.2f, 0.2f, 0.22f, 1.0f));
+    engine::Material* post = LevelObjectKit::Paint("FinishPost", Color(0.2f, 0.2f, 0.22f, 1.0f));
     for (const float side : {-0.5f, 0.5f})
-        AddBlock(*placed, "Post", {side * size.x, size.y * 0.5f, 0.0f}, {kPostWidth, size.y, kPostWidth},
-                 post);
-    AddBlock(*placed, "Banner", {0.0f, size.y - kBannerHeight * 0.5f, 0.0f},
-             {size.x, kBannerHeight, kPostWidth}, Paint("FinishBanner", Color::white()));
+        LevelObjectKit::AddBlock(*placed, "Post", {side * size.x, size.y * 0.5f, 0.0f},
+                                 {kPostWidth, size.y, kPostWidth}, post);
+    LevelObjectKit::AddBlock(*placed, "Banner", {0.0f, size.y - kBannerHeight * 0.5f, 0.0f},
+                             {size.x, kBannerHeight, kPostWidth},
+                             LevelObjectKit::Paint("FinishBanner", Color::white()));
     Vector3 shotPosition = kShotPosition;
     Vector3 lookAt = kShotLookAt;
     if (const Json* shot = settings->Object(settings->Root(), "shot")) {
-        ReadVector(*settings, *shot, "position", shotPosition);
-        ReadVector(*settings, *shot, "lookAt", lookAt);
+        LevelObjectKit::ReadVector(*settings, *shot, "position", shotPosition);
+        LevelObjectKit::ReadVector(*settings, *shot, "lookAt", lookAt);
     }
     GameObject* camera = GameObject::Create("FinishShot", placed->transform());
     camera->transform()->SetLocalPosition(shotPosition);
@@ -162,23 +121,24 @@ core::AudioCueProperties CollectCue() {
 }
 
 void BuildSpeedBooster(GameObject& root, const LevelObject& object) {
-    const std::optional<SettingsFile> settings = Settings(root, object);
+    const std::optional<SettingsFile> settings = LevelObjectKit::Settings(root, object);
     if (!settings) return;
-    GameObject* placed = Place(root, object, *settings);
+    GameObject* placed = LevelObjectKit::Place(root, object, *settings);
     Vector3 size = kPadSize;
-    ReadVector(*settings, settings->Root(), "size", size);
+    LevelObjectKit::ReadVector(*settings, settings->Root(), "size", size);
     AddTriggerBox(*placed, size);
-    AddBlock(*placed, "Pad", {0.0f, kPadThickness * 0.5f, 0.0f}, {size.x, kPadThickness, size.z},
-             Paint("SpeedPad", Color(0.1f, 0.85f, 1.0f, 1.0f)));
+    LevelObjectKit::AddBlock(*placed, "Pad", {0.0f, kPadThickness * 0.5f, 0.0f},
+                             {size.x, kPadThickness, size.z},
+                             LevelObjectKit::Paint("SpeedPad", Color(0.1f, 0.85f, 1.0f, 1.0f)));
     placed->AddComponent<SpeedBooster>()->m_CollectAudio = CollectCue();
 }
 
 void BuildSkyboxTrigger(GameObject& root, const LevelObject& object, const std::filesystem::path& folder) {
-    const std::optional<SettingsFile> settings = Settings(root, object);
+    const std::optional<SettingsFile> settings = LevelObjectKit::Settings(root, object);
     if (!settings) return;
-    GameObject* placed = Place(root, object, *settings);
+    GameObject* placed = LevelObjectKit::Place(root, object, *settings);
     Vector3 size = AcrossRoad(root, object);
-    ReadVector(*settings, settings->Root(), "size", size);
+    LevelObjectKit::ReadVector(*settings, settings->Root(), "size", size);
     AddTriggerBox(*placed, size);
     auto* trigger = placed->AddComponent<ChangeSkyboxTrigger>();
     std::string lighting;
@@ -215,9 +175,9 @@ OccluderManager& LevelOccluders(GameObject& root) {
 }
 
 void BuildOccluder(GameObject& root, const LevelObject& object) {
-    const std::optional<SettingsFile> settings = Settings(root, object);
+    const std::optional<SettingsFile> settings = LevelObjectKit::Settings(root, object);
     if (!settings) return;
-    GameObject* placed = Place(root, object, *settings);
+    GameObject* placed = LevelObjectKit::Place(root, object, *settings);
     auto* occluder = placed->AddComponent<Occluder>();
     occluder->radius = kDefaultOccluderRadius;
     settings->Read("radius", occluder->radius);

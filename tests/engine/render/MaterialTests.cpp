@@ -117,6 +117,39 @@ TEST_F(MaterialTest, PropertyBlockOverridesWithoutCopyingTheMaterial) {
     EXPECT_FALSE(renderer->HasPropertyBlock());
 }
 
+// Each material slot keeps its own block beside the renderer's; an empty block clears only its slot.
+TEST_F(MaterialTest, PropertyBlocksPerMaterialIndexStaySeparate) {
+    auto* renderer = GameObject::Create("turbine")->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterials(
+        {AssetDatabase::Create<Material>("Body"), AssetDatabase::Create<Material>("Trim")});
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::red());
+    renderer->SetPropertyBlock(block, 1);
+    block.Clear();
+    block.SetColor("_Color", Color::blue());
+    renderer->SetPropertyBlock(block);
+
+    MaterialPropertyBlock read;
+    renderer->GetPropertyBlock(read, 1);
+    EXPECT_EQ(read.GetColor("_Color"), Color::red());
+    renderer->GetPropertyBlock(read, 0);
+    EXPECT_TRUE(read.isEmpty());
+    renderer->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetColor("_Color"), Color::blue());
+    for (Material* material : renderer->sharedMaterials()) EXPECT_FALSE(material->HasProperty("_Color"));
+
+    renderer->SetPropertyBlock(MaterialPropertyBlock());
+    EXPECT_TRUE(renderer->HasPropertyBlock());
+    renderer->SetPropertyBlock(MaterialPropertyBlock(), 1);
+    EXPECT_FALSE(renderer->HasPropertyBlock());
+
+    ScopedLogCapture capture;
+    renderer->SetPropertyBlock(block, -1);
+    EXPECT_TRUE(
+        capture->Contains(LogType::Error, "Renderer.SetPropertyBlock: material index -1 is negative"));
+    EXPECT_FALSE(renderer->HasPropertyBlock());
+}
+
 TEST_F(MaterialTest, MaterialsListCopiesEverySlot) {
     auto* a = AssetDatabase::Create<Material>("A");
     auto* b = AssetDatabase::Create<Material>("B");
