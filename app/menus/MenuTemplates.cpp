@@ -1,6 +1,7 @@
 #include "app/menus/MenuTemplates.h"
 
 #include "app/menus/RewardScreenTemplate.h"
+#include "app/menus/TutorialFocusTemplate.h"
 #include "app/menus/UnlockFeaturePopupTemplate.h"
 
 namespace app::menus {
@@ -8,6 +9,7 @@ namespace app::menus {
 void RegisterMenuTemplates() {
     RewardScreenTemplate::Register();
     UnlockFeaturePopupTemplate::Register();
+    TutorialFocusTemplate::Register();
 }
 
 }  // namespace app::menus
