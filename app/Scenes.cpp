@@ -8,6 +8,7 @@
 #include "app/audio/GameMixer.h"
 #include "app/flow/FlowAssets.h"
 #include "app/menus/ToastCanvas.h"
+#include "app/race/GamePlayViewTemplate.h"
 #include "app/race/RaceSceneContents.h"
 #include "app/services/SdkSettingsFiles.h"
 #include "app/state/GameStateAssets.h"
@@ -17,7 +18,9 @@
 #include "core/AudioSystem/SoundEmitterFactorySO.h"
 #include "core/AudioSystem/SoundEmitterPoolSO.h"
 #include "core/EventChannels/Channels.h"
+#include "core/Localization/FontAsset.h"
 #include "engine/assets/Addressables.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AssetDatabase.h"
@@ -66,20 +69,30 @@ void BuildFirstScene(engine::Scene) {
     GameObject::Create("SessionCounter")->AddComponent<state::SessionCounter>();
 }
 
-// The text settings asset: the default font faces named in content/text/TextSettings.json.
-std::unique_ptr<engine::DataAsset> ReadTextSettings() {
-    auto settings = std::make_unique<engine::TextGlobalSettings>();
+// The default font faces named in content/text/TextSettings.json; none when the file names none.
+std::shared_ptr<engine::Font> ReadDefaultFont() {
     const auto file = platform::SettingsFile::Load(
         platform::DataFolders::ContentPath() / "text" / "TextSettings.json", "Text settings");
     std::string regular;
     std::string bold;
-    if (file && file->Read("defaultFont", regular)) {
-        file->Read("defaultFontBold", bold);
-        settings->defaultFont =
-            engine::Font::Load(engine::Font::FindFontFile(regular),
-                               bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
-    }
+    if (!file || !file->Read("defaultFont", regular)) return nullptr;
+    file->Read("defaultFontBold", bold);
+    return engine::Font::Load(engine::Font::FindFontFile(regular),
+                              bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
+}
+
+// The text settings asset.
+std::unique_ptr<engine::DataAsset> ReadTextSettings() {
+    auto settings = std::make_unique<engine::TextGlobalSettings>();
+    settings->defaultFont = ReadDefaultFont();
     return settings;
+}
+
+// The font the localised asset tables name for every locale: the default faces.
+std::unique_ptr<engine::DataAsset> ReadLocaleFont() {
+    auto font = std::make_unique<core::FontAsset>(kLocaleFontKey);
+    font->font = ReadDefaultFont();
+    return font;
 }
 
 void AddAudioManager() {
@@ -177,7 +190,9 @@ void RegisterScenes() {
     auto& catalog = engine::Addressables::Catalog();
     catalog.AddScene("Flow/LoadingElement", kLoadingScene);
     catalog.AddScene("Flow/GamePlayElement", kRaceScene);
+    GamePlayViewTemplate::Register();
     catalog.AddDataAsset(kTextSettingsKey, ReadTextSettings);
+    engine::Resources::RegisterLoader(kLocaleFontKey, ReadLocaleFont);
     services::RegisterSdkSettingsLoaders();
 }
 

@@ -14,5 +14,7 @@ const char* FirstSceneName();
 inline constexpr const char* kLoadingScene = "LoadingScene";  // the loading element's scene
 inline constexpr const char* kRaceScene = "RaceScene";        // the race element's scene
 inline constexpr const char* kTextSettingsKey = "Settings/TextSettings";
+// The font every locale's text takes (the localised asset tables name it).
+inline constexpr const char* kLocaleFontKey = "TextFont";
 
 }  // namespace app

@@ -121,11 +121,15 @@ void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig,
     engine::Engine::EndBuild();
 }
 
-// The music follows the race from the first race start on.
-void StartRaceMusic() {
-    auto* music = engine::AssetDatabase::Find<race::BackgroundMusicControl>(GameModeAssets::kMusicControl);
-    if (music) music->Initialization(GameObject::FindObjectOfType<core::AudioManager>());
-}
+// Starts the music once the race scene is live: an emitter woken while the scene is still being built
+// cannot play yet.
+class RaceMusicStart final : public engine::Component {
+public:
+    void Start() override {
+        auto* music = engine::AssetDatabase::Find<race::BackgroundMusicControl>(GameModeAssets::kMusicControl);
+        if (music) music->Initialization(GameObject::FindObjectOfType<core::AudioManager>());
+    }
+};
 
 constexpr const char* kWinCue = "RaceWin";  // the finish shot's cue
 
@@ -147,7 +151,7 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     PauseCanvasTemplate::Register();
     const GameStateAssets assets = MakeGameStateAssets();
     auto* gameInfo = engine::AssetDatabase::FindFirst<state::GameInfoDataSO>();
-    StartRaceMusic();
+    GameObject::Create("RaceMusic")->AddComponent<RaceMusicStart>();
 
     auto* actors = GameObject::Create("CarActorManager")->AddComponent<race::CarActorManager>();
     auto* progress = GameObject::Create("GameProgressManager")->AddComponent<race::GameProgressManager>();

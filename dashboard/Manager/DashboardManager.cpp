@@ -96,10 +96,7 @@ void DashboardManager::ApplySafeArea(engine::Rect safeArea) {
         panel->SetAnchorMin({safeArea.x / width, safeArea.y / height});
         panel->SetAnchorMax({(safeArea.x + safeArea.width) / width, (safeArea.y + safeArea.height) / height});
     }
-    if (engine::CanvasScaler* scaler = canvasScaler.Get()) {
-        const engine::Vector2 reference = scaler->referenceResolution();
-        scaler->SetMatchWidthOrHeight(width / height < reference.x / reference.y ? 0.0f : 1.0f);
-    }
+    if (engine::CanvasScaler* scaler = canvasScaler.Get()) scaler->MatchWidthOrHeightToScreen();
     OnHeightChange(DashboardPrefs::IgnoreHeight());
     engine::RectTransform* panel = view.Get();
     engine::GameObject* miniature = miniatureView.Get();

@@ -144,6 +144,8 @@ private:
             const auto d = ParseNumber(v.front() == '+' ? v.substr(1) : v);
             return d ? std::optional(std::max(0.0f, m_Base + *d)) : std::nullopt;
         }
+        // A point is one canvas unit, as the text's own size.
+        if (v.size() > 2 && EqualsNoCase(v.substr(v.size() - 2), "pt")) v.remove_suffix(2);
         const auto p = ParseNumber(v);
         return p && *p >= 0.0f ? p : std::nullopt;
     }

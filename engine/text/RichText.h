@@ -21,8 +21,9 @@ struct RichTextElement {
     bool isSprite() const { return spriteIndex >= 0 || !spriteName.empty(); }
 };
 
-// Reads UTF-8 text with the tags <color=#RRGGBB[AA]> or <color=name>, <b>, <i>, <size=N> (canvas
-// units), <size=N%>, <size=+N>/<size=-N>, their closing tags, <br> and <sprite=N> / <sprite name="x">.
+// Reads UTF-8 text with the tags <color=#RRGGBB[AA]> or <color=name>, <b>, <i>, <size=N> and
+// <size=Npt> (canvas units), <size=N%>, <size=+N>/<size=-N>, their closing tags, <br> and <sprite=N> /
+// <sprite name="x">.
 // A tag that is not understood stays as text. Invalid UTF-8 bytes read as U+FFFD.
 class RichText {
 public:

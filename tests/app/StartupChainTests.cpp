@@ -20,6 +20,7 @@
 #include "flow/Runtime/Loading/ProgressLoading.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/backend/FakeBackendClient.h"
+#include "race/HUD/GamePlayView.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Manager/GameManager.h"
 #include "state/Notifications/NotificationManager.h"
@@ -79,15 +80,17 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     FramesUntil([this] { return maxClient->CallCount("ShowBanner") > 0; }, 200);
     EXPECT_GE(maxClient->CallCount("ShowBanner"), 1u) << "the banner is requested";
     EXPECT_FALSE(IsLoaded(app::FirstSceneName()));
-    EXPECT_TRUE(
-        log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
-        << "the in-race HUD has no template yet";
+    const auto* hud = engine::GameObject::FindObjectOfType<race::GamePlayView>(true);
+    ASSERT_NE(hud, nullptr) << "the in-race HUD is preloaded";
+    EXPECT_FALSE(hud->gameObject()->activeSelf());
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);
     EXPECT_NE(engine::GameObject::FindObjectOfType<state::NotificationManager>(), nullptr);
     EXPECT_NE(state::LevelDifficultyHook::Get(), nullptr) << "the difficulty is loaded with the game data";
     EXPECT_FALSE(log->ContainsText("Bot roster")) << "the roster finds its flag atlas";
+    EXPECT_FALSE(log->ContainsText("Can not play a disabled audio source")) << "the race music starts";
+    EXPECT_FALSE(log->ContainsText("No text font for locale")) << "every locale names its font";
 }
 
 TEST_F(StartupChainTest, TheFirstScenesSessionCounterGetsTheGameInformationOfTheManagerScene) {

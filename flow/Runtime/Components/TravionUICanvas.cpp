@@ -27,12 +27,7 @@ void TravionUICanvas::GetComponentsIfNeed() {
 }
 
 void TravionUICanvas::HandleCanvasScaler() {
-    engine::CanvasScaler* scaler = canvasScale.Get();
-    if (!scaler) return;
-    const engine::Vector2 reference = scaler->referenceResolution();
-    const float screenAspect =
-        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    scaler->SetMatchWidthOrHeight(screenAspect < reference.x / reference.y ? 0.0f : 1.0f);
+    if (engine::CanvasScaler* scaler = canvasScale.Get()) scaler->MatchWidthOrHeightToScreen();
 }
 
 void TravionUICanvas::OnEnable() {
