@@ -1,6 +1,7 @@
 #include "app/menus/MenuTemplates.h"
 
 #include "app/menus/RewardScreenTemplate.h"
+#include "app/menus/SuggestPopupTemplate.h"
 #include "app/menus/TutorialFocusTemplate.h"
 #include "app/menus/UnlockFeaturePopupTemplate.h"
 
@@ -10,6 +11,7 @@ void RegisterMenuTemplates() {
     RewardScreenTemplate::Register();
     UnlockFeaturePopupTemplate::Register();
     TutorialFocusTemplate::Register();
+    SuggestPopupTemplate::Register();
 }
 
 }  // namespace app::menus

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Seams/RewardedAdsHook.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "flow/ElementScripts/PopupSuggestElement.h"
+#include "flow/ElementScripts/RewardElement.h"
+#include "flow/Runtime/GameCommand.h"
+#include "menus/Popups/Suggest/PopupSuggestManager.h"
+#include "menus/Reward/RewardManager.h"
+#include "menus/support/MenusFixture.h"
+#include "race/HUD/GamePlayView.h"
+#include "state/Manager/GameManager.h"
+
+using core::ItemType;
+using menus::PopupSuggestManager;
+using state::FinanceType;
+
+namespace {
+
+// An ad policy whose adverts always reward at once.
+class RewardingAds final : public core::IRewardedAdsHook {
+public:
+    void ShowRewardAds(std::function<void()> actionDone, const std::string& position) override {
+        placements.push_back(position);
+        actionDone();
+    }
+    bool IsViewRewardAds() const override { return false; }
+    void SetIsViewRewardAds(bool) override {}
+    std::vector<std::string> placements;  // asked for, in order
+};
+
+class PopupSuggestManagerTest : public MenusFixture {
+protected:
+    void SetUp() override {
+        MenusFixture::SetUp();
+        StartFlow();
+        core::RewardedAdsHook::Install(&ads);
+        state::GameManager::ForceSaveGameData().Add([this](int32_t type) { saves.push_back(type); });
+        Travion::FlowObservable::Event<Travion::RewardElement>()->OnActiveWithData.Add([this](const std::any& data) {
+            if (const auto* sent = std::any_cast<state::RewardSendData>(&data)) rewardScreens.push_back(*sent);
+        });
+    }
+    void TearDown() override {
+        core::RewardedAdsHook::Uninstall(&ads);
+        race::GamePlayView::remindShield() = nullptr;
+        MenusFixture::TearDown();
+    }
+    void Open(ItemType type) {
+        Travion::GameCommand::Add<Travion::PopupSuggestElement>().ActiveData(type).Build();
+        Run(1.0);
+        ASSERT_NE(ScreenOf<Travion::PopupSuggestElement>(), nullptr);
+        popup = ScreenOf<Travion::PopupSuggestElement>()->GetComponent<PopupSuggestManager>();
+        instance = popup->gameObject();
+    }
+    bool Shown() const { return instance && instance->activeInHierarchy(); }
+    int32_t Amount(FinanceType type) const { return finance->GetFinanceElement(type)->Value().Value(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
+    bool NoThanksReady() const {
+        const auto* tap = popup->m_TapToNoThank.Get();
+        return tap->gameObject()->activeSelf() && tap->m_Button->interactable();
+    }
+
+    RewardingAds ads;
+    std::vector<int32_t> saves;
+    std::vector<state::RewardSendData> rewardScreens;
+    PopupSuggestManager* popup = nullptr;
+    engine::Ref<engine::GameObject> instance;
+};
+
+TEST_F(PopupSuggestManagerTest, TheFirstNitroIsFreeAndTheNextOfferSellsIt) {
+    Open(ItemType::Nitro);
+    EXPECT_EQ(popup->m_TitleTxt->TableEntryReference(), "get_nitro");
+    EXPECT_TRUE(Active(popup->m_Nitro.view));
+    EXPECT_FALSE(Active(popup->m_Shield.view));
+    EXPECT_TRUE(Active(popup->m_Nitro.freeView));
+    EXPECT_FALSE(Active(popup->m_Nitro.buyView));
+    EXPECT_FALSE(popup->m_TapToNoThank->gameObject()->activeSelf());
+    EXPECT_TRUE(Active(popup->m_Nitro.target));
+    engine::RenderTexture* preview = popup->m_Nitro.previewTexture.get();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->width(), 560);
+    EXPECT_EQ(preview->height(), 560);
+    EXPECT_EQ(preview->depth(), 24);
+    EXPECT_EQ(popup->m_ImageTargetRender->texture(), preview);
+    EXPECT_EQ(popup->m_Nitro.camera->targetTexture(), preview);
+    const engine::Ref<engine::Camera> camera = popup->m_Nitro.camera;
+    PressBack();
+    EXPECT_TRUE(Shown()) << "the back key is ignored";
+
+    popup->OnClick_GetFreeNitro();
+    EXPECT_EQ(Amount(FinanceType::Nitro), 1);
+    EXPECT_TRUE(gamePlay->Data()->FreeNitro());
+    EXPECT_FALSE(gamePlay->Data()->FreeShield());
+    Run(1.0);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(camera) << "the preview went with the popup";
+
+    Open(ItemType::Nitro);
+    EXPECT_FALSE(Active(popup->m_Nitro.freeView));
+    EXPECT_TRUE(Active(popup->m_Nitro.buyView));
+    EXPECT_TRUE(NoThanksReady());
+    EXPECT_EQ(popup->m_FreeNitroAmount->text(), "+2");
+    popup->m_TapToNoThank->m_Button->onClick.Raise();
+    Run(1.0);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Amount(FinanceType::Nitro), 1);
+}
+
+TEST_F(PopupSuggestManagerTest, TheFreeShieldHasItsOwnFlagAndRemindsTheRace) {
+    gamePlay->Data()->SetFreeNitro(true);
+    std::vector<bool> reminders;
+    race::GamePlayView::remindShield() = [&reminders](bool on) { reminders.push_back(on); };
+    Open(ItemType::Shield);
+    EXPECT_EQ(popup->m_TitleTxt->TableEntryReference(), "get_shield");
+    EXPECT_TRUE(Active(popup->m_Shield.freeView));
+    EXPECT_EQ(popup->m_Shield.camera->targetTexture(), popup->m_Shield.previewTexture.get());
+    popup->OnClick_GetFreeShield();
+    EXPECT_EQ(Amount(FinanceType::Shield), 1);
+    EXPECT_EQ(Amount(FinanceType::Nitro), 0);
+    EXPECT_TRUE(gamePlay->Data()->FreeShield());
+    EXPECT_EQ(reminders, std::vector<bool>{true});
+}
+
+TEST_F(PopupSuggestManagerTest, AnAdvertCreditsShowsTheRewardScreenSavesAndTheRefocusCloses) {
+    gamePlay->Data()->SetFreeShield(true);
+    Open(ItemType::Shield);
+    popup->OnClick_AdsShield();
+    EXPECT_EQ(ads.placements, std::vector<std::string>{"rw_shieldpopup"});
+    EXPECT_EQ(Amount(FinanceType::Shield), 3);
+    EXPECT_EQ(saves, std::vector<int32_t>{7});
+    Run(3.0);
+    ASSERT_EQ(rewardScreens.size(), 1u);
+    EXPECT_EQ(rewardScreens[0].rewardType, state::RewardType::AdsReward);
+    EXPECT_EQ(rewardScreens[0].rewards, (std::vector<state::EconomicContent>{{ItemType::Shield, 3}}));
+    EXPECT_EQ(rewardScreens[0].keyUpdate.size(), 1u);
+    EXPECT_TRUE(Shown()) << "under the reward screen";
+
+    ScreenOf<Travion::RewardElement>()->GetComponent<menus::RewardManager>()->ClaimReward();
+    Run(3.0);
+    EXPECT_EQ(ScreenOf<Travion::RewardElement>(), nullptr);
+    EXPECT_FALSE(Shown()) << "on top again after the reward screen: closed";
+
+    gamePlay->Data()->SetFreeNitro(true);
+    Open(ItemType::Nitro);
+    popup->OnClick_AdsNitro();
+    EXPECT_EQ(ads.placements.back(), "rw_nitropopup");
+    EXPECT_EQ(Amount(FinanceType::Nitro), 2);
+}
+
+TEST_F(PopupSuggestManagerTest, AnotherItemTypeIsLoggedAndShowsNoBooster) {
+    engine::ScopedLogCapture log;
+    Open(ItemType::Cash);
+    EXPECT_TRUE(log->ContainsText("Cash not support"));
+    EXPECT_EQ(popup->m_TitleTxt->TableEntryReference(), "get_shield");
+    EXPECT_FALSE(Active(popup->m_Nitro.view));
+    EXPECT_FALSE(Active(popup->m_Shield.view));
+    EXPECT_EQ(popup->m_Nitro.previewTexture, nullptr);
+    EXPECT_EQ(popup->m_Shield.previewTexture, nullptr);
+}
+
+}  // namespace
