@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "flow/ElementScripts/PopupSuggestElement.h"
 #include "menus/Popups/Suggest/PopupSuggestManager.h"
+#include "state/Economic/EconomicEventChannelSO.h"
+#include "state/Economic/StoreConfigDatabase.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 
@@ -30,6 +32,8 @@ using namespace engine;
 using Manager = ::menus::PopupSuggestManager;
 using Handler = void (Manager::*)();
 
+constexpr int32_t kNitroPack = 4;   // the store offers of the two packs
+constexpr int32_t kShieldPack = 5;
 constexpr float kPreviewDepth = -500.0f;  // the previews stand far below the track, out of every other view
 
 Mesh* PreviewMesh(const std::string& name, Vector3 size) {
@@ -68,7 +72,7 @@ Button* ActionButton(GameObject& parent, const std::string& name, Vector2 anchor
 
 // One booster's views: the free offer, and the buy offer with the pack's price and amount and the advert.
 void BoosterViews(GameObject& parent, Manager::BoosterView& booster, const std::string& name, Manager& popup,
-                  Handler free, Handler ads) {
+                  Handler free, Handler ads, Handler iap) {
     RectTransform* view = MenuUiKit::Fill(parent, name + "View");
     booster.view = view->gameObject();
     RectTransform* freeView = MenuUiKit::Fill(*view->gameObject(), "Free");
@@ -77,8 +81,7 @@ void BoosterViews(GameObject& parent, Manager::BoosterView& booster, const std::
     MenuUiKit::LocalizedLabel(*MenuUiKit::Fill(*take->gameObject(), "Label"), "free", 56.0f);
     RectTransform* buyView = MenuUiKit::Fill(*view->gameObject(), "Buy");
     booster.buyView = buyView->gameObject();
-    RectTransform* pack = MenuUiKit::Box(*buyView->gameObject(), "Pack", {0.27f, 0.22f}, {420, 150});
-    MenuUiKit::Panel(*pack, MenuUiKit::kButton, true);
+    Button* pack = ActionButton(*buyView->gameObject(), "Pack", {0.27f, 0.22f}, popup, iap);
     booster.price = MenuUiKit::Label(*MenuUiKit::Box(*pack->gameObject(), "Price", {0.5f, 0.3f}, {400, 60}), "", 44.0f);
     booster.amount = MenuUiKit::Label(*MenuUiKit::Box(*pack->gameObject(), "Amount", {0.5f, 0.72f}, {400, 60}), "", 52.0f);
     ActionButton(*buyView->gameObject(), "Advert", {0.73f, 0.22f}, popup, ads);
@@ -88,6 +91,10 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     auto* popup = root.GetComponent<Manager>();
     popup->m_GamePlayData = AssetDatabase::FindFirst<state::GamePlayDataSO>();
     popup->m_FinanceData = AssetDatabase::FindFirst<state::FinanceDataSO>();
+    popup->storeConfig = AssetDatabase::FindFirst<state::StoreConfigDatabase>();
+    popup->m_EconomicChannel = AssetDatabase::FindFirst<state::EconomicEventChannelSO>();
+    popup->nitroStoreId = kNitroPack;
+    popup->shieldStoreId = kShieldPack;
     GameObject& view = *safeView.gameObject();
     MenuUiKit::Panel(*MenuUiKit::Fill(view, "Dim"), MenuUiKit::kDim, true);
     RectTransform* panel = MenuUiKit::Box(view, "Panel", {0.5f, 0.5f}, {940, 1200});
@@ -101,11 +108,11 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     Preview(root, popup->m_Shield, "Shield", 20.0f, PreviewMesh("ShieldPreviewMesh", {1.4f, 1.6f, 0.3f}),
             {0.0f, 0.7f, 0.35f, 1.0f});
     BoosterViews(*panel->gameObject(), popup->m_Nitro, "Nitro", *popup, &Manager::OnClick_GetFreeNitro,
-                 &Manager::OnClick_AdsNitro);
+                 &Manager::OnClick_AdsNitro, &Manager::OnClick_IAPNitro);
     popup->m_FreeNitroAmount = MenuUiKit::Label(
         *MenuUiKit::Box(*popup->m_Nitro.buyView.Get(), "AdvertAmount", {0.73f, 0.22f}, {400, 60}), "", 52.0f);
     BoosterViews(*panel->gameObject(), popup->m_Shield, "Shield", *popup, &Manager::OnClick_GetFreeShield,
-                 &Manager::OnClick_AdsShield);
+                 &Manager::OnClick_AdsShield, &Manager::OnClick_IAPShield);
 
     core::TapToContinueAnimation* noThanks =
         MenuUiKit::TapControl(view, "NoThanks", "no_thanks", {0.5f, 0.08f}, {1080, 160});

@@ -3,6 +3,8 @@
 #include "engine/log/Debug.h"
 #include "platform/Services.h"
 #include "platform/store/IStorePurchases.h"
+#include "state/Economic/EconomicEventChannelSO.h"
+#include "state/Economic/StoreConfig.h"
 
 namespace menus {
 
@@ -13,6 +15,17 @@ void StorePurchase::Buy(std::string_view productId, std::function<void()> grant)
             return;
         }
         if (grant) grant();
+    });
+}
+
+void StorePurchase::BuyOffer(state::EconomicEventChannelSO* hub, const state::StoreConfig* offer) {
+    if (!offer) {
+        engine::Debug::LogError("Config not exits");
+        return;
+    }
+    const engine::Ref<state::EconomicEventChannelSO> grantor(hub);
+    Buy(offer->store_id, [grantor, productId = offer->store_id] {
+        if (state::EconomicEventChannelSO* economy = grantor.Get()) economy->BuyIAP(productId);
     });
 }
 

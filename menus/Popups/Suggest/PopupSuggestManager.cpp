@@ -8,6 +8,7 @@
 #include "flow/ElementScripts/PopupSuggestElement.h"
 #include "flow/ElementScripts/RewardElement.h"
 #include "flow/Runtime/GameCommand.h"
+#include "menus/Purchase/StorePurchase.h"
 #include "race/HUD/GamePlayView.h"
 #include "state/Economic/RewardSendData.h"
 #include "state/Manager/GameManager.h"
@@ -50,6 +51,11 @@ void PopupSuggestManager::SetUpView(BoosterView& booster, bool freeTaken, core::
     SetShown(booster.buyView, freeTaken);
     if (freeTaken) {
         if (noThanks) noThanks->ShowEnableClick();
+        const state::StoreConfig* pack = PackOf(item);
+        if (engine::Text* price = booster.price.Get())
+            price->SetText(pack ? StorePurchase::PriceText(pack->store_id) : std::string());
+        if (const auto* single = dynamic_cast<const state::RewardStoreConfig*>(pack))
+            if (engine::Text* amount = booster.amount.Get()) amount->SetText("+" + std::to_string(single->count));
         if (item == core::ItemType::Nitro)
             if (engine::Text* amount = m_FreeNitroAmount.Get()) amount->SetText("+" + std::to_string(kAdsNitro));
     } else if (noThanks) {
@@ -64,6 +70,19 @@ void PopupSuggestManager::SetUpView(BoosterView& booster, bool freeTaken, core::
     booster.previewTexture->SetName(std::string(core::kItemTypeNames.NameOf(item)) + "Preview");
     image->SetTexture(booster.previewTexture.get());
     if (engine::Camera* camera = booster.camera.Get()) camera->SetTargetTexture(booster.previewTexture.get());
+}
+
+const state::StoreConfig* PopupSuggestManager::PackOf(core::ItemType item) const {
+    if (!storeConfig) return nullptr;
+    return storeConfig->GetConfig(item == core::ItemType::Shield ? shieldStoreId : nitroStoreId);
+}
+
+void PopupSuggestManager::OnClick_IAPNitro() {
+    StorePurchase::BuyOffer(m_EconomicChannel, PackOf(core::ItemType::Nitro));
+}
+
+void PopupSuggestManager::OnClick_IAPShield() {
+    StorePurchase::BuyOffer(m_EconomicChannel, PackOf(core::ItemType::Shield));
 }
 
 void PopupSuggestManager::OnClick_GetFreeNitro() {

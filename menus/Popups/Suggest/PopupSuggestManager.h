@@ -11,6 +11,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "flow/Runtime/Components/TravionUICanvas.h"
+#include "state/Economic/EconomicEventChannelSO.h"
+#include "state/Economic/StoreConfigDatabase.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 
@@ -42,11 +44,17 @@ public:
 
     void OnClick_GetFreeNitro();
     void OnClick_AdsNitro();
+    void OnClick_IAPNitro();
     void OnClick_GetFreeShield();
     void OnClick_AdsShield();
+    void OnClick_IAPShield();
 
     state::GamePlayDataSO* m_GamePlayData = nullptr;      // the free-booster flags
     state::FinanceDataSO* m_FinanceData = nullptr;        // the wallet
+    state::StoreConfigDatabase* storeConfig = nullptr;    // the store's offers
+    int32_t nitroStoreId = 0;                             // the nitro pack's offer
+    int32_t shieldStoreId = 0;                            // the shield pack's offer
+    state::EconomicEventChannelSO* m_EconomicChannel = nullptr;  // grants a bought pack
     engine::Ref<core::TapToContinueAnimation> m_TapToNoThank;  // the no-thanks control
     engine::Ref<core::LocalizedTextComponent> m_TitleTxt;      // the title
     engine::Ref<engine::RawImage> m_ImageTargetRender;         // shows the preview
@@ -58,6 +66,7 @@ public:
 
 private:
     void SetUpView(BoosterView& booster, bool freeTaken, core::ItemType item);
+    const state::StoreConfig* PackOf(core::ItemType item) const;
     void GetFree(core::ItemType item);
     void WatchAdvert(core::ItemType item, int32_t amount, const std::string& placement);
 

@@ -13,6 +13,9 @@
 #include "menus/Popups/Suggest/PopupSuggestManager.h"
 #include "menus/Reward/RewardManager.h"
 #include "menus/support/MenusFixture.h"
+#include "platform/store/FakeStorePurchases.h"
+#include "state/Economic/EconomicEventChannelSO.h"
+#include "state/Economic/StoreConfigDatabase.h"
 #include "race/HUD/GamePlayView.h"
 #include "state/Manager/GameManager.h"
 
@@ -38,6 +41,15 @@ class PopupSuggestManagerTest : public MenusFixture {
 protected:
     void SetUp() override {
         MenusFixture::SetUp();
+        products = engine::AssetDatabase::Create<state::StoreConfigDatabase>("StoreConfigDatabase");
+        ASSERT_TRUE(products->ReadFile(state::StoreConfigDatabase::DefaultFile()));
+        hub = engine::AssetDatabase::Create<state::EconomicEventChannelSO>("EconomicEventChannelSO");
+        hub->gameInfoData = gameInfo;
+        hub->gamePlayData = gamePlay;
+        hub->financeData = finance;
+        hub->storeConfig = products;
+        fakes.store->SetPrice("nitro_pack", "$1.99");
+        fakes.store->SetPrice("shield_pack", "$2.49");
         StartFlow();
         core::RewardedAdsHook::Install(&ads);
         state::GameManager::ForceSaveGameData().Add([this](int32_t type) { saves.push_back(type); });
@@ -65,6 +77,8 @@ protected:
         return tap->gameObject()->activeSelf() && tap->m_Button->interactable();
     }
 
+    state::StoreConfigDatabase* products = nullptr;
+    state::EconomicEventChannelSO* hub = nullptr;
     RewardingAds ads;
     std::vector<int32_t> saves;
     std::vector<state::RewardSendData> rewardScreens;
@@ -150,6 +164,43 @@ TEST_F(PopupSuggestManagerTest, AnAdvertCreditsShowsTheRewardScreenSavesAndTheRe
     popup->OnClick_AdsNitro();
     EXPECT_EQ(ads.placements.back(), "rw_nitropopup");
     EXPECT_EQ(Amount(FinanceType::Nitro), 2);
+}
+
+TEST_F(PopupSuggestManagerTest, ThePackIsGrantedOnlyWhenTheStoreConfirmsThePurchase) {
+    gamePlay->Data()->SetFreeNitro(true);
+    gamePlay->Data()->SetFreeShield(true);
+    Open(ItemType::Shield);
+    EXPECT_EQ(popup->m_Shield.price->text(), "$2.49");
+    EXPECT_EQ(popup->m_Shield.amount->text(), "+10");
+    struct Case {
+        const char* name;
+        std::function<void(platform::FakeStorePurchases&)> script;
+        const char* logged;  // the warning, or none when the purchase goes through
+    } const cases[] = {
+        {"failed", [](platform::FakeStorePurchases& store) { store.FailNext("Buy"); }, "scripted failure"},
+        {"cancelled", [](platform::FakeStorePurchases& store) { store.CancelNext(); }, "cancelled"},
+        {"bought", [](platform::FakeStorePurchases&) {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script(*fakes.store);
+        engine::ScopedLogCapture log;
+        popup->OnClick_IAPShield();
+        Frames(2);
+        if (c.logged) {
+            EXPECT_TRUE(log->ContainsText("Purchase of shield_pack not completed: " + std::string(c.logged)));
+            EXPECT_EQ(Amount(FinanceType::Shield), 0);
+            EXPECT_TRUE(rewardScreens.empty());
+        } else {
+            EXPECT_EQ(log->Count(engine::LogType::Warning), 0u);
+            EXPECT_EQ(Amount(FinanceType::Shield), 10);
+            Run(2.0);
+            ASSERT_EQ(rewardScreens.size(), 1u);
+            EXPECT_EQ(rewardScreens[0].rewardType, state::RewardType::IAPReward);
+            EXPECT_EQ(rewardScreens[0].rewards.front(), (state::EconomicContent{ItemType::Shield, 10}));
+        }
+    }
+    EXPECT_EQ(fakes.store->Calls().size(), 3u);
 }
 
 TEST_F(PopupSuggestManagerTest, AnotherItemTypeIsLoggedAndShowsNoBooster) {
