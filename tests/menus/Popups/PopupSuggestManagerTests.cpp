@@ -11,6 +11,7 @@
 #include "flow/ElementScripts/RewardElement.h"
 #include "flow/Runtime/GameCommand.h"
 #include "menus/Popups/Suggest/PopupSuggestManager.h"
+#include "menus/Popups/Suggest/SuggestBeforeRace.h"
 #include "menus/Reward/RewardManager.h"
 #include "menus/support/MenusFixture.h"
 #include "platform/store/FakeStorePurchases.h"
@@ -212,6 +213,53 @@ TEST_F(PopupSuggestManagerTest, AnotherItemTypeIsLoggedAndShowsNoBooster) {
     EXPECT_FALSE(Active(popup->m_Shield.view));
     EXPECT_EQ(popup->m_Nitro.previewTexture, nullptr);
     EXPECT_EQ(popup->m_Shield.previewTexture, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SuggestBeforeRace, WithTheDefaultUnlockLevelsSomeLevelsSuggestABooster) {
+    using menus::SuggestBeforeRace;
+    constexpr auto N = ItemType::Nitro;
+    constexpr auto S = ItemType::Shield;
+    struct Case {
+        int32_t level;
+        int32_t nitro, shield;  // the stock
+        std::optional<ItemType> suggestion;
+    } const cases[] = {
+        {1, 0, 0, std::nullopt}, {2, 5, 5, N}, {3, 5, 5, S}, {4, 0, 0, std::nullopt}, {5, 5, 5, N},
+        {6, 0, 0, std::nullopt}, {7, 0, 0, std::nullopt}, {8, 5, 5, S}, {9, 0, 0, std::nullopt},
+        {11, 0, 0, N}, {11, 1, 0, std::nullopt}, {14, 0, 0, S}, {14, 0, 2, std::nullopt}, {17, 0, 3, N},
+        {20, 0, 0, S}, {23, 0, 0, N}, {26, 4, 0, S}, {12, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SuggestBeforeRace::SuggestionFor(c.level, 2, 3, c.nitro, c.shield), c.suggestion)
+            << "level " << c.level << " with " << c.nitro << " nitro and " << c.shield << " shields";
+    EXPECT_EQ(SuggestBeforeRace::SuggestionFor(5, 2, 5, 0, 0), N) << "both rules: the nitro wins";
+    EXPECT_EQ(SuggestBeforeRace::SuggestionFor(-7, 2, 3, 0, 0), std::nullopt);
+    EXPECT_EQ(SuggestBeforeRace::SuggestionFor(INT32_MAX, INT32_MIN, INT32_MIN, 0, 0), N)
+        << "remote values at the ends of the range: (2^32 - 1) mod 6 = 3, without overflow";
+}
+
+TEST_F(PopupSuggestManagerTest, TheRaceStartsOnlyOnceTheSuggestionHasClosed) {
+    int races = 0;
+    menus::SuggestBeforeRace::Start(std::nullopt, [&races] { ++races; });
+    EXPECT_EQ(races, 1) << "no suggestion: at once";
+
+    menus::SuggestBeforeRace::Start(ItemType::Nitro, [&races] { ++races; });
+    Run(1.0);
+    ASSERT_NE(ScreenOf<Travion::PopupSuggestElement>(), nullptr);
+    EXPECT_EQ(races, 1);
+    ScreenOf<Travion::PopupSuggestElement>()->GetComponent<PopupSuggestManager>()->OnClick_GetFreeNitro();
+    Run(1.0);
+    EXPECT_EQ(races, 2);
+
+    menus::SuggestBeforeRace::Start(ItemType::Nitro, [&races] { ++races; });
+    Run(1.0);
+    ScreenOf<Travion::PopupSuggestElement>()->GetComponent<PopupSuggestManager>()->m_TapToNoThank->m_Button->onClick.Raise();
+    Run(1.0);
+    EXPECT_EQ(races, 3) << "no thanks";
 }
 
 }  // namespace
