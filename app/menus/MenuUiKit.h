@@ -29,8 +29,9 @@ public:
     // A child stretched over its parent.
     static engine::RectTransform* Fill(engine::GameObject& parent, const std::string& name);
     // A child of a fixed size, anchored at a point of its parent.
-    static engine::RectTransform* Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                                      engine::Vector2 size, engine::Vector2 position = {});
+    static engine::RectTransform* Box(engine::GameObject& parent, const std::string& name,
+                                      engine::Vector2 anchor, engine::Vector2 size,
+                                      engine::Vector2 position = {});
     static engine::Image* Panel(engine::RectTransform& rect, engine::Color color, bool raycastTarget = false);
     static engine::Text* Label(engine::RectTransform& rect, const std::string& text, float fontSize);
     // A label whose text is the entry of the game's table.

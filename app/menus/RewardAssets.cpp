@@ -58,17 +58,19 @@ core::ItemManagerSO* RewardAssets::Items() {
 core::RewardItemAnimationChannel* RewardAssets::Channel() {
     if (auto* channel = AssetDatabase::Find<core::RewardItemAnimationChannel>(kChannel)) return channel;
     auto* channel = AssetDatabase::Create<core::RewardItemAnimationChannel>(kChannel);
-    channel->m_PrefabNormal = {"RewardItem", [](GameObject& root) { FlyParts<core::RewardItemAnimation>(root); }};
-    channel->m_PrefabCash = {"RewardCash", [](GameObject& root) {
-                                 auto* cash = FlyParts<core::RewardCashItemAnimation>(root);
-                                 cash->m_IconGraphic->SetSprite(Items()->GetSprite(core::ItemType::Cash));
-                                 for (int i = 0; i < kCoins; ++i) {
-                                     RectTransform* coin = MenuUiKit::Box(root, "Coin", {0.5f, 0.5f}, {70, 70});
-                                     MenuUiKit::Panel(*coin, MenuUiKit::kButton);
-                                     coin->gameObject()->SetActive(false);
-                                     cash->m_Coin.emplace_back(coin);
-                                 }
-                             }};
+    channel->m_PrefabNormal = {"RewardItem",
+                               [](GameObject& root) { FlyParts<core::RewardItemAnimation>(root); }};
+    channel->m_PrefabCash = {
+        "RewardCash", [](GameObject& root) {
+            auto* cash = FlyParts<core::RewardCashItemAnimation>(root);
+            cash->m_IconGraphic->SetSprite(Items()->GetSprite(core::ItemType::Cash));
+            for (int i = 0; i < kCoins; ++i) {
+                RectTransform* coin = MenuUiKit::Box(root, "Coin", {0.5f, 0.5f}, {70, 70});
+                MenuUiKit::Panel(*coin, MenuUiKit::kButton);
+                coin->gameObject()->SetActive(false);
+                cash->m_Coin.emplace_back(coin);
+            }
+        }};
     return channel;
 }
 

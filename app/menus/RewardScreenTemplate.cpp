@@ -33,11 +33,11 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     title->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
     MenuUiKit::LocalizedLabel(*title, "reward_title", 72.0f);
     screen->m_ItemContainer = items;
-    screen->m_ItemTemplate = Prefab{"RewardPlace", [](GameObject& place) {
-                                        place.AddComponent<RectTransform>()->SetSizeDelta(kPlace);
-                                    }};
+    screen->m_ItemTemplate = Prefab{
+        "RewardPlace", [](GameObject& place) { place.AddComponent<RectTransform>()->SetSizeDelta(kPlace); }};
 
-    RectTransform* comeback = MenuUiKit::Box(*safeView.gameObject(), "ComebackText", {0.5f, 0.55f}, {900, 400});
+    RectTransform* comeback =
+        MenuUiKit::Box(*safeView.gameObject(), "ComebackText", {0.5f, 0.55f}, {900, 400});
     MenuUiKit::LocalizedLabel(*comeback, "comeback_reward", 60.0f);
     comeback->gameObject()->SetActive(false);
     screen->m_ComebackText = comeback->gameObject();
@@ -45,8 +45,8 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     screen->m_ParentAnimation = MenuUiKit::Fill(*safeView.gameObject(), "Flies");
     screen->m_RewardAnimationChannel = RewardAssets::Channel();
 
-    core::TapToContinueAnimation* tap =
-        MenuUiKit::TapControl(*safeView.gameObject(), "TapToClaim", "tap_to_claim", {0.5f, 0.18f}, {1080, 200});
+    core::TapToContinueAnimation* tap = MenuUiKit::TapControl(*safeView.gameObject(), "TapToClaim",
+                                                              "tap_to_claim", {0.5f, 0.18f}, {1080, 200});
     screen->m_TapToClaimAnimation = tap;
     screen->m_TapToClaimGroup = tap->gameObject()->AddComponent<CanvasGroup>();
     const Ref<::menus::RewardManager> self(screen);
@@ -62,9 +62,9 @@ void RewardScreenTemplate::Register() {
 }
 
 Prefab RewardScreenTemplate::Build() {
-    return flow::ScreenTemplate(
-        kKey, Travion::ElementType::Of<Travion::RewardElement>(), flow::ScreenAnimation::Fade, BuildContent,
-        [](GameObject& root) { return root.AddComponent<::menus::RewardManager>(); });
+    return flow::ScreenTemplate(kKey, Travion::ElementType::Of<Travion::RewardElement>(),
+                                flow::ScreenAnimation::Fade, BuildContent,
+                                [](GameObject& root) { return root.AddComponent<::menus::RewardManager>(); });
 }
 
 }  // namespace app::menus

@@ -32,7 +32,7 @@ using namespace engine;
 using Manager = ::menus::PopupSuggestManager;
 using Handler = void (Manager::*)();
 
-constexpr int32_t kNitroPack = 4;   // the store offers of the two packs
+constexpr int32_t kNitroPack = 4;  // the store offers of the two packs
 constexpr int32_t kShieldPack = 5;
 constexpr float kPreviewDepth = -500.0f;  // the previews stand far below the track, out of every other view
 
@@ -59,7 +59,8 @@ void Preview(GameObject& root, Manager::BoosterView& booster, const std::string&
     booster.camera = camera;
 }
 
-Button* ActionButton(GameObject& parent, const std::string& name, Vector2 anchor, Manager& popup, Handler handler) {
+Button* ActionButton(GameObject& parent, const std::string& name, Vector2 anchor, Manager& popup,
+                     Handler handler) {
     RectTransform* rect = MenuUiKit::Box(parent, name, anchor, {420, 150});
     MenuUiKit::Panel(*rect, MenuUiKit::kButton, true);
     auto* button = rect->gameObject()->AddComponent<Button>();
@@ -82,8 +83,10 @@ void BoosterViews(GameObject& parent, Manager::BoosterView& booster, const std::
     RectTransform* buyView = MenuUiKit::Fill(*view->gameObject(), "Buy");
     booster.buyView = buyView->gameObject();
     Button* pack = ActionButton(*buyView->gameObject(), "Pack", {0.27f, 0.22f}, popup, iap);
-    booster.price = MenuUiKit::Label(*MenuUiKit::Box(*pack->gameObject(), "Price", {0.5f, 0.3f}, {400, 60}), "", 44.0f);
-    booster.amount = MenuUiKit::Label(*MenuUiKit::Box(*pack->gameObject(), "Amount", {0.5f, 0.72f}, {400, 60}), "", 52.0f);
+    booster.price =
+        MenuUiKit::Label(*MenuUiKit::Box(*pack->gameObject(), "Price", {0.5f, 0.3f}, {400, 60}), "", 44.0f);
+    booster.amount =
+        MenuUiKit::Label(*MenuUiKit::Box(*pack->gameObject(), "Amount", {0.5f, 0.72f}, {400, 60}), "", 52.0f);
     ActionButton(*buyView->gameObject(), "Advert", {0.73f, 0.22f}, popup, ads);
 }
 
@@ -99,7 +102,8 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     MenuUiKit::Panel(*MenuUiKit::Fill(view, "Dim"), MenuUiKit::kDim, true);
     RectTransform* panel = MenuUiKit::Box(view, "Panel", {0.5f, 0.5f}, {940, 1200});
     MenuUiKit::Panel(*panel, MenuUiKit::kPanel);
-    popup->m_TitleTxt = MenuUiKit::LocalizedLabel(*MenuUiKit::Box(*panel->gameObject(), "Title", {0.5f, 0.92f}, {900, 120}), "", 68.0f);
+    popup->m_TitleTxt = MenuUiKit::LocalizedLabel(
+        *MenuUiKit::Box(*panel->gameObject(), "Title", {0.5f, 0.92f}, {900, 120}), "", 68.0f);
     RectTransform* preview = MenuUiKit::Box(*panel->gameObject(), "Preview", {0.5f, 0.6f}, {560, 560});
     popup->m_ImageTargetRender = preview->gameObject()->AddComponent<RawImage>();
 

@@ -29,7 +29,8 @@ void Shade(GameObject& hole, const std::string& name, Vector2 anchorMin, Vector2
     MenuUiKit::Panel(*rect, MenuUiKit::kDim, true);
 }
 
-race::RectInOutSizeDeltaAnimation* Hole(GameObject& parent, const std::string& name, ::menus::GameTutorialManager& screen) {
+race::RectInOutSizeDeltaAnimation* Hole(GameObject& parent, const std::string& name,
+                                        ::menus::GameTutorialManager& screen) {
     RectTransform* rect = MenuUiKit::Box(parent, name, {0.5f, 0.5f}, {200, 200});
     GameObject& hole = *rect->gameObject();
     Shade(hole, "Top", {0, 1}, {1, 1}, {0.5f, 0}, {2 * kShade, kShade});
@@ -73,9 +74,9 @@ void TutorialFocusTemplate::Register() {
 }
 
 Prefab TutorialFocusTemplate::Build() {
-    return flow::ScreenTemplate(kKey, Travion::ElementType::Of<Travion::GameTutorialElement>(),
-                                flow::ScreenAnimation::None, BuildContent,
-                                [](GameObject& root) { return root.AddComponent<::menus::GameTutorialManager>(); });
+    return flow::ScreenTemplate(
+        kKey, Travion::ElementType::Of<Travion::GameTutorialElement>(), flow::ScreenAnimation::None,
+        BuildContent, [](GameObject& root) { return root.AddComponent<::menus::GameTutorialManager>(); });
 }
 
 }  // namespace app::menus

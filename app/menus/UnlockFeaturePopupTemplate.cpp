@@ -93,8 +93,9 @@ void UnlockFeaturePopupTemplate::Register() {
 
 Prefab UnlockFeaturePopupTemplate::Build() {
     return flow::ScreenTemplate(kKey, Travion::ElementType::Of<Travion::PopupUnlockFeatureElement>(),
-                                flow::ScreenAnimation::None, BuildContent,
-                                [](GameObject& root) { return root.AddComponent<::menus::PopupUnlockFeatureUIHandle>(); });
+                                flow::ScreenAnimation::None, BuildContent, [](GameObject& root) {
+                                    return root.AddComponent<::menus::PopupUnlockFeatureUIHandle>();
+                                });
 }
 
 }  // namespace app::menus

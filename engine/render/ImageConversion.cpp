@@ -24,7 +24,8 @@ void Append(void* context, void* data, int size) {
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool IsPng(std::span<const uint8_t> bytes) {
-    return bytes.size() >= sizeof kPngSignature && std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+    return bytes.size() >= sizeof kPngSignature &&
+           std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ std::unique_ptr<Texture2D> ImageConversion::DecodePng(std::span<const uint8_t> b
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) return nullptr;
     std::vector<Color32> bottomUp(static_cast<size_t>(width) * static_cast<size_t>(height));
     const auto rowBytes = static_cast<size_t>(width) * 4;
@@ -57,9 +58,11 @@ std::unique_ptr<Texture2D> ImageConversion::LoadPng(const std::filesystem::path&
     return texture;
 }
 
-std::vector<uint8_t> ImageConversion::EncodePng(int32_t width, int32_t height, std::span<const Color32> topRowFirst) {
+std::vector<uint8_t> ImageConversion::EncodePng(int32_t width, int32_t height,
+                                                std::span<const Color32> topRowFirst) {
     std::vector<uint8_t> bytes;
-    if (width <= 0 || height <= 0 || topRowFirst.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    if (width <= 0 || height <= 0 ||
+        topRowFirst.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         return bytes;
     stbi_write_png_to_func(Append, &bytes, width, height, 4, topRowFirst.data(), width * 4);
     return bytes;

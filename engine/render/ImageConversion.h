@@ -24,7 +24,8 @@ public:
     // when it keeps no pixels.
     static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
     // RGBA pixels, rows from the top, as PNG bytes; empty when the size does not match.
-    static std::vector<uint8_t> EncodePng(int32_t width, int32_t height, std::span<const Color32> topRowFirst);
+    static std::vector<uint8_t> EncodePng(int32_t width, int32_t height,
+                                          std::span<const Color32> topRowFirst);
     // Replaces the file; false (and no file left) when it cannot be written.
     static bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 };

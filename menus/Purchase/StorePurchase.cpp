@@ -9,7 +9,8 @@
 namespace menus {
 
 void StorePurchase::Buy(std::string_view productId, std::function<void()> grant) {
-    platform::Services::Store().Buy(productId, [grant = std::move(grant)](const platform::PurchaseResult& result) {
+    platform::Services::Store().Buy(productId, [grant = std::move(grant)](
+                                                   const platform::PurchaseResult& result) {
         if (!result.success) {
             engine::Debug::LogWarning("Purchase of " + result.productId + " not completed: " + result.error);
             return;

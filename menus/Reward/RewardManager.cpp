@@ -113,11 +113,13 @@ void RewardManager::ShowRewardAnimation() {
         data.appearData.amount = m_Data.rewards[i].amount;
         data.appearData.parent = m_ParentAnimation;
         const int place = static_cast<int>(i) + 1;
-        if (container && place < container->childCount()) data.appearData.endTransform = container->GetChild(place);
+        if (container && place < container->childCount())
+            data.appearData.endTransform = container->GetChild(place);
         data.appearData.delay = static_cast<float>(i) * kItemStagger;
         data.appearData.ignoreMoveStart = true;
         if (m_Data.keyUpdate[i]) data.disappearData.uiUpdateKey = *m_Data.keyUpdate[i];
-        if (core::RewardItemAnimation* animation = channel->Play(data)) m_RewardItemAnimation.emplace_back(animation);
+        if (core::RewardItemAnimation* animation = channel->Play(data))
+            m_RewardItemAnimation.emplace_back(animation);
     }
     const engine::Ref<RewardManager> self(this);
     if (core::RewardItemAnimation* last = Longest(m_RewardItemAnimation, [](core::RewardItemAnimation& item) {
@@ -176,9 +178,8 @@ void RewardManager::ClaimReward() {
 
 void RewardManager::FlyToCounters() {
     const engine::Ref<RewardManager> self(this);
-    core::RewardItemAnimation* last = Longest(m_RewardItemAnimation, [](core::RewardItemAnimation& item) {
-        return item.GetDurationDisappear();
-    });
+    core::RewardItemAnimation* last = Longest(
+        m_RewardItemAnimation, [](core::RewardItemAnimation& item) { return item.GetDurationDisappear(); });
     if (!last) {
         OnCompleted();
         return;

@@ -27,17 +27,17 @@ public:
     // Bound to the tap-to-claim control.
     void ClaimReward();
 
-    core::AudioCueProperties m_AudioOpen;                                // played once the screen has shown
+    core::AudioCueProperties m_AudioOpen;  // played once the screen has shown
     engine::Ref<core::RewardItemAnimationChannel> m_RewardAnimationChannel;  // the reward flies
-    engine::Ref<engine::Transform> m_ParentAnimation;                    // where the flies live
-    engine::Ref<engine::Transform> m_ItemContainer;                      // item places from child 1 on
-    engine::Prefab m_ItemTemplate;                                       // one item place
-    engine::Ref<engine::CanvasGroup> m_TapToClaimGroup;                  // the tap-to-claim control's group
-    engine::Ref<core::TapToContinueAnimation> m_TapToClaimAnimation;     // the tap-to-claim control
-    engine::Ref<core::SmoothFeedbacks> m_StartRewardAnimation;           // before the items come in
-    engine::Ref<core::SmoothFeedbacks> m_RewardAnimationClose;           // before the items fly off
-    engine::Ref<engine::GameObject> m_ComebackText;                      // the comeback variant's text
-    engine::Ref<core::SmoothFeedbacks> m_ComebackAnimation;              // the comeback variant's show
+    engine::Ref<engine::Transform> m_ParentAnimation;                        // where the flies live
+    engine::Ref<engine::Transform> m_ItemContainer;                          // item places from child 1 on
+    engine::Prefab m_ItemTemplate;                                           // one item place
+    engine::Ref<engine::CanvasGroup> m_TapToClaimGroup;               // the tap-to-claim control's group
+    engine::Ref<core::TapToContinueAnimation> m_TapToClaimAnimation;  // the tap-to-claim control
+    engine::Ref<core::SmoothFeedbacks> m_StartRewardAnimation;        // before the items come in
+    engine::Ref<core::SmoothFeedbacks> m_RewardAnimationClose;        // before the items fly off
+    engine::Ref<engine::GameObject> m_ComebackText;                   // the comeback variant's text
+    engine::Ref<core::SmoothFeedbacks> m_ComebackAnimation;           // the comeback variant's show
 
     void OnEnable() override;
     void OnDisable() override;

@@ -20,7 +20,7 @@ SimpleNotification*& Registered() {
     return engine::ResettableState<ToastInstance>().instance;
 }
 
-constexpr float kRise = 0.15f;  // seconds of the rise and of each fade
+constexpr float kRise = 0.15f;      // seconds of the rise and of each fade
 constexpr float kHoldUntil = 1.5f;  // when the fade-out starts
 
 }  // namespace
@@ -85,7 +85,8 @@ void SimpleNotification::Play(engine::Vector2 point, float offset) {
         rect->SetAnchorMax(point);
     }
     engine::Sequence sequence = engine::Tweens::NewSequence();
-    if (rect) sequence.Insert(0.0f, engine::TweenAnchorPosY(rect, offset, kRise).SetEase(engine::Ease::OutBack));
+    if (rect)
+        sequence.Insert(0.0f, engine::TweenAnchorPosY(rect, offset, kRise).SetEase(engine::Ease::OutBack));
     if (label) {
         sequence.Insert(0.0f, engine::TweenFade(label, 1.0f, kRise).SetEase(engine::Ease::InSine));
         sequence.Insert(kHoldUntil, engine::TweenFade(label, 0.0f, kRise).SetEase(engine::Ease::InQuad));

@@ -86,7 +86,8 @@ void UIFinanceInformation::SetText(const std::string& shown) {
     const float width = text->preferredWidth() + m_Offset;
     text->SetEnableAutoSizing(width > m_MaxWidth);
     if (engine::RectTransform* rect = m_RectTransform.Get())
-        rect->SetSizeDelta({std::clamp(width, m_MinWidth, std::max(m_MinWidth, m_MaxWidth)), rect->sizeDelta().y});
+        rect->SetSizeDelta(
+            {std::clamp(width, m_MinWidth, std::max(m_MinWidth, m_MaxWidth)), rect->sizeDelta().y});
     m_OnResize.Raise();
 }
 

@@ -10,7 +10,8 @@ namespace menus {
 
 void GameTutorialManager::OnActiveWithData(const std::any& data) {
     activeData = Convert<TutorialActiveData>(data).value_or(TutorialActiveData{});
-    currentMask = activeData.typeFocus == TutorialActiveData::TypeFocus::Rectangle ? rectangleMask : circleMask;
+    currentMask =
+        activeData.typeFocus == TutorialActiveData::TypeFocus::Rectangle ? rectangleMask : circleMask;
     if (race::RectInOutSizeDeltaAnimation* mask = currentMask.Get()) OpenMask(*mask);
 }
 
@@ -19,7 +20,8 @@ engine::Vector2 GameTutorialManager::GetPosFocus() const {
     if (!target) return {0.5f, 0.5f};
     // Overlay canvases place their controls in screen pixels; the others are seen by the UI camera.
     engine::Canvas* canvas = target->gameObject()->GetComponentInParent<engine::Canvas>();
-    const bool overlay = !canvas || canvas->rootCanvas()->renderMode() == engine::RenderMode::ScreenSpaceOverlay;
+    const bool overlay =
+        !canvas || canvas->rootCanvas()->renderMode() == engine::RenderMode::ScreenSpaceOverlay;
     const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(
         overlay ? nullptr : Travion::FlowUICamera::instance(), target->position());
     return {screen.x / static_cast<float>(engine::Screen::width()),

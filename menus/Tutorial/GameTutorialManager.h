@@ -23,8 +23,8 @@ public:
 
     engine::Ref<race::RectInOutSizeDeltaAnimation> circleMask;     // the round hole
     engine::Ref<race::RectInOutSizeDeltaAnimation> rectangleMask;  // the rectangular hole
-    engine::Ref<engine::RectTransform> handRect;                    // the hand's click area
-    engine::Ref<engine::RectTransform> handGraphic;                 // the hand image
+    engine::Ref<engine::RectTransform> handRect;                   // the hand's click area
+    engine::Ref<engine::RectTransform> handGraphic;                // the hand image
 
     void OnDisable() override;
 
@@ -35,8 +35,8 @@ private:
     void SetUpHandFocus();
     void OnCompleteAllTween();
 
-    TutorialActiveData activeData;                           // the payload
-    engine::Tween maskTween;                                 // the running hole tween, or none
+    TutorialActiveData activeData;                               // the payload
+    engine::Tween maskTween;                                     // the running hole tween, or none
     engine::Ref<race::RectInOutSizeDeltaAnimation> currentMask;  // the hole in use
 };
 

@@ -80,11 +80,13 @@ bool SpriteCatalogueFile::RegisterFolder(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::filesystem::path file = entry.path();
         if (file.extension() != ".png") continue;
-        engine::Resources::RegisterLoader(file.stem().string(), [file]() -> std::unique_ptr<engine::DataAsset> {
-            std::unique_ptr<engine::Texture2D> texture = engine::ImageConversion::LoadPng(file);
-            if (!texture) engine::Debug::LogError(std::string(kOwner) + ": cannot decode " + file.string());
-            return texture;
-        });
+        engine::Resources::RegisterLoader(
+            file.stem().string(), [file]() -> std::unique_ptr<engine::DataAsset> {
+                std::unique_ptr<engine::Texture2D> texture = engine::ImageConversion::LoadPng(file);
+                if (!texture)
+                    engine::Debug::LogError(std::string(kOwner) + ": cannot decode " + file.string());
+                return texture;
+            });
     }
     return true;
 }

@@ -6,7 +6,10 @@ void FakeStorePurchases::Buy(std::string_view productId, std::function<void(cons
     const bool fail = Call("Buy", {std::string(productId)});
     const bool cancel = !fail && m_CancelNext > 0;
     if (cancel) --m_CancelNext;
-    PurchaseResult result{!fail && !cancel, std::string(productId), fail ? "scripted failure" : cancel ? "cancelled" : ""};
+    PurchaseResult result{!fail && !cancel, std::string(productId),
+                          fail     ? "scripted failure"
+                          : cancel ? "cancelled"
+                                   : ""};
     Deliver([onDone = std::move(onDone), result = std::move(result)] { onDone(result); });
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> m_Prices;  // product id -> price text
-    int m_CancelNext = 0;                                       // purchases still to cancel
+    int m_CancelNext = 0;                                      // purchases still to cancel
 };
 
 }  // namespace platform

@@ -55,9 +55,11 @@ void PopupSuggestManager::SetUpView(BoosterView& booster, bool freeTaken, core::
         if (engine::Text* price = booster.price.Get())
             price->SetText(pack ? StorePurchase::PriceText(pack->store_id) : std::string());
         if (const auto* single = dynamic_cast<const state::RewardStoreConfig*>(pack))
-            if (engine::Text* amount = booster.amount.Get()) amount->SetText("+" + std::to_string(single->count));
+            if (engine::Text* amount = booster.amount.Get())
+                amount->SetText("+" + std::to_string(single->count));
         if (item == core::ItemType::Nitro)
-            if (engine::Text* amount = m_FreeNitroAmount.Get()) amount->SetText("+" + std::to_string(kAdsNitro));
+            if (engine::Text* amount = m_FreeNitroAmount.Get())
+                amount->SetText("+" + std::to_string(kAdsNitro));
     } else if (noThanks) {
         noThanks->Hide();
     }
@@ -65,8 +67,8 @@ void PopupSuggestManager::SetUpView(BoosterView& booster, bool freeTaken, core::
     engine::RawImage* image = m_ImageTargetRender.Get();
     if (!image) return;
     const engine::Rect rect = image->rectTransform()->rect();
-    booster.previewTexture = std::make_unique<engine::RenderTexture>(static_cast<int32_t>(std::lround(rect.width)),
-                                                                     static_cast<int32_t>(std::lround(rect.height)), 24);
+    booster.previewTexture = std::make_unique<engine::RenderTexture>(
+        static_cast<int32_t>(std::lround(rect.width)), static_cast<int32_t>(std::lround(rect.height)), 24);
     booster.previewTexture->SetName(std::string(core::kItemTypeNames.NameOf(item)) + "Preview");
     image->SetTexture(booster.previewTexture.get());
     if (engine::Camera* camera = booster.camera.Get()) camera->SetTargetTexture(booster.previewTexture.get());
@@ -124,8 +126,9 @@ void PopupSuggestManager::WatchAdvert(core::ItemType item, int32_t amount, const
             state::RewardSendData data;
             data.rewardType = state::RewardType::AdsReward;
             data.rewards = {{item, amount}};
-            data.keyUpdate = {finance ? finance->IncreaseFinanceWithUiUpdateKey(FinanceOf(item), amount, "", "")
-                                      : std::nullopt};
+            data.keyUpdate = {finance
+                                  ? finance->IncreaseFinanceWithUiUpdateKey(FinanceOf(item), amount, "", "")
+                                  : std::nullopt};
             Travion::GameCommand::Add<Travion::RewardElement>().ActiveData(std::move(data)).Build();
             state::GameManager::ForceSaveGameData().Raise(static_cast<int32_t>(state::SaveDataType::ALL));
         },
@@ -140,7 +143,8 @@ void PopupSuggestManager::OnDestroy() {
     for (BoosterView* booster : {&m_Nitro, &m_Shield}) {
         if (!booster->previewTexture) continue;
         if (engine::Camera* camera = booster->camera.Get()) camera->SetTargetTexture(nullptr);
-        if (engine::RawImage* image = m_ImageTargetRender.Get(); image && image->texture() == booster->previewTexture.get())
+        if (engine::RawImage* image = m_ImageTargetRender.Get();
+            image && image->texture() == booster->previewTexture.get())
             image->SetTexture(nullptr);
         booster->previewTexture->Release();
         booster->previewTexture.reset();

@@ -28,13 +28,13 @@ public:
 
     // One booster's part of the popup.
     struct BoosterView {
-        engine::Ref<engine::GameObject> view;        // shown only for its booster
-        engine::Ref<engine::GameObject> target;      // the preview's model
-        engine::Ref<engine::Camera> camera;          // draws the preview
-        engine::Ref<engine::GameObject> buyView;     // store pack and advert
-        engine::Ref<engine::GameObject> freeView;    // the free booster
-        engine::Ref<engine::Text> price;             // the pack's price
-        engine::Ref<engine::Text> amount;            // the pack's amount
+        engine::Ref<engine::GameObject> view;                   // shown only for its booster
+        engine::Ref<engine::GameObject> target;                 // the preview's model
+        engine::Ref<engine::Camera> camera;                     // draws the preview
+        engine::Ref<engine::GameObject> buyView;                // store pack and advert
+        engine::Ref<engine::GameObject> freeView;               // the free booster
+        engine::Ref<engine::Text> price;                        // the pack's price
+        engine::Ref<engine::Text> amount;                       // the pack's amount
         std::unique_ptr<engine::RenderTexture> previewTexture;  // made when opened
     };
 
@@ -49,18 +49,18 @@ public:
     void OnClick_AdsShield();
     void OnClick_IAPShield();
 
-    state::GamePlayDataSO* m_GamePlayData = nullptr;      // the free-booster flags
-    state::FinanceDataSO* m_FinanceData = nullptr;        // the wallet
-    state::StoreConfigDatabase* storeConfig = nullptr;    // the store's offers
-    int32_t nitroStoreId = 0;                             // the nitro pack's offer
-    int32_t shieldStoreId = 0;                            // the shield pack's offer
+    state::GamePlayDataSO* m_GamePlayData = nullptr;             // the free-booster flags
+    state::FinanceDataSO* m_FinanceData = nullptr;               // the wallet
+    state::StoreConfigDatabase* storeConfig = nullptr;           // the store's offers
+    int32_t nitroStoreId = 0;                                    // the nitro pack's offer
+    int32_t shieldStoreId = 0;                                   // the shield pack's offer
     state::EconomicEventChannelSO* m_EconomicChannel = nullptr;  // grants a bought pack
-    engine::Ref<core::TapToContinueAnimation> m_TapToNoThank;  // the no-thanks control
-    engine::Ref<core::LocalizedTextComponent> m_TitleTxt;      // the title
-    engine::Ref<engine::RawImage> m_ImageTargetRender;         // shows the preview
-    BoosterView m_Nitro;                                       // the nitro part
-    BoosterView m_Shield;                                      // the shield part
-    engine::Ref<engine::Text> m_FreeNitroAmount;               // the nitro advert's amount
+    engine::Ref<core::TapToContinueAnimation> m_TapToNoThank;    // the no-thanks control
+    engine::Ref<core::LocalizedTextComponent> m_TitleTxt;        // the title
+    engine::Ref<engine::RawImage> m_ImageTargetRender;           // shows the preview
+    BoosterView m_Nitro;                                         // the nitro part
+    BoosterView m_Shield;                                        // the shield part
+    engine::Ref<engine::Text> m_FreeNitroAmount;                 // the nitro advert's amount
 
     void OnDestroy() override;
 

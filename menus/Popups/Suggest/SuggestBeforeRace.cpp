@@ -40,9 +40,9 @@ void SuggestBeforeRace::Start(std::optional<core::ItemType> suggestion, std::fun
     auto token = std::make_shared<engine::ListenerToken>();
     *token = Travion::FlowObservable::Event<Travion::PopupSuggestElement>()->OnRelease.Add(
         [token, startRace = std::move(startRace)](bool) mutable {
-        Travion::FlowObservable::Event<Travion::PopupSuggestElement>()->OnRelease.Remove(*token);
-        if (std::function<void()> start = std::exchange(startRace, nullptr)) start();
-    });
+            Travion::FlowObservable::Event<Travion::PopupSuggestElement>()->OnRelease.Remove(*token);
+            if (std::function<void()> start = std::exchange(startRace, nullptr)) start();
+        });
     Travion::GameCommand::Add<Travion::PopupSuggestElement>().ActiveData(*suggestion).Build();
 }
 

@@ -14,7 +14,8 @@ constexpr const char* kTable = "KestrunString";
 
 void PopupUnlockFeatureUIHandle::Awake() {
     TravionUICanvasWithAnimation::Awake();
-    RegisterAnimationEvent("EnableTapToContinue", [this](const engine::AnimationEvent&) { EnableTapToContinue(); });
+    RegisterAnimationEvent("EnableTapToContinue",
+                           [this](const engine::AnimationEvent&) { EnableTapToContinue(); });
 }
 
 void PopupUnlockFeatureUIHandle::EnableTapToContinue() {
@@ -26,15 +27,18 @@ void PopupUnlockFeatureUIHandle::OnActiveWithData(const std::any& data) {
         Travion::PopupUnlockFeatureElement::ActiveData{});
     if (engine::Image* image = icon.Get()) image->SetSprite(activeData.imageContent.Get());
     if (core::LocalizedTextComponent* text = contentLocalization.Get()) {
-        text->SetVariable("content", engine::LocalizationSettings::GetLocalizedString(kTable, activeData.content));
+        text->SetVariable("content",
+                          engine::LocalizationSettings::GetLocalizedString(kTable, activeData.content));
         text->RefreshString();
     }
     if (core::MotionContainer* close = closeAnimation.Get()) {
         if (close->Motion.size() > 1)
-            if (auto* move = dynamic_cast<core::RectTransformMotion::AnchorCurveMotion*>(close->Motion[1].get()))
+            if (auto* move =
+                    dynamic_cast<core::RectTransformMotion::AnchorCurveMotion*>(close->Motion[1].get()))
                 move->end = activeData.viewPort;
         if (close->Motion.size() > 2)
-            if (auto* size = dynamic_cast<core::RectTransformMotion::SizeDeltaCurveMotion*>(close->Motion[2].get()))
+            if (auto* size =
+                    dynamic_cast<core::RectTransformMotion::SizeDeltaCurveMotion*>(close->Motion[2].get()))
                 size->end = activeData.sizeDelta;
     }
     StartCoroutine(IEAutoClose());

@@ -24,10 +24,10 @@ public:
     // After 1 s of game time shows the tap-to-continue control and lets it take taps.
     void EnableTapToContinue();
 
-    engine::Ref<engine::Animation> openAnimation;                 // the open clip's player
-    engine::Ref<core::MotionContainer> closeAnimation;            // item 2 moves the panel, item 3 sizes it
-    engine::Ref<core::TapToContinueAnimation> tapToContinue;      // closes the popup
-    engine::Ref<engine::Image> icon;                              // the feature's picture
+    engine::Ref<engine::Animation> openAnimation;                   // the open clip's player
+    engine::Ref<core::MotionContainer> closeAnimation;              // item 2 moves the panel, item 3 sizes it
+    engine::Ref<core::TapToContinueAnimation> tapToContinue;        // closes the popup
+    engine::Ref<engine::Image> icon;                                // the feature's picture
     engine::Ref<core::LocalizedTextComponent> contentLocalization;  // text with the variable "content"
 
     void Awake() override;

@@ -12,7 +12,7 @@ namespace {
 
 TEST(ImageConversionTest, APngDecodesBackToTheSamePixelsTheRightWayUp) {
     Texture2D image(3, 2);
-    image.SetPixel(0, 0, Color::red());                 // bottom left
+    image.SetPixel(0, 0, Color::red());                   // bottom left
     image.SetPixel(2, 1, Color(0.0f, 0.0f, 1.0f, 0.5f));  // top right, half transparent
     const std::vector<uint8_t> png = ImageConversion::EncodeToPNG(image);
     const std::unique_ptr<Texture2D> decoded = ImageConversion::DecodePng(png);

@@ -15,9 +15,9 @@
 #include "menus/Reward/RewardManager.h"
 #include "menus/support/MenusFixture.h"
 #include "platform/store/FakeStorePurchases.h"
+#include "race/HUD/GamePlayView.h"
 #include "state/Economic/EconomicEventChannelSO.h"
 #include "state/Economic/StoreConfigDatabase.h"
-#include "race/HUD/GamePlayView.h"
 #include "state/Manager/GameManager.h"
 
 using core::ItemType;
@@ -54,9 +54,11 @@ protected:
         StartFlow();
         core::RewardedAdsHook::Install(&ads);
         state::GameManager::ForceSaveGameData().Add([this](int32_t type) { saves.push_back(type); });
-        Travion::FlowObservable::Event<Travion::RewardElement>()->OnActiveWithData.Add([this](const std::any& data) {
-            if (const auto* sent = std::any_cast<state::RewardSendData>(&data)) rewardScreens.push_back(*sent);
-        });
+        Travion::FlowObservable::Event<Travion::RewardElement>()->OnActiveWithData.Add(
+            [this](const std::any& data) {
+                if (const auto* sent = std::any_cast<state::RewardSendData>(&data))
+                    rewardScreens.push_back(*sent);
+            });
     }
     void TearDown() override {
         core::RewardedAdsHook::Uninstall(&ads);
@@ -228,10 +230,24 @@ TEST(SuggestBeforeRace, WithTheDefaultUnlockLevelsSomeLevelsSuggestABooster) {
         int32_t nitro, shield;  // the stock
         std::optional<ItemType> suggestion;
     } const cases[] = {
-        {1, 0, 0, std::nullopt}, {2, 5, 5, N}, {3, 5, 5, S}, {4, 0, 0, std::nullopt}, {5, 5, 5, N},
-        {6, 0, 0, std::nullopt}, {7, 0, 0, std::nullopt}, {8, 5, 5, S}, {9, 0, 0, std::nullopt},
-        {11, 0, 0, N}, {11, 1, 0, std::nullopt}, {14, 0, 0, S}, {14, 0, 2, std::nullopt}, {17, 0, 3, N},
-        {20, 0, 0, S}, {23, 0, 0, N}, {26, 4, 0, S}, {12, 0, 0, std::nullopt},
+        {1, 0, 0, std::nullopt},
+        {2, 5, 5, N},
+        {3, 5, 5, S},
+        {4, 0, 0, std::nullopt},
+        {5, 5, 5, N},
+        {6, 0, 0, std::nullopt},
+        {7, 0, 0, std::nullopt},
+        {8, 5, 5, S},
+        {9, 0, 0, std::nullopt},
+        {11, 0, 0, N},
+        {11, 1, 0, std::nullopt},
+        {14, 0, 0, S},
+        {14, 0, 2, std::nullopt},
+        {17, 0, 3, N},
+        {20, 0, 0, S},
+        {23, 0, 0, N},
+        {26, 4, 0, S},
+        {12, 0, 0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SuggestBeforeRace::SuggestionFor(c.level, 2, 3, c.nitro, c.shield), c.suggestion)
@@ -257,7 +273,9 @@ TEST_F(PopupSuggestManagerTest, TheRaceStartsOnlyOnceTheSuggestionHasClosed) {
 
     menus::SuggestBeforeRace::Start(ItemType::Nitro, [&races] { ++races; });
     Run(1.0);
-    ScreenOf<Travion::PopupSuggestElement>()->GetComponent<PopupSuggestManager>()->m_TapToNoThank->m_Button->onClick.Raise();
+    ScreenOf<Travion::PopupSuggestElement>()
+        ->GetComponent<PopupSuggestManager>()
+        ->m_TapToNoThank->m_Button->onClick.Raise();
     Run(1.0);
     EXPECT_EQ(races, 3) << "no thanks";
 }

@@ -12,8 +12,8 @@
 #include "flow/Runtime/GameCommand.h"
 #include "menus/Reward/RewardManager.h"
 #include "menus/Toast/UIFinanceInformation.h"
-#include "platform/haptics/FakeHaptics.h"
 #include "menus/support/MenusFixture.h"
+#include "platform/haptics/FakeHaptics.h"
 
 using core::ItemType;
 using menus::RewardManager;
@@ -25,7 +25,8 @@ namespace {
 
 TEST(RewardManagerPlaces, TheCashPlaceDependsOnTheItemCount) {
     const int places[] = {2, 0, 0, 2, 1, 1, 1, 5, 2, 2};  // for 0 to 9 items
-    for (int count = 0; count < 10; ++count) EXPECT_EQ(RewardManager::GetNewCoinIndex(count), places[count]) << count;
+    for (int count = 0; count < 10; ++count)
+        EXPECT_EQ(RewardManager::GetNewCoinIndex(count), places[count]) << count;
 }
 
 // The flow with the reward screen, and counters for cash and nitro (no shield counter) that items fly to.
@@ -58,10 +59,12 @@ protected:
         RewardSendData data;
         data.rewardType = type;
         for (const auto& item : rewards) {
-            const bool currency = item.type == ItemType::Cash || item.type == ItemType::Nitro || item.type == ItemType::Shield;
-            data.keyUpdate.push_back(currency ? finance->IncreaseFinanceWithUiUpdateKey(
-                                                    static_cast<FinanceType>(item.type), item.amount, "IAP", "iap")
-                                              : std::nullopt);
+            const bool currency =
+                item.type == ItemType::Cash || item.type == ItemType::Nitro || item.type == ItemType::Shield;
+            data.keyUpdate.push_back(currency
+                                         ? finance->IncreaseFinanceWithUiUpdateKey(
+                                               static_cast<FinanceType>(item.type), item.amount, "IAP", "iap")
+                                         : std::nullopt);
         }
         if (keyCount) data.keyUpdate.resize(*keyCount);
         data.rewards = std::move(rewards);
@@ -87,7 +90,9 @@ protected:
         }
         return -1;
     }
-    static std::string Shown(const menus::UIFinanceInformation* counter) { return counter->m_AmountText->text(); }
+    static std::string Shown(const menus::UIFinanceInformation* counter) {
+        return counter->m_AmountText->text();
+    }
 
     menus::UIFinanceInformation* cash = nullptr;
     menus::UIFinanceInformation* nitro = nullptr;
@@ -120,7 +125,8 @@ TEST_F(RewardManagerTest, AnItemWithoutACounterVanishesInPlaceAndAShortKeyListCo
     Frame();
     for (auto* fly : engine::GameObject::FindObjectsOfType<core::RewardItemAnimation>()) {
         if (fly->GetData().appearData.itemType == ItemType::Shield) {
-            EXPECT_EQ(fly->GetData().disappearData.endTransform.Get(), nullptr) << "no shield counter: no flight";
+            EXPECT_EQ(fly->GetData().disappearData.endTransform.Get(), nullptr)
+                << "no shield counter: no flight";
         }
     }
     Run(3.0);

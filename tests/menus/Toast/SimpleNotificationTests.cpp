@@ -4,8 +4,8 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/Text.h"
 #include "menus/Toast/SimpleNotification.h"
-#include "state/Seams/DeveloperToast.h"
 #include "menus/support/MenusFixture.h"
+#include "state/Seams/DeveloperToast.h"
 
 using menus::SimpleNotification;
 

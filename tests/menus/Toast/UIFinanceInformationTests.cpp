@@ -25,7 +25,8 @@ protected:
                                         counter->m_FinanceData = finance;
                                         counter->m_FinanceType = type;
                                         counter->m_Offset = offset;
-                                        engine::GameObject* text = engine::GameObject::Create("Amount", root.transform());
+                                        engine::GameObject* text =
+                                            engine::GameObject::Create("Amount", root.transform());
                                         text->AddComponent<engine::RectTransform>();
                                         counter->m_AmountText = text->AddComponent<engine::Text>();
                                     }};

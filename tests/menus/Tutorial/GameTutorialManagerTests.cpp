@@ -25,7 +25,8 @@ protected:
         engine::GameObject* home = engine::GameObject::Create("Home");
         home->AddComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
         home->AddComponent<engine::Canvas>();
-        target = engine::GameObject::Create("Garage", home->transform())->AddComponent<engine::RectTransform>();
+        target =
+            engine::GameObject::Create("Garage", home->transform())->AddComponent<engine::RectTransform>();
         target->SetAnchorMin({0.25f, 0.75f});
         target->SetAnchorMax({0.25f, 0.75f});
         target->SetSizeDelta({180, 120});
@@ -34,15 +35,18 @@ protected:
         TutorialActiveData data;
         data.target = target;
         data.typeFocus = type;
-        data.focusData = {.posClick = {0, 70}, .handScale = {1, -1, 1}, .clickSize = {180, 120},
-                          .onClick = [this] { ++clicks; }};
+        data.focusData = {
+            .posClick = {0, 70}, .handScale = {1, -1, 1}, .clickSize = {180, 120}, .onClick = [this] {
+                ++clicks;
+            }};
         Travion::GameCommand::Add<Travion::GameTutorialElement>().ActiveData(data).Build();
         Frames(3);
         ASSERT_NE(ScreenOf<Travion::GameTutorialElement>(), nullptr);
         screen = ScreenOf<Travion::GameTutorialElement>()->GetComponent<GameTutorialManager>();
     }
     engine::RectTransform* Hole(TutorialActiveData::TypeFocus type) const {
-        auto& mask = type == TutorialActiveData::TypeFocus::Rectangle ? screen->rectangleMask : screen->circleMask;
+        auto& mask =
+            type == TutorialActiveData::TypeFocus::Rectangle ? screen->rectangleMask : screen->circleMask;
         return mask->rect.Get();
     }
     bool HandShown() const { return screen->handRect->gameObject()->activeSelf(); }

@@ -28,9 +28,9 @@ protected:
         engine::LocalizationDatabase& database = engine::LocalizationSettings::Database();
         database.AddLocale({"en", "English", ","});
         database.AddLocale({"es", "Español", "."});
-        for (const auto& [entry, text] : {std::pair{"not_enough_money", "Not enough cash"},
-                                          std::pair{"feature_unlocked", "{content} unlocked"},
-                                          std::pair{"wheels", "Wheels"}})
+        for (const auto& [entry, text] :
+             {std::pair{"not_enough_money", "Not enough cash"},
+              std::pair{"feature_unlocked", "{content} unlocked"}, std::pair{"wheels", "Wheels"}})
             database.SetString("en", "KestrunString", entry, text);
         engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
         SelectLocale("en");

@@ -45,9 +45,10 @@ TEST_F(FakeServicesTest, AnswersWaitForTheNextDrainUnlessToldToAnswerAtOnce) {
     store.Buy("gems_100", [&](const PurchaseResult& r) { results.push_back(r); });
     EXPECT_FALSE(results[3].success);
     EXPECT_EQ(results[3].error, "cancelled");
-    EXPECT_EQ(store.Calls(),
-              (std::vector<FakeCall>{
-                  {"Buy", {"remove_ads"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}}));
+    EXPECT_EQ(
+        store.Calls(),
+        (std::vector<FakeCall>{
+            {"Buy", {"remove_ads"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}}));
 }
 
 TEST_F(FakeServicesTest, BackendScriptsDependenciesFetchAndRecordsAnalytics) {

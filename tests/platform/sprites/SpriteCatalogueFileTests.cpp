@@ -101,7 +101,8 @@ TEST_F(SpriteCatalogueFileTest, AFileWithAWrongPartIsLoggedOnceAndLoadsNoSprite)
 TEST_F(SpriteCatalogueFileTest, ThePngsOfTheFolderLoadAsTexturesByTheirNames) {
     engine::Texture2D picture(5, 3);
     picture.SetPixel(4, 2, engine::Color::red());
-    ASSERT_TRUE(engine::ImageConversion::WriteFile(folder / "icons.png", engine::ImageConversion::EncodeToPNG(picture)));
+    ASSERT_TRUE(engine::ImageConversion::WriteFile(folder / "icons.png",
+                                                   engine::ImageConversion::EncodeToPNG(picture)));
     ASSERT_TRUE(platform::TextFiles::WriteAtomically(folder / "broken.png", "not a picture"));
     EXPECT_TRUE(SpriteCatalogueFile::RegisterFolder(folder.path()));
     const auto* icons = Resources::Load<engine::Texture2D>("icons");
