@@ -6,13 +6,13 @@
 
 #include "app/race/VehicleTemplates.h"
 #include "core/EventChannels/Channels.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "platform/DataFolders.h"
 #include "platform/json/SettingsFile.h"
 #include "race/Difficulty/LevelDifficultyReader.h"
 #include "state/BattlePass/BattlePassDataSO.h"
-#include "engine/assets/Resources.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "state/DailyBonus/DailyBonusConfig.h"
 #include "state/Economic/EconomicDataSO.h"
 #include "state/Economic/EconomicEventChannelSO.h"
@@ -54,9 +54,11 @@ std::vector<engine::AssetReference> ReadReferences(const platform::SettingsFile&
 }
 
 // The economy hub, its store products and the daily bonus.
-void MakeEconomy(GameInfoDataSO* gameInfo, GamePlayDataSO* gamePlay, FinanceDataSO* finance, EconomicDataSO* economy) {
-    auto* products = Make<StoreConfigDatabase>(
-        "StoreConfigDatabase", [](StoreConfigDatabase& asset) { asset.ReadFile(StoreConfigDatabase::DefaultFile()); });
+void MakeEconomy(GameInfoDataSO* gameInfo, GamePlayDataSO* gamePlay, FinanceDataSO* finance,
+                 EconomicDataSO* economy) {
+    auto* products = Make<StoreConfigDatabase>("StoreConfigDatabase", [](StoreConfigDatabase& asset) {
+        asset.ReadFile(StoreConfigDatabase::DefaultFile());
+    });
     auto* hub = Make<EconomicEventChannelSO>("EconomicEventChannelSO", [&](EconomicEventChannelSO& asset) {
         asset.gameInfoData = gameInfo;
         asset.gamePlayData = gamePlay;

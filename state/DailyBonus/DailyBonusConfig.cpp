@@ -159,15 +159,15 @@ void DailyBonusConfig::NextDay() {
         info->SetTimeNextDay(static_cast<uint8_t>(info->TimeNextDay() + 1));
 }
 
-std::function<void()> DailyBonusConfig::HandleClaimReward(int32_t m, Kestrun::Tracking::DAILY_GIFT::FROM from) {
+std::function<void()> DailyBonusConfig::HandleClaimReward(int32_t m,
+                                                          Kestrun::Tracking::DAILY_GIFT::FROM from) {
     GameInfoData* info = Info();
     if (!info) return nullptr;
     const int32_t claims = info->LevelRewardDailyTask();
     const int32_t slot = SlotOf(claims);
     const EconomicContent reward = RewardOf(claims, slot);
 
-    info->SetTimeEndDailyBonus(
-        core::DateTimeUtilities::ToLong(core::Clock::UtcNow().AddHours(kClaimHours)));
+    info->SetTimeEndDailyBonus(core::DateTimeUtilities::ToLong(core::Clock::UtcNow().AddHours(kClaimHours)));
     if (claims < std::numeric_limits<int32_t>::max()) info->SetLevelRewardDailyTask(claims + 1);
 
     std::function<void()> reveal;
@@ -200,8 +200,8 @@ int32_t DailyBonusConfig::DailyCash(size_t index) const {
     const UserSegmentationData* segment = info ? info->UserSegmentData().get() : nullptr;
     if (segment && index < segment->DailyCashAmount.size()) return segment->DailyCashAmount[index];
     if (segment)
-        engine::Debug::LogWarning(
-            fmt::format("Daily bonus: the segment's cash table has no entry {}; the default amount is paid", index));
+        engine::Debug::LogWarning(fmt::format(
+            "Daily bonus: the segment's cash table has no entry {}; the default amount is paid", index));
     return index < defaults.DailyCashAmount.size() ? defaults.DailyCashAmount[index] : 0;
 }
 

@@ -69,12 +69,12 @@ public:
 
     // ------------------------------------------------------------------ set in the asset
     GameInfoDataSO* m_GameInfoData = nullptr;
-    core::ItemManagerSO* m_ItemManager = nullptr;    // icon per item type
+    core::ItemManagerSO* m_ItemManager = nullptr;  // icon per item type
     EconomicEventChannelSO* m_EconomicEvent = nullptr;
-    engine::Sprite* normalBackground = nullptr;      // a day's card
-    engine::Sprite* specialBackground = nullptr;     // the seventh day's card
-    engine::Sprite* currentBackground = nullptr;     // the card of the next claim
-    engine::Sprite* cashSpecial = nullptr;           // the seventh day's large cash icon
+    engine::Sprite* normalBackground = nullptr;   // a day's card
+    engine::Sprite* specialBackground = nullptr;  // the seventh day's card
+    engine::Sprite* currentBackground = nullptr;  // the card of the next claim
+    engine::Sprite* cashSpecial = nullptr;        // the seventh day's large cash icon
 
 private:
     GameInfoData* Info() const;

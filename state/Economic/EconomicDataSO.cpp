@@ -24,7 +24,8 @@ RewardPick<VehicleLedDataSO> EconomicDataSO::GetLedReward() {
 
 std::optional<LuckySpinItem> EconomicDataSO::GetEpicItem(std::string_view currentId) {
     if (vehicle)
-        if (std::optional<LuckySpinItem> item = GetColorByBody(vehicle->GetGamePlayBody(), currentId)) return item;
+        if (std::optional<LuckySpinItem> item = GetColorByBody(vehicle->GetGamePlayBody(), currentId))
+            return item;
     if (!bodyData) return std::nullopt;
     for (const VehicleBodyDataSO* body : bodyData->GetDataBase())
         if (std::optional<LuckySpinItem> item = GetColorByBody(body, currentId)) return item;

@@ -35,14 +35,15 @@ public:
     std::optional<LuckySpinItem> GetEpicItem(std::string_view currentId) override;
     // The body's first, else second special colour that exists, is not owned for it and is not the
     // current prize.
-    static std::optional<LuckySpinItem> GetColorByBody(const VehicleBodyDataSO* body, std::string_view currentId);
+    static std::optional<LuckySpinItem> GetColorByBody(const VehicleBodyDataSO* body,
+                                                       std::string_view currentId);
 
-    VehicleBodyDatabase* bodyData = nullptr;         // car bodies
-    VehicleWheelDatabase* wheelData = nullptr;       // wheel sets
-    VehicleColorDatabase* colorData = nullptr;       // body colours
-    VehicleLedDatabase* ledData = nullptr;           // LED kits
-    DailyBonusConfig* dailyBonusConfig = nullptr;    // the daily bonus rules
-    PlayerVehicle* vehicle = nullptr;                // the player's selection
+    VehicleBodyDatabase* bodyData = nullptr;       // car bodies
+    VehicleWheelDatabase* wheelData = nullptr;     // wheel sets
+    VehicleColorDatabase* colorData = nullptr;     // body colours
+    VehicleLedDatabase* ledData = nullptr;         // LED kits
+    DailyBonusConfig* dailyBonusConfig = nullptr;  // the daily bonus rules
+    PlayerVehicle* vehicle = nullptr;              // the player's selection
 };
 
 }  // namespace state

@@ -58,13 +58,16 @@ void EconomicEventChannelSO::OpenPopupReward(std::string_view placement, std::st
         if (financeData) {
             switch (item.type) {
                 case core::ItemType::Cash:
-                    keys = financeData->IncreaseFinanceWithUiUpdateKey(FinanceType::Cash, item.amount, placement, group);
+                    keys = financeData->IncreaseFinanceWithUiUpdateKey(FinanceType::Cash, item.amount,
+                                                                       placement, group);
                     break;
                 case core::ItemType::Nitro:
-                    keys = financeData->IncreaseFinanceWithUiUpdateKey(FinanceType::Nitro, item.amount, placement, "");
+                    keys = financeData->IncreaseFinanceWithUiUpdateKey(FinanceType::Nitro, item.amount,
+                                                                       placement, "");
                     break;
                 case core::ItemType::Shield:
-                    keys = financeData->IncreaseFinanceWithUiUpdateKey(FinanceType::Shield, item.amount, placement, "");
+                    keys = financeData->IncreaseFinanceWithUiUpdateKey(FinanceType::Shield, item.amount,
+                                                                       placement, "");
                     break;
                 default:
                     break;
@@ -95,11 +98,12 @@ bool EconomicEventChannelSO::UnlockBodyOffer(VehicleBodyDataSO* body) {
 std::function<void()> EconomicEventChannelSO::UnlockBodyWithAnimationKey(VehicleBodyDataSO* body) {
     VehicleArchivedData* archive = Archive();
     if (!body || !archive || !archive->UnlockBody(body->id)) return nullptr;
-    return [self = engine::Ref<EconomicEventChannelSO>(this), unlocked = engine::Ref<VehicleBodyDataSO>(body)] {
-        EconomicEventChannelSO* hub = self.Get();
-        VehicleBodyDataSO* shown = unlocked.Get();
-        if (hub && shown) hub->RevealBody(shown);
-    };
+    return
+        [self = engine::Ref<EconomicEventChannelSO>(this), unlocked = engine::Ref<VehicleBodyDataSO>(body)] {
+            EconomicEventChannelSO* hub = self.Get();
+            VehicleBodyDataSO* shown = unlocked.Get();
+            if (hub && shown) hub->RevealBody(shown);
+        };
 }
 
 bool EconomicEventChannelSO::UnlockWheel(VehicleWheelDataSO* wheel, bool showGarage) {
@@ -109,7 +113,8 @@ bool EconomicEventChannelSO::UnlockWheel(VehicleWheelDataSO* wheel, bool showGar
     return true;
 }
 
-bool EconomicEventChannelSO::UnlockColor(VehicleColorDataSO* color, VehicleBodyDataSO* body, bool showGarage) {
+bool EconomicEventChannelSO::UnlockColor(VehicleColorDataSO* color, VehicleBodyDataSO* body,
+                                         bool showGarage) {
     VehicleArchivedData* archive = Archive();
     if (!color || !archive || !archive->UnlockColor(color->id, body, true)) return false;
     if (showGarage) ShowInGarage(color);
@@ -215,10 +220,12 @@ EconomicContent EconomicEventChannelSO::BuyRemoveAds() {
 std::vector<EconomicContent> EconomicEventChannelSO::RewardMulti(std::span<const core::ItemType> types,
                                                                  std::span<const int32_t> amounts) {
     if (types.size() != amounts.size())
-        engine::Debug::LogError("A bundle's items and counts differ in length; the extra entries are ignored");
+        engine::Debug::LogError(
+            "A bundle's items and counts differ in length; the extra entries are ignored");
     std::vector<EconomicContent> rewards;
     for (size_t i = 0; i < std::min(types.size(), amounts.size()); ++i)
-        if (const std::optional<EconomicContent> content = BuyItem(types[i], amounts[i])) rewards.push_back(*content);
+        if (const std::optional<EconomicContent> content = BuyItem(types[i], amounts[i]))
+            rewards.push_back(*content);
     if (!IsRemoveAds()) rewards.push_back(BuyRemoveAds());
     return rewards;
 }
@@ -247,7 +254,8 @@ bool EconomicEventChannelSO::HandToGarage(BaseVehicleDataSO* item) {
 
 void EconomicEventChannelSO::OpenGarageReward() {
     Travion::GameCommand::Add<Travion::GarageElement>()
-        .ActiveData(GarageActiveData{GarageActiveData::ViewType::Reward, GarageActiveData::TutorialType::None})
+        .ActiveData(
+            GarageActiveData{GarageActiveData::ViewType::Reward, GarageActiveData::TutorialType::None})
         .Build();
 }
 

@@ -74,7 +74,8 @@ public:
     // Ads removed and the banner hidden.
     EconomicContent BuyRemoveAds();
     // BuyItem for each pair, then the ad removal while ads are still on.
-    std::vector<EconomicContent> RewardMulti(std::span<const core::ItemType> types, std::span<const int32_t> amounts);
+    std::vector<EconomicContent> RewardMulti(std::span<const core::ItemType> types,
+                                             std::span<const int32_t> amounts);
 
     engine::Event<> onBuyIAP;  // raised at every offer grant
 

@@ -19,8 +19,9 @@ public:
     StoreConfig* GetConfig(std::string_view storeId) const;
 
     // Reads {"totalConfig": [...]}: an entry whose "itemType" is a name is a one-item product, one whose
-    // "itemType" is a list a bundle with its "count" list. Unusable entries are logged and skipped; an
-    // unreadable file is logged and leaves the list.
+    // "itemType" is a list a bundle with its "count" list. Unusable entries (an unknown item, a negative
+    // count, lists of different lengths) are logged and skipped; an unreadable file is logged and leaves
+    // the list.
     bool ReadFile(const std::filesystem::path& file);
     // content/state/store_configs.json
     static std::filesystem::path DefaultFile();

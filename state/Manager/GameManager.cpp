@@ -58,7 +58,8 @@ bool GameManager::LoadDataCompleted() {
 
 void GameManager::SetLoadDataCompleted(bool value) {
     if (value && instance())
-        if (EconomicEventChannelSO* economy = instance()->economicEventChannel.Get()) economy->Initialization();
+        if (EconomicEventChannelSO* economy = instance()->economicEventChannel.Get())
+            economy->Initialization();
     if (value && IsNewDay()) {
         PlayerDataSO* player = instance()->playerData.Get();
         player->Data()->GameInfoData()->SetTimeNextDay(0);

@@ -17,7 +17,8 @@ TEST_F(EngineFixture, TheLocalStoreReadsItsProductsAndSkipsPricesThatAreNoText) 
     std::ofstream(file) << R"({"products": {"remove_ads": "$2.99", "broken": 3, "cash_pack_1": "$0.99"}})";
     const auto products = LocalStorePurchases::ReadProducts(file);
     std::filesystem::remove(file);
-    EXPECT_EQ(products, (std::map<std::string, std::string>{{"cash_pack_1", "$0.99"}, {"remove_ads", "$2.99"}}));
+    EXPECT_EQ(products,
+              (std::map<std::string, std::string>{{"cash_pack_1", "$0.99"}, {"remove_ads", "$2.99"}}));
     EXPECT_TRUE(log->ContainsText("broken"));
 
     EXPECT_TRUE(LocalStorePurchases::ReadProducts(file).empty()) << "no file: nothing to sell";

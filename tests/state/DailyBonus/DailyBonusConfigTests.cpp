@@ -34,7 +34,8 @@ protected:
         d7Last = Gift("car_d7_b", "Nova", VehicleUnlockType::D7_GIFT);
         bodies->_database = {car1, d3First, d7First, car2, d3Last, d7Last};
         icons = engine::AssetDatabase::Create<core::ItemManagerSO>("Items");
-        for (ItemType type : {ItemType::Cash, ItemType::Nitro, ItemType::Shield, ItemType::CarD3, ItemType::CarD7}) {
+        for (ItemType type :
+             {ItemType::Cash, ItemType::Nitro, ItemType::Shield, ItemType::CarD3, ItemType::CarD7}) {
             auto* item = engine::AssetDatabase::Create<core::ItemData>("Icon");
             item->itemType = type;
             item->m_IconSprite = engine::AssetDatabase::Create<engine::Sprite>(
@@ -45,7 +46,8 @@ protected:
         bonus->m_GameInfoData = gameInfo;
         bonus->m_ItemManager = icons;
         bonus->m_EconomicEvent = hub;
-        bonus->cashSpecial = engine::AssetDatabase::Create<engine::Sprite>("cashSpecial", engine::Rect{0, 0, 90, 80});
+        bonus->cashSpecial =
+            engine::AssetDatabase::Create<engine::Sprite>("cashSpecial", engine::Rect{0, 0, 90, 80});
         economy->dailyBonusConfig = bonus;
         Load();
     }
@@ -148,7 +150,8 @@ TEST_F(DailyBonusConfigTest, FifteenClaimsGiveEachSlotsRewardForItsWeekOneDayApa
 
 TEST_F(DailyBonusConfigTest, StatusesFollowTheSlotOfTheNextClaim) {
     using S = DailyBonusItemStatus;
-    EXPECT_EQ(Statuses(), (std::vector<S>{S::CURRENT, S::READY, S::READY, S::READY, S::READY, S::READY, S::READY}));
+    EXPECT_EQ(Statuses(),
+              (std::vector<S>{S::CURRENT, S::READY, S::READY, S::READY, S::READY, S::READY, S::READY}));
     Info().SetLevelRewardDailyTask(3);
     EXPECT_EQ(Statuses(),
               (std::vector<S>{S::CLAIMED, S::CLAIMED, S::CLAIMED, S::CURRENT, S::READY, S::READY, S::READY}));
@@ -216,7 +219,8 @@ TEST_F(DailyBonusConfigTest, CardsShowTheGiftCarsByNameAndTheSeventhDayByWeek) {
     bonus->SetUpSpecialGraphicData(images, texts);
     EXPECT_EQ(images[0]->sprite(), bonus->cashSpecial);
     const std::vector<std::string> later = textsOf();
-    EXPECT_EQ(std::vector<std::string>(later.begin(), later.begin() + 3), (std::vector<std::string>{"3000", "2", "2"}));
+    EXPECT_EQ(std::vector<std::string>(later.begin(), later.begin() + 3),
+              (std::vector<std::string>{"3000", "2", "2"}));
     EXPECT_FALSE(images[3]->gameObject()->activeSelf());
 }
 

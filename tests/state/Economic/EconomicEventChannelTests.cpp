@@ -20,14 +20,15 @@ TEST_F(EconomicEventChannelTest, RewardsAreCreditedWithTheirGroupsShownWithAlign
     Load();
     ShowCounters();
     fakes.backend->ClearCalls();
-    const std::vector<EconomicContent> rewards{{ItemType::Cash, 100}, {ItemType::Nitro, 2}, {ItemType::CarD3, 0}};
+    const std::vector<EconomicContent> rewards{
+        {ItemType::Cash, 100}, {ItemType::Nitro, 2}, {ItemType::CarD3, 0}};
     hub->OpenPopupReward("daily_bonus", "feature", rewards);
 
     EXPECT_EQ(Amount(FinanceType::Cash), 100);
     EXPECT_EQ(Amount(FinanceType::Nitro), 2);
     const std::vector<Event> expected = {
-        {"hard_currency", "action_name=_in", "group_placement=feature", "currency=cash", "placement=daily_bonus",
-         "value=100", "action_type=_action"},
+        {"hard_currency", "action_name=_in", "group_placement=feature", "currency=cash",
+         "placement=daily_bonus", "value=100", "action_type=_action"},
         {"booster_track", "placement=daily_bonus", "value=2", "action_name=_in", "action_type=_action",
          "booster_name=nitro"},
     };
@@ -58,7 +59,8 @@ struct BodyRevealCase {
     Queue commands;
 };
 
-class BodyRevealTest : public EconomicEventChannelTest, public ::testing::WithParamInterface<BodyRevealCase> {};
+class BodyRevealTest : public EconomicEventChannelTest,
+                       public ::testing::WithParamInterface<BodyRevealCase> {};
 
 TEST_P(BodyRevealTest, TheGarageTakesTheBodyOrOpensOnIt) {
     const BodyRevealCase& c = GetParam();

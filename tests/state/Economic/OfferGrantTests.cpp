@@ -60,7 +60,8 @@ protected:
                                  Single(6, "remove_ads", ItemType::RemoveAds, 1),
                                  Single(7, "vip_battlepass", ItemType::BattlePass, 1),
                                  Single(8, "unlock_all_cars", ItemType::UnlockVipCar, 1),
-                                 Bundle(9, "starter_pack_1"), Plain(11, "starter_pack_3")};
+                                 Bundle(9, "starter_pack_1"),
+                                 Plain(11, "starter_pack_3")};
         Load();
         gameInfo->CreateNewPack();
         hub->onBuyIAP.Add([this] { ++raised; });
@@ -112,8 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"CashWithAdsOn", "cash_pack_1", false, true, {{ItemType::Cash, 5000}, kAdRemoval}, 5000},
         OfferCase{"CashWithAdsOff", "cash_pack_1", true, true, {{ItemType::Cash, 5000}}, 5000},
         OfferCase{"RemoveAds", "remove_ads", false, true, {kAdRemoval}},
-        OfferCase{"StarterBundle", "starter_pack_1", false, true,
-                  {{ItemType::Cash, 10000}, {ItemType::Nitro, 5}, {ItemType::Shield, 5}, kAdRemoval}, 10000},
+        OfferCase{"StarterBundle",
+                  "starter_pack_1",
+                  false,
+                  true,
+                  {{ItemType::Cash, 10000}, {ItemType::Nitro, 5}, {ItemType::Shield, 5}, kAdRemoval},
+                  10000},
         OfferCase{"BattlePass", "vip_battlepass", false, true, {}, 0, true},
         OfferCase{"AllCars", "unlock_all_cars", true, true, {}, 0, false, true},
         OfferCase{"NoGrantingKind", "starter_pack_3", false, false, {}},

@@ -63,11 +63,12 @@ TEST_F(StoreConfigDatabaseTest, UnusableProductsAreLoggedAndSkipped) {
         {"id": 2, "store_id": "short_bundle", "itemType": ["Cash", "Nitro"], "count": [1]},
         {"id": 3, "itemType": "Cash", "count": 1},
         {"id": 4, "store_id": "no_count", "itemType": "Cash"},
+        {"id": 6, "store_id": "negative", "itemType": ["Cash"], "count": [-5]},
         {"id": 5, "store_id": "good", "itemType": "Shield", "count": 2}]})"));
     engine::Debug::RemoveSink(log);
     ASSERT_EQ(products->totalConfig.size(), 1u);
     EXPECT_EQ(products->totalConfig[0]->store_id, "good");
-    EXPECT_EQ(log->Count(engine::LogType::Error), 4u);
+    EXPECT_EQ(log->Count(engine::LogType::Error), 5u);
 
     EXPECT_FALSE(ReadText("[1, 2]"));
     EXPECT_EQ(products->totalConfig.size(), 1u) << "an unreadable file leaves the list";
@@ -82,19 +83,24 @@ TEST_F(StoreConfigDatabaseTest, TheShippedProductsAreUniqueAndAllSoldByTheLocalS
     for (const auto& config : products->totalConfig) {
         EXPECT_TRUE(ids.insert(config->id).second) << config->id;
         EXPECT_TRUE(storeIds.insert(config->store_id).second) << config->store_id;
-        EXPECT_FALSE(prices.count(config->store_id) == 0 || prices.at(config->store_id).empty()) << config->store_id;
+        EXPECT_FALSE(prices.count(config->store_id) == 0 || prices.at(config->store_id).empty())
+            << config->store_id;
     }
     const auto single = [&](const char* storeId) {
         return dynamic_cast<const RewardStoreConfig*>(products->GetConfig(storeId));
     };
     int cashPacks = 0;
     for (const auto& config : products->totalConfig)
-        if (const auto* one = dynamic_cast<const RewardStoreConfig*>(config.get()); one && one->itemType == ItemType::Cash)
+        if (const auto* one = dynamic_cast<const RewardStoreConfig*>(config.get());
+            one && one->itemType == ItemType::Cash)
             ++cashPacks;
     EXPECT_GE(cashPacks, 2);
-    for (const auto& [storeId, type] : std::vector<std::pair<const char*, ItemType>>{
-             {"nitro_pack", ItemType::Nitro}, {"shield_pack", ItemType::Shield}, {"remove_ads", ItemType::RemoveAds},
-             {"vip_battlepass", ItemType::BattlePass}, {"unlock_all_cars", ItemType::UnlockVipCar}}) {
+    for (const auto& [storeId, type] :
+         std::vector<std::pair<const char*, ItemType>>{{"nitro_pack", ItemType::Nitro},
+                                                       {"shield_pack", ItemType::Shield},
+                                                       {"remove_ads", ItemType::RemoveAds},
+                                                       {"vip_battlepass", ItemType::BattlePass},
+                                                       {"unlock_all_cars", ItemType::UnlockVipCar}}) {
         ASSERT_TRUE(single(storeId)) << storeId;
         EXPECT_EQ(single(storeId)->itemType, type) << storeId;
     }

@@ -20,7 +20,7 @@ public:
         pending.push_back(item);
         return isShow;
     }
-    bool isShow = false;                            // the garage is on screen
+    bool isShow = false;                             // the garage is on screen
     std::vector<state::BaseVehicleDataSO*> pending;  // items handed over, in order
 };
 
@@ -73,13 +73,17 @@ protected:
     // Counters for cash and nitro on screen, each key recording its currency when it runs.
     void ShowCounters() {
         for (state::FinanceType own : {state::FinanceType::Cash, state::FinanceType::Nitro})
-            finance->GetUIUpdateKey.Add([this, own](state::FinanceType type, int32_t, int32_t, core::UiUpdateKey& key) {
-                if (type == own) key = [this, own](const core::UiUpdateArgument&) {
-                    ranKeys.emplace_back(state::kFinanceTypeNames.NameOf(own));
-                };
-            });
+            finance->GetUIUpdateKey.Add(
+                [this, own](state::FinanceType type, int32_t, int32_t, core::UiUpdateKey& key) {
+                    if (type == own)
+                        key = [this, own](const core::UiUpdateArgument&) {
+                            ranKeys.emplace_back(state::kFinanceTypeNames.NameOf(own));
+                        };
+                });
     }
-    int32_t Amount(state::FinanceType type) const { return finance->GetFinanceElement(type)->Value().Value(); }
+    int32_t Amount(state::FinanceType type) const {
+        return finance->GetFinanceElement(type)->Value().Value();
+    }
     bool AdsRemoved() const { return gameInfo->IsRemoveAds(); }
 
     std::shared_ptr<engine::CaptureLogSink> log;
