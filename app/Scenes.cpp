@@ -7,6 +7,7 @@
 #include "ads/InAppAdvertising/IAAController.h"
 #include "app/audio/GameMixer.h"
 #include "app/flow/FlowAssets.h"
+#include "app/menus/ToastCanvas.h"
 #include "app/race/GamePlayViewTemplate.h"
 #include "app/race/RaceSceneContents.h"
 #include "app/services/SdkSettingsFiles.h"
@@ -151,6 +152,7 @@ void AddManagerSceneObjects() {
     GameObject::Create("NotificationManager")->AddComponent<state::NotificationManager>();
     AddAdvertising(assets);
     AddAudioManager();
+    menus::ToastCanvas::Create();
 }
 
 namespace {

@@ -8,6 +8,7 @@ namespace engine {
 struct Locale {
     std::string code;  // identifier code: "en", "es", "pt-BR"
     std::string name;  // display name: "English"
+    std::string groupSeparator = ",";  // between thousands in grouped numbers
 };
 
 }  // namespace engine

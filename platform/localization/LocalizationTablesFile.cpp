@@ -29,6 +29,9 @@ Problem ReadLocales(const Json& root, engine::LocalizationDatabase& tables) {
         if (!JsonText::Read(item, "code", locale.code)) return what + " has no code";
         if (JsonText::Member(item, "name") && !JsonText::Read(item, "name", locale.name))
             return what + " has a name that is not a text";
+        if (JsonText::Member(item, "groupSeparator") &&
+            !JsonText::Read(item, "groupSeparator", locale.groupSeparator))
+            return what + " has a group separator that is not a text";
         tables.AddLocale(std::move(locale));
     }
     return std::nullopt;

@@ -7,6 +7,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/log/Debug.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
 #include "platform/json/SettingsFile.h"
 
 namespace platform {
@@ -74,6 +76,18 @@ bool SpriteCatalogueFile::RegisterFolder(const std::filesystem::path& folder) {
     if (!files) return false;
     for (const auto& file : *files)
         engine::Resources::RegisterLoader(file.stem().string(), [file] { return Load(file); });
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path file = entry.path();
+        if (file.extension() != ".png") continue;
+        engine::Resources::RegisterLoader(
+            file.stem().string(), [file]() -> std::unique_ptr<engine::DataAsset> {
+                std::unique_ptr<engine::Texture2D> texture = engine::ImageConversion::LoadPng(file);
+                if (!texture)
+                    engine::Debug::LogError(std::string(kOwner) + ": cannot decode " + file.string());
+                return texture;
+            });
+    }
     return true;
 }
 

@@ -16,8 +16,9 @@ public:
     // An atlas of the file's sprites in file order; its sprites are added to the asset database.
     static std::unique_ptr<engine::SpriteAtlas> Load(const std::filesystem::path& file);
     // Registers a Resources loader for every *.json catalogue of the folder under the file's stem, so
-    // Resources::Load<SpriteAtlas>("Flags") reads "Flags.json" on first use. False when the folder
-    // cannot be read.
+    // Resources::Load<SpriteAtlas>("Flags") reads "Flags.json" on first use, and a loader for every *.png
+    // texture under its stem (Resources::Load<Texture2D>("flags") decodes "flags.png"; one that does not
+    // decode is logged and gives none). False when the folder cannot be read.
     static bool RegisterFolder(const std::filesystem::path& folder);
 };
 

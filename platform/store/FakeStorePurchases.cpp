@@ -4,7 +4,12 @@ namespace platform {
 
 void FakeStorePurchases::Buy(std::string_view productId, std::function<void(const PurchaseResult&)> onDone) {
     const bool fail = Call("Buy", {std::string(productId)});
-    PurchaseResult result{!fail, std::string(productId), fail ? "scripted failure" : ""};
+    const bool cancel = !fail && m_CancelNext > 0;
+    if (cancel) --m_CancelNext;
+    PurchaseResult result{!fail && !cancel, std::string(productId),
+                          fail     ? "scripted failure"
+                          : cancel ? "cancelled"
+                                   : ""};
     Deliver([onDone = std::move(onDone), result = std::move(result)] { onDone(result); });
 }
 

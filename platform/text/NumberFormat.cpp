@@ -111,7 +111,7 @@ Layout ParseFormat(std::string_view format) {
     return ParseCustom(format);
 }
 
-std::string Render(Decimal d, const Layout& layout) {
+std::string Render(Decimal d, const Layout& layout, std::string_view groupSeparator) {
     Round(d, layout.maxDecimals);
     std::string integer;
     std::string fraction;
@@ -125,7 +125,8 @@ std::string Render(Decimal d, const Layout& layout) {
         integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
     }
     if (layout.grouping) {
-        for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3) integer.insert(i, 1, ',');
+        for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3)
+            integer.insert(static_cast<size_t>(i), groupSeparator);
     }
     if (static_cast<int>(fraction.size()) < layout.minDecimals)
         fraction.append(layout.minDecimals - fraction.size(), '0');
@@ -144,19 +145,19 @@ std::string ShortestText(T value) {
 
 }  // namespace
 
-std::string NumberFormat::Format(double value, std::string_view format) {
+std::string NumberFormat::Format(double value, std::string_view format, std::string_view groupSeparator) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return Render(FromDouble(value, 15), ParseFormat(format));
+    return Render(FromDouble(value, 15), ParseFormat(format), groupSeparator);
 }
 
-std::string NumberFormat::Format(float value, std::string_view format) {
+std::string NumberFormat::Format(float value, std::string_view format, std::string_view groupSeparator) {
     if (!std::isfinite(value)) return Format(static_cast<double>(value), format);
-    return Render(FromDouble(value, 7), ParseFormat(format));
+    return Render(FromDouble(value, 7), ParseFormat(format), groupSeparator);
 }
 
-std::string NumberFormat::Format(int64_t value, std::string_view format) {
-    return Render(FromInteger(value), ParseFormat(format));
+std::string NumberFormat::Format(int64_t value, std::string_view format, std::string_view groupSeparator) {
+    return Render(FromInteger(value), ParseFormat(format), groupSeparator);
 }
 
 std::string NumberFormat::Shortest(double value) {

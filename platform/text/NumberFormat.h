@@ -12,15 +12,15 @@ namespace platform {
 // patterns of '0' (digit always shown), '#' (digit shown when significant), '.' and ',' (grouping),
 // such as "0", "00", "0.00", "00.00", "0.00000", "#,##0", "##.##". As in C#, a float is first taken to
 // 7 significant digits and a double to 15, then rounded half away from zero; a value that rounds to
-// zero shows no minus sign.
+// zero shows no minus sign. A locale's own thousands separator may be given in place of ",".
 class NumberFormat {
 public:
-    static std::string Format(double value, std::string_view format);
-    static std::string Format(float value, std::string_view format);
+    static std::string Format(double value, std::string_view format, std::string_view groupSeparator = ",");
+    static std::string Format(float value, std::string_view format, std::string_view groupSeparator = ",");
     // Integers are exact at any size.
-    static std::string Format(int64_t value, std::string_view format);
-    static std::string Format(int32_t value, std::string_view format) {
-        return Format(static_cast<int64_t>(value), format);
+    static std::string Format(int64_t value, std::string_view format, std::string_view groupSeparator = ",");
+    static std::string Format(int32_t value, std::string_view format, std::string_view groupSeparator = ",") {
+        return Format(static_cast<int64_t>(value), format, groupSeparator);
     }
 
     // Shortest text that reads back as the same value ("0.5", "1", "4.99").

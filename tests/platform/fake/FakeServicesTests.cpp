@@ -41,8 +41,14 @@ TEST_F(FakeServicesTest, AnswersWaitForTheNextDrainUnlessToldToAnswerAtOnce) {
     EXPECT_EQ(results[1].productId, "gems_100");
     store.Buy("gems_100", [&](const PurchaseResult& r) { results.push_back(r); });
     EXPECT_TRUE(results[2].success);  // FailNext covered one call only
-    EXPECT_EQ(store.Calls(),
-              (std::vector<FakeCall>{{"Buy", {"remove_ads"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}}));
+    store.CancelNext();
+    store.Buy("gems_100", [&](const PurchaseResult& r) { results.push_back(r); });
+    EXPECT_FALSE(results[3].success);
+    EXPECT_EQ(results[3].error, "cancelled");
+    EXPECT_EQ(
+        store.Calls(),
+        (std::vector<FakeCall>{
+            {"Buy", {"remove_ads"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}, {"Buy", {"gems_100"}}}));
 }
 
 TEST_F(FakeServicesTest, BackendScriptsDependenciesFetchAndRecordsAnalytics) {

@@ -26,7 +26,7 @@ TEST(LocalizationTablesFileTest, AFolderMergesItsJsonFilesInNameOrderAndLaterEnt
         "locales": [{"code": "pt-BR", "name": "Português"}, {"code": "en", "name": "Other English"}],
         "strings": {"en": {"Race": {"player": "Driver"}}, "pt-BR": {"Race": {"player": "Jogador"}}}})"));
     ASSERT_TRUE(TextFiles::WriteAtomically(folder / "1-base.json", R"({
-        "locales": [{"code": "en", "name": "English"}, {"code": "es"}],
+        "locales": [{"code": "en", "name": "English"}, {"code": "es", "groupSeparator": "."}],
         "strings": {"en": {"Race": {"player": "Player", "finish": "Done"}}},
         "assets": {"en": {"RaceAsset": {"TextFont": "FontLatin"}}}})"));
     ASSERT_TRUE(TextFiles::WriteAtomically(folder / "3-notes.txt", "not tables"));
@@ -37,6 +37,8 @@ TEST(LocalizationTablesFileTest, AFolderMergesItsJsonFilesInNameOrderAndLaterEnt
     EXPECT_EQ(Codes(database), (std::vector<std::string>{"en", "es", "pt-BR"}));
     EXPECT_EQ(database.FindLocale("en")->name, "English");
     EXPECT_EQ(database.FindLocale("es")->name, "");
+    EXPECT_EQ(database.FindLocale("es")->groupSeparator, ".");
+    EXPECT_EQ(database.FindLocale("en")->groupSeparator, ",") << "the default";
     EXPECT_EQ(database.FindString("en", "Race", "player"), "Driver");
     EXPECT_EQ(database.FindString("en", "Race", "finish"), "Done");
     EXPECT_EQ(database.FindString("pt-BR", "Race", "player"), "Jogador");
@@ -73,6 +75,8 @@ TEST(LocalizationTablesFileTest, AFileWithAWrongPartIsLoggedOnceAndMergesNothing
          "locale 1 has no code"},
         {"a name that is no text", R"({"locales": [{"code": "fr", "name": 5}]})",
          "locale 0 has a name that is not a text"},
+        {"a separator that is no text", R"({"locales": [{"code": "fr", "groupSeparator": 0}]})",
+         "locale 0 has a group separator that is not a text"},
         {"a list", "[1, 2]", "is not a JSON object, using defaults"},
         {"a cut file", "{", "is not a JSON object ("},
         {"a missing file", nullptr, "cannot read"},

@@ -6,6 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/log/Debug.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
 #include "platform/TempFolder.h"
 #include "platform/files/TextFiles.h"
 #include "platform/sprites/SpriteCatalogueFile.h"
@@ -94,6 +96,42 @@ TEST_F(SpriteCatalogueFileTest, AFileWithAWrongPartIsLoggedOnceAndLoadsNoSprite)
         EXPECT_TRUE(log->ContainsText(c.logged));
         EXPECT_TRUE(engine::AssetDatabase::FindAll<Sprite>().empty());
     }
+}
+
+TEST_F(SpriteCatalogueFileTest, ThePngsOfTheFolderLoadAsTexturesByTheirNames) {
+    engine::Texture2D picture(5, 3);
+    picture.SetPixel(4, 2, engine::Color::red());
+    ASSERT_TRUE(engine::ImageConversion::WriteFile(folder / "icons.png",
+                                                   engine::ImageConversion::EncodeToPNG(picture)));
+    ASSERT_TRUE(platform::TextFiles::WriteAtomically(folder / "broken.png", "not a picture"));
+    EXPECT_TRUE(SpriteCatalogueFile::RegisterFolder(folder.path()));
+    const auto* icons = Resources::Load<engine::Texture2D>("icons");
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->width(), 5);
+    EXPECT_EQ(icons->height(), 3);
+    EXPECT_EQ(icons->GetPixels32(), picture.GetPixels32());
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(Resources::Load<engine::Texture2D>("broken"), nullptr);
+    EXPECT_TRUE(log->ContainsText("Sprite catalogue: cannot decode "));
+    EXPECT_TRUE(log->ContainsText("broken.png"));
+}
+
+TEST_F(SpriteCatalogueFileTest, EverySpriteOfTheGameIsCutFromATextureItFits) {
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(SpriteCatalogueFile::RegisterFolder(RACER_SOURCE_DIR "/content/sprites"));
+    for (const char* atlasName : {"Flags", "Items"}) {
+        const SpriteAtlas* atlas = Resources::Load<SpriteAtlas>(atlasName);
+        ASSERT_TRUE(atlas) << atlasName;
+        for (int i = 0; i < atlas->count(); ++i) {
+            const Sprite* sprite = atlas->Get(i);
+            const auto* texture = Resources::Load<engine::Texture2D>(sprite->textureName());
+            ASSERT_TRUE(texture) << sprite->name() << " needs " << sprite->textureName();
+            const engine::Rect rect = sprite->rect();
+            EXPECT_LE(rect.x + rect.width, static_cast<float>(texture->width())) << sprite->name();
+            EXPECT_LE(rect.y + rect.height, static_cast<float>(texture->height())) << sprite->name();
+        }
+    }
+    EXPECT_EQ(log->Count(LogType::Error), 0u);
 }
 
 TEST_F(SpriteCatalogueFileTest, AnUnreadableFolderIsLogged) {

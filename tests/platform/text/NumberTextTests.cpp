@@ -57,6 +57,9 @@ TEST(NumberFormat, FloatsUseSevenSignificantDigitsAndIntegersAreExact) {
     EXPECT_EQ(NumberFormat::Format(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
     EXPECT_EQ(NumberFormat::Format(int32_t{-5}, "00"), "-05");
     EXPECT_EQ(NumberFormat::Format(std::nan(""), "0.00"), "NaN");
+    EXPECT_EQ(NumberFormat::Format(int32_t{1234567}, "N0", "."), "1.234.567");
+    EXPECT_EQ(NumberFormat::Format(int32_t{999}, "N0", "."), "999");
+    EXPECT_EQ(NumberFormat::Format(1234.5, "N1", "\u00a0"), "1\u00a0234.5") << "a separator of two bytes";
     EXPECT_EQ(NumberFormat::Shortest(0.5), "0.5");
     EXPECT_EQ(NumberFormat::Shortest(1.0), "1");
     EXPECT_EQ(NumberFormat::Shortest(4.99f), "4.99");

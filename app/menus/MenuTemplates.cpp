@@ -1,0 +1,17 @@
+#include "app/menus/MenuTemplates.h"
+
+#include "app/menus/RewardScreenTemplate.h"
+#include "app/menus/SuggestPopupTemplate.h"
+#include "app/menus/TutorialFocusTemplate.h"
+#include "app/menus/UnlockFeaturePopupTemplate.h"
+
+namespace app::menus {
+
+void RegisterMenuTemplates() {
+    RewardScreenTemplate::Register();
+    UnlockFeaturePopupTemplate::Register();
+    TutorialFocusTemplate::Register();
+    SuggestPopupTemplate::Register();
+}
+
+}  // namespace app::menus
