@@ -34,6 +34,7 @@
 #include "platform/DataFolders.h"
 #include "platform/json/SettingsFile.h"
 #include "services/Modules/Adjust/MorvikAdjust.h"
+#include "state/Economic/EconomicEventChannelSO.h"
 #include "state/Feature/FeatureDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
@@ -142,6 +143,7 @@ void AddManagerSceneObjects() {
     manager->playerData = assets.player;
     manager->gameRemote = assets.remote;
     manager->featureData = assets.feature;
+    manager->economicEventChannel = engine::AssetDatabase::FindFirst<state::EconomicEventChannelSO>();
     // The first scene's session counter waits for the game information made here.
     if (auto* counter = GameObject::FindObjectOfType<state::SessionCounter>())
         counter->m_GameInfoData = engine::AssetDatabase::FindFirst<state::GameInfoDataSO>();

@@ -71,7 +71,7 @@ void Services::InstallLocal() {
     set.backend = std::make_unique<LocalBackendClient>(LocalBackendClient::DefaultOptions());
     set.attribution = std::make_unique<LocalAttributionClient>(data);
     set.store = std::make_unique<LocalStorePurchases>(
-        std::map<std::string, std::string>{},
+        LocalStorePurchases::ReadProducts(LocalStorePurchases::DefaultProductsFile()),
         [](std::string_view, std::string_view, std::function<void(bool)> answer) { answer(true); });
     set.review = std::make_unique<LocalInAppReview>();
     set.web = std::make_unique<XdgWebPageOpener>();

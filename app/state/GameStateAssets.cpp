@@ -6,12 +6,17 @@
 
 #include "app/race/VehicleTemplates.h"
 #include "core/EventChannels/Channels.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "platform/DataFolders.h"
 #include "platform/json/SettingsFile.h"
 #include "race/Difficulty/LevelDifficultyReader.h"
 #include "state/BattlePass/BattlePassDataSO.h"
+#include "state/DailyBonus/DailyBonusConfig.h"
 #include "state/Economic/EconomicDataSO.h"
+#include "state/Economic/EconomicEventChannelSO.h"
+#include "state/Economic/StoreConfigDatabase.h"
 #include "state/Feature/FeatureDataSO.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
@@ -46,6 +51,31 @@ std::vector<engine::AssetReference> ReadReferences(const platform::SettingsFile&
     std::vector<std::string> keys;
     file.Read(member, keys);
     return {keys.begin(), keys.end()};
+}
+
+// The economy hub, its store products and the daily bonus.
+void MakeEconomy(GameInfoDataSO* gameInfo, GamePlayDataSO* gamePlay, FinanceDataSO* finance,
+                 EconomicDataSO* economy) {
+    auto* products = Make<StoreConfigDatabase>("StoreConfigDatabase", [](StoreConfigDatabase& asset) {
+        asset.ReadFile(StoreConfigDatabase::DefaultFile());
+    });
+    auto* hub = Make<EconomicEventChannelSO>("EconomicEventChannelSO", [&](EconomicEventChannelSO& asset) {
+        asset.gameInfoData = gameInfo;
+        asset.gamePlayData = gamePlay;
+        asset.financeData = finance;
+        asset.storeConfig = products;
+        asset.currentEconomic = economy;
+    });
+    economy->dailyBonusConfig = Make<DailyBonusConfig>("DailyBonusConfig", [&](DailyBonusConfig& asset) {
+        asset.m_GameInfoData = gameInfo;
+        asset.m_EconomicEvent = hub;
+        const auto* sprites = engine::Resources::Load<engine::SpriteAtlas>("DailyBonus");
+        if (!sprites) return;
+        asset.normalBackground = sprites->GetSprite("normalBackground");
+        asset.specialBackground = sprites->GetSprite("specialBackground");
+        asset.currentBackground = sprites->GetSprite("currentBackground");
+        asset.cashSpecial = sprites->GetSprite("cashSpecial");
+    });
 }
 
 GameStateAssets Make() {
@@ -88,6 +118,7 @@ GameStateAssets Make() {
         asset.m_GameRemoteDataSO = remote;
     });
     vehicle->gameInfoData = gameInfo;
+    MakeEconomy(gameInfo, gamePlay, finance, economy);
     if (catalogue.body) {
         catalogue.body->m_GamePlayData = gamePlay;
         catalogue.body->playerVehicle = vehicle;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/MainThread.h"
+#include "platform/DataFolders.h"
+#include "platform/json/SettingsFile.h"
 
 namespace platform {
 
@@ -26,6 +28,26 @@ void LocalStorePurchases::Buy(std::string_view productId, std::function<void(con
         *pending = nullptr;
         callback(PurchaseResult{confirmed, id, confirmed ? "" : "cancelled"});
     });
+}
+
+std::map<std::string, std::string> LocalStorePurchases::ReadProducts(const std::filesystem::path& file) {
+    std::map<std::string, std::string> products;
+    const std::optional<SettingsFile> document = SettingsFile::Load(file, "Store products");
+    const Json* list = document ? document->Object(document->Root(), "products") : nullptr;
+    if (!list) return products;
+    for (const auto& [id, price] : list->items()) {
+        std::string text;
+        if (JsonText::ReadValue(price, text)) {
+            products.emplace(id, std::move(text));
+        } else {
+            document->Skip("the price of \"" + id + "\" is no text");
+        }
+    }
+    return products;
+}
+
+std::filesystem::path LocalStorePurchases::DefaultProductsFile() {
+    return DataFolders::ContentPath() / "store" / "products.json";
 }
 
 std::string LocalStorePurchases::PriceText(std::string_view productId) const {

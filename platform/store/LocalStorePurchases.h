@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <string>
 
 #include "platform/store/IStorePurchases.h"
 
@@ -15,6 +17,12 @@ public:
                                        std::function<void(bool)> answer)>;
 
     LocalStorePurchases(std::map<std::string, std::string> prices, Confirm confirm);
+
+    // The products and their price texts from {"products": {"<product id>": "<price text>"}}; what is
+    // unusable is logged and skipped, an unreadable file gives none.
+    static std::map<std::string, std::string> ReadProducts(const std::filesystem::path& file);
+    // content/store/products.json
+    static std::filesystem::path DefaultProductsFile();
 
     void Buy(std::string_view productId, std::function<void(const PurchaseResult&)> onDone) override;
     std::string PriceText(std::string_view productId) const override;

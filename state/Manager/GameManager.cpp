@@ -11,6 +11,7 @@
 #include "engine/core/ResettableState.h"
 #include "engine/core/Time.h"
 #include "services/KestrunTracking/USER.h"
+#include "state/Economic/EconomicEventChannelSO.h"
 #include "state/Feature/FeatureDataSO.h"
 #include "state/GameInfo/GameInfoData.h"
 #include "state/PlayerData/PlayerData.h"
@@ -56,6 +57,9 @@ bool GameManager::LoadDataCompleted() {
 }
 
 void GameManager::SetLoadDataCompleted(bool value) {
+    if (value && instance())
+        if (EconomicEventChannelSO* economy = instance()->economicEventChannel.Get())
+            economy->Initialization();
     if (value && IsNewDay()) {
         PlayerDataSO* player = instance()->playerData.Get();
         player->Data()->GameInfoData()->SetTimeNextDay(0);

@@ -9,6 +9,7 @@
 
 namespace state {
 
+class EconomicEventChannelSO;
 class FeatureDataSO;
 class GameRemoteDataSO;
 class PlayerDataSO;
@@ -36,7 +37,8 @@ public:
     static engine::Event<>& onApplicationStop();
     static engine::Event<>& onApplicationResume();
 
-    // Loading has completed; saves are refused before. Set to true it runs the daily reset first.
+    // Loading has completed; saves are refused before. Set to true it initialises the economy hub and runs
+    // the daily reset first.
     static bool LoadDataCompleted();
     static void SetLoadDataCompleted(bool value);
     // The daily reset: when the stored reset time has passed (or was never set), the next one is 00:00:01
@@ -66,6 +68,7 @@ public:
     engine::Ref<PlayerDataSO> playerData;
     engine::Ref<GameRemoteDataSO> gameRemote;
     engine::Ref<FeatureDataSO> featureData;
+    engine::Ref<EconomicEventChannelSO> economicEventChannel;
 
 private:
     struct Statics {
