@@ -5,7 +5,7 @@
 #include "core/Extensions/StringUtil.h"
 #include "core/GameUtilities/ComponentUtilities.h"
 #include "core/Seams/RewardedAdsHook.h"
-#include "engine/core/Debug.h"
+#include "engine/log/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"

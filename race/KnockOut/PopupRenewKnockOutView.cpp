@@ -1,6 +1,7 @@
 #include "race/KnockOut/PopupRenewKnockOutView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "flow/ElementScripts/PopupRenewKnockOutElement.h"
 #include "flow/ElementScripts/PopupStartKnockOutElement.h"
 #include "flow/Runtime/GameCommand.h"
