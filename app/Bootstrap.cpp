@@ -13,6 +13,8 @@
 #include "app/Scenes.h"
 #include "app/dashboard/DevDashboardTemplate.h"
 #include "app/flow/FlowAssets.h"
+#include "app/race/KnockOutTemplates.h"
+#include "app/race/LevelCompletedTemplate.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -135,6 +137,8 @@ void RegisterGame() {
     platform::SpriteCatalogueFile::RegisterFolder(platform::DataFolders::ContentPath() / "sprites");
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     app::dashboard::RegisterDevDashboardTemplate();
+    LevelCompletedTemplate::Register();
+    KnockOutTemplates::Register();
     RegisterScenes();
     flow::RegisterFlowAssets(AddManagerSceneObjects);
 }

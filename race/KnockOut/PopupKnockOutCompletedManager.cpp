@@ -213,6 +213,8 @@ void PopupKnockOutCompletedManager::OnClickSkipButton() {
 }
 
 void PopupKnockOutCompletedManager::OnClickResetLevel() {
+    // A won race has nothing to retry: the streak must not fall back to its value before the win.
+    if (activeData.isWin) return;
     ShowRewardAds(
         [self = engine::Ref<PopupKnockOutCompletedManager>(this)] {
             if (!self) return;
