@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include <functional>
+#include <vector>
+
+#include "core/Seams/RewardedAdsHook.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "race/KnockOut/KnockOutFinishLeaderboard.h"
+#include "race/KnockOut/PopupKnockOutCompletedManager.h"
 #include "race/KnockOut/PopupStartKnockOutManager.h"
 #include "race/KnockOut/WinStreakManager.h"
+#include "state/Economic/IGetRewardLed.h"
+#include "state/Economic/IOpenPopupReward.h"
+#include "state/Economic/IUnlockLed.h"
+#include "state/Vehicle/VehicleLedDataSO.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -110,6 +120,111 @@ TEST_F(LeaderboardTest, LongNameIsClippedAndTheFlagFollowsIt) {
     board->SetWin("Al", "vn");
     EXPECT_LT(nameRect->sizeDelta().x, room);
     EXPECT_FLOAT_EQ(flagRect->anchoredPosition().x, nameRect->sizeDelta().x + 45.0f);
+}
+
+// The LED pick, the unlock, the reward screen and the advert, each scripted and recorded.
+class LedHub : public state::IGetRewardLed,
+               public state::IUnlockLed,
+               public state::IOpenPopupReward,
+               public core::IRewardedAdsHook {
+public:
+    state::RewardPick<state::VehicleLedDataSO> GetLedReward() override { return pick; }
+    bool UnlockLed(state::VehicleLedDataSO* led) override {
+        unlocked.push_back(led);
+        return true;
+    }
+    void OpenPopupReward(std::string_view placement, std::string_view group,
+                         std::span<const state::EconomicContent> rewards) override {
+        opened.push_back(std::string(placement) + "/" + std::string(group));
+        openedRewards.assign(rewards.begin(), rewards.end());
+    }
+    void ShowRewardAds(std::function<void()> actionDone, const std::string& position) override {
+        adverts.push_back(position);
+        if (grant && actionDone) actionDone();
+    }
+    bool IsViewRewardAds() const override { return false; }
+    void SetIsViewRewardAds(bool) override {}
+
+    state::RewardPick<state::VehicleLedDataSO> pick;
+    bool grant = true;
+    std::vector<state::VehicleLedDataSO*> unlocked;
+    std::vector<std::string> opened;
+    std::vector<state::EconomicContent> openedRewards;
+    std::vector<std::string> adverts;
+};
+
+class LedOfferTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        core::RewardedAdsHook::Install(&hub);
+        GameObject* root = GameObject::Create("Popup");
+        root->SetActive(false);
+        popup = root->AddComponent<race::PopupKnockOutCompletedManager>();
+        popup->getRewardLed = &hub;
+        popup->unlockLed = &hub;
+        popup->openPopupReward = &hub;
+        popup->claimFreeButton = GameObject::Create("Free", root->transform());
+        popup->cashAmount = GameObject::Create("Cash", root->transform())->AddComponent<engine::Text>();
+        popup->ledImage = GameObject::Create("Led", root->transform())->AddComponent<engine::Image>();
+        led = engine::AssetDatabase::Create<state::VehicleLedDataSO>("led_blue");
+    }
+    void TearDown() override {
+        core::RewardedAdsHook::Uninstall(&hub);
+        EngineFixture::TearDown();
+    }
+    // The first tap shows the offer; then the claim.
+    void ShowOfferAndClaim() {
+        popup->OnClickTapToContinue();
+        popup->OnClickClaimLed();
+    }
+
+    LedHub hub;
+    race::PopupKnockOutCompletedManager* popup = nullptr;
+    state::VehicleLedDataSO* led = nullptr;
+};
+
+TEST_F(LedOfferTest, WhileOneKitIsOwnedTheKitIsFree) {
+    hub.pick = {led, true};
+    ShowOfferAndClaim();
+    EXPECT_TRUE(popup->claimFreeButton->activeSelf());
+    EXPECT_TRUE(hub.adverts.empty());
+    EXPECT_EQ(hub.unlocked, std::vector<state::VehicleLedDataSO*>{led});
+    EXPECT_TRUE(popup->closeOnReFocus);
+}
+
+TEST_F(LedOfferTest, LaterKitsNeedTheLedAdvertAndARefusedOneGrantsNothing) {
+    hub.pick = {led, false};
+    hub.grant = false;
+    ShowOfferAndClaim();
+    EXPECT_FALSE(popup->claimFreeButton->activeSelf());
+    EXPECT_EQ(hub.adverts, std::vector<std::string>{"reward_led"});
+    EXPECT_TRUE(hub.unlocked.empty());
+    EXPECT_FALSE(popup->closeOnReFocus) << "the popup stays open";
+
+    hub.grant = true;
+    popup->OnClickClaimLed();
+    EXPECT_EQ(hub.unlocked, std::vector<state::VehicleLedDataSO*>{led});
+}
+
+TEST_F(LedOfferTest, WithEveryKitOwnedTheOfferIsCashThroughTheRewardScreen) {
+    hub.pick = {nullptr, false};
+    ShowOfferAndClaim();
+    EXPECT_EQ(popup->cashAmount->text(), "450");
+    EXPECT_EQ(hub.opened, std::vector<std::string>{"reward_led/ads"});
+    ASSERT_EQ(hub.openedRewards.size(), 1u);
+    EXPECT_EQ(hub.openedRewards[0].type, core::ItemType::Cash);
+    EXPECT_EQ(hub.openedRewards[0].amount, 450);
+}
+
+TEST_F(LedOfferTest, ReleaseRunsTheNextStepOnce) {
+    int next = 0;
+    race::LevelCompletedActiveData data;
+    data.next = [&next] { ++next; };
+    popup->activeData = data;
+    popup->OnRelease(false);
+    popup->OnRelease(false);
+    EXPECT_EQ(next, 1);
 }
 
 }  // namespace
