@@ -150,8 +150,9 @@ race::WinStreakManager* StreakBar(GameObject& parent, float y) {
         Stretched(*chest);
         Paint(*chest, kChest, nullptr, true);
         auto* animator = chest->AddComponent<engine::Animator>();
-        animator->AddState("open", open);
+        // Idle first: the first state is the one a chest plays when it wakes.
         animator->AddState("idle", idle);
+        animator->AddState("open", open);
         const engine::Ref<race::WinStreakManager> owner(bar);
         chest->AddComponent<core::AnimationCallback>()->onCompleted.Add([owner, index] {
             if (owner) owner->OnClaimAnimationCompleted(index);

@@ -220,14 +220,16 @@ TEST_F(ResultScreensTest, AWinToTheFirstMilestoneMovesTheBarOpensTheFirstChestAn
     EXPECT_FLOAT_EQ(bar->progress->value(), 0.057f) << "one win behind";
     EXPECT_TRUE(OverlayOn());
 
-    Seconds(1.4);
+    Seconds(2.0);
     EXPECT_TRUE(OverlayOn()) << "the chest is opening";
     EXPECT_FLOAT_EQ(bar->progress->value(), 0.212f);
     EXPECT_EQ(bar->chest[0].status, race::WinStreakManager::ChestStatus::Claimed);
-    Seconds(1.5);
+    EXPECT_EQ(bar->chest[1].status, race::WinStreakManager::ChestStatus::NonClaim);
+    EXPECT_EQ(Cash(), before + 300) << "the win's cash is paid when the show clip ends";
+    Seconds(1.0);
     EXPECT_EQ(Opened(record), 1);
     EXPECT_FALSE(OverlayOn());
-    EXPECT_EQ(Cash(), before + 300);
+    EXPECT_EQ(Cash(), before + 300 + record.GetRewardContent(0)[0].amount) << "the chest's cash, on the reward screen";
     EXPECT_EQ(nextCalls, 0);
 }
 
@@ -239,8 +241,9 @@ TEST_F(ResultScreensTest, AWinAboveTenLeavesTheBarAndDropsTheOverlay) {
     Seconds(3.0);
     EXPECT_FALSE(OverlayOn());
     EXPECT_FLOAT_EQ(popup->winStreakManager->progress->value(), 1.0f);
+    EXPECT_EQ(Opened(record), 0) << "no chest opens";
     for (const auto& chest : popup->winStreakManager->chest)
-        EXPECT_NE(chest.status, race::WinStreakManager::ChestStatus::Clam) << "no chest waits to open";
+        EXPECT_NE(chest.status, race::WinStreakManager::ChestStatus::Claimed);
 }
 
 TEST_F(ResultScreensTest, ALossRetriesOnlyForAGrantedAdvertAndEveryExitContinuesTheChain) {
