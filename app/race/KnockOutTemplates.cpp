@@ -73,8 +73,8 @@ engine::SpriteAtlas* Flags() {
     return engine::Resources::Load<engine::SpriteAtlas>(kFlagsAtlas);
 }
 
-engine::Button* AddButton(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                          Vector2 position, Vector2 size) {
+engine::Button* AddButton(GameObject& parent, const std::string& name, const std::string& text,
+                          Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* object = Child(parent, name);
     Placed(*object, anchor, position, size);
     Paint(*object, kButton, nullptr, true);
@@ -138,8 +138,8 @@ race::WinStreakManager* StreakBar(GameObject& parent, float y) {
     bar->progress = slider;
     bar->helper = Bubbles(*barObject);
 
-    engine::AnimationClip* open = Clip("KnockOutChestOpen", kChestOpenSeconds, false,
-                                       {{kChestOpenSeconds, "OnCompleted"}});
+    engine::AnimationClip* open =
+        Clip("KnockOutChestOpen", kChestOpenSeconds, false, {{kChestOpenSeconds, "OnCompleted"}});
     engine::AnimationClip* idle = Clip("KnockOutChestIdle", 1.0f, true, {});
     const float milestones[] = {0.212f, 0.528f, 1.0f};
     for (size_t i = 0; i < bar->chest.size(); ++i) {
@@ -171,7 +171,8 @@ race::WinStreakManager* StreakBar(GameObject& parent, float y) {
     GameObject* info = Child(*barObject, "InfoButton");
     Placed(*info, {1.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     Paint(*info, kButton, nullptr, true);
-    info->AddComponent<engine::Button>()->onClick.Add(bar->helper.Get(), &race::WinStreakHelper::ShowTutorial);
+    info->AddComponent<engine::Button>()->onClick.Add(bar->helper.Get(),
+                                                      &race::WinStreakHelper::ShowTutorial);
     return bar;
 }
 
@@ -282,7 +283,8 @@ void BuildCompleted(GameObject& root) {
     popup->cashAmount = Label(*ledCash, "", 56.0f);
     AddButton(*led, "ClaimAds", "Claim", kCentre, {-200.0f, -200.0f}, {340.0f, 130.0f})
         ->onClick.Add(popup, &race::PopupKnockOutCompletedManager::OnClickClaimLed);
-    engine::Button* free = AddButton(*led, "ClaimFree", "Free", kCentre, {-200.0f, -200.0f}, {340.0f, 130.0f});
+    engine::Button* free =
+        AddButton(*led, "ClaimFree", "Free", kCentre, {-200.0f, -200.0f}, {340.0f, 130.0f});
     free->onClick.Add(popup, &race::PopupKnockOutCompletedManager::OnClickClaimLed);
     popup->claimFreeButton = free->gameObject();
     AddButton(*led, "Skip", "No thanks", kCentre, {200.0f, -200.0f}, {340.0f, 130.0f})
@@ -341,7 +343,8 @@ void BuildStart(GameObject& root) {
     Driver(*panel, "Bot", 240.0f, popup->botName, popup->botFlag);
     popup->winStreak = StreakBar(*panel, -150.0f);
     AddButton(*panel, "Close", "Close", kCentre, {0.0f, -440.0f}, {420.0f, 130.0f})
-        ->onClick.Add(static_cast<Travion::TravionUICanvas*>(popup), &Travion::TravionUICanvas::ReleaseCanvas);
+        ->onClick.Add(static_cast<Travion::TravionUICanvas*>(popup),
+                      &Travion::TravionUICanvas::ReleaseCanvas);
 }
 
 void BuildRenew(GameObject& root) {

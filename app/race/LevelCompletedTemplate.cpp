@@ -58,8 +58,8 @@ race::RankViewItem* Row(GameObject& parent, const std::string& name, int placeIn
     Placed(*medal, {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
     item->m_RankImage = Paint(*medal, kClear);
     for (int place = 1; place <= race::RankViewItem::kMedals; ++place)
-        item->m_RankSprite.emplace_back(AtlasSprite(LevelCompletedTemplate::kSpritesAtlas,
-                                                    Numbered("medal", place).c_str()));
+        item->m_RankSprite.emplace_back(
+            AtlasSprite(LevelCompletedTemplate::kSpritesAtlas, Numbered("medal", place).c_str()));
     GameObject* rank = Child(*row, "Rank");
     Placed(*rank, {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
     item->m_TextRank = Label(*rank, "", 56.0f);
@@ -161,8 +161,8 @@ void BuildScreen(GameObject& root) {
     effect->SetActive(false);
     climb->m_EffectCup = effect;
     for (int place = 1; place <= kPlaces; ++place)
-        climb->m_CupSprite.emplace_back(AtlasSprite(LevelCompletedTemplate::kSpritesAtlas,
-                                                    Numbered("cup", place).c_str()));
+        climb->m_CupSprite.emplace_back(
+            AtlasSprite(LevelCompletedTemplate::kSpritesAtlas, Numbered("cup", place).c_str()));
     climb->m_RankImage = Paint(*cup, kClear, climb->m_CupSprite.back().Get());
 
     GameObject* finish = Child(content, "FinishView");

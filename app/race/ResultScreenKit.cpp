@@ -40,7 +40,8 @@ engine::Image* Paint(GameObject& object, engine::Color color, engine::Sprite* sp
     return image;
 }
 
-engine::Text* Label(GameObject& object, const std::string& text, float fontSize, engine::TextAnchor alignment) {
+engine::Text* Label(GameObject& object, const std::string& text, float fontSize,
+                    engine::TextAnchor alignment) {
     auto* label = object.AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
@@ -63,7 +64,8 @@ engine::RectTransform* ScreenRoot(GameObject& root) {
     return Stretched(*view);
 }
 
-void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type, engine::RectTransform& safeView) {
+void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type,
+                engine::RectTransform& safeView) {
     canvas.element = app::flow::ElementOf(type);
     canvas.safeView = &safeView;
 }

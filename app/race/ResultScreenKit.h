@@ -32,6 +32,7 @@ engine::Sprite* AtlasSprite(const char* atlas, const char* name);
 // The root of a screen: a 1080 × 1920 canvas and scaler and a full-size "SafeView" child, answered.
 engine::RectTransform* ScreenRoot(engine::GameObject& root);
 // Binds a screen's canvas component to the element asset of its class and to the safe view.
-void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type, engine::RectTransform& safeView);
+void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type,
+                engine::RectTransform& safeView);
 
 }  // namespace app::race_screens

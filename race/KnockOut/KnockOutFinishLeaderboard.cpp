@@ -22,8 +22,8 @@ void KnockOutFinishLeaderboard::SetRow(engine::RectTransform* row, engine::Text*
     auto* flagRect = dynamic_cast<engine::RectTransform*>(flagImage->transform());
     auto* nameRect = dynamic_cast<engine::RectTransform*>(nameText->transform());
     const float flagWidth = flagRect ? flagRect->rect().width : 0.0f;
-    const float width = std::clamp(nameText->preferredWidth(), 0.0f,
-                                   std::max(0.0f, kRowWidth - flagWidth - kFlagGap));
+    const float width =
+        std::clamp(nameText->preferredWidth(), 0.0f, std::max(0.0f, kRowWidth - flagWidth - kFlagGap));
     if (nameRect) nameRect->SetSizeDelta({width, 0.0f});
     if (flagRect) flagRect->SetAnchoredPosition({width + kFlagGap, flagRect->anchoredPosition().y});
     if (row) row->SetSizeDelta({flagWidth + width + kFlagGap, row->sizeDelta().y});

@@ -30,8 +30,8 @@ engine::RectTransform* RectOf(engine::Component* component) {
     return component ? dynamic_cast<engine::RectTransform*>(component->transform()) : nullptr;
 }
 
-void SlideAnchors(engine::Sequence& sequence, engine::RectTransform* rect, engine::Vector2 min, engine::Vector2 max,
-                  float seconds) {
+void SlideAnchors(engine::Sequence& sequence, engine::RectTransform* rect, engine::Vector2 min,
+                  engine::Vector2 max, float seconds) {
     if (!rect) return;
     engine::Tween toMin = engine::TweenAnchorMin(rect, min, seconds);
     toMin.SetEase(engine::Ease::InBack);
@@ -54,7 +54,8 @@ void PopupKnockOutCompletedManager::OnActiveWithData(const std::any& data) {
         titleLabel->RefreshString();
     }
     if (activeData.isWin) {
-        if (state::KnockOutData* record = featureData ? featureData->KnockOutData() : nullptr) record->WinGame();
+        if (state::KnockOutData* record = featureData ? featureData->KnockOutData() : nullptr)
+            record->WinGame();
         UpdateWinUI();
     } else {
         UpdateLoseUI();
@@ -87,7 +88,8 @@ void PopupKnockOutCompletedManager::UpdateWinUI() {
 
 void PopupKnockOutCompletedManager::OnShow() {
     if (safeView) safeView->gameObject()->SetActive(false);
-    if (rewardText) rewardText->SetText(core::StringUtil::FormatWith(rewardText->text(), std::to_string(WinCashReward)));
+    if (rewardText)
+        rewardText->SetText(core::StringUtil::FormatWith(rewardText->text(), std::to_string(WinCashReward)));
     auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
     if (!group) {
         PlayShowClip();
@@ -101,7 +103,8 @@ void PopupKnockOutCompletedManager::OnShow() {
 }
 
 void PopupKnockOutCompletedManager::PlayShowClip() {
-    if (showAnimation) showAnimation->Play(activeData.isWin ? "Completed_KnockOutWin" : "Completed_KnockOutLose");
+    if (showAnimation)
+        showAnimation->Play(activeData.isWin ? "Completed_KnockOutWin" : "Completed_KnockOutLose");
     if (safeView) safeView->gameObject()->SetActive(true);
     OnShowCompleted();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 
-
 namespace race {
 
 // The renew popup's content: its button opens the start popup, and the renew popup closes itself once it is

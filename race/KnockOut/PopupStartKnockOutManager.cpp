@@ -21,7 +21,8 @@ constexpr int64_t kDay = 86400;
 }  // namespace
 
 std::string PopupStartKnockOutManager::HandleText(double seconds) {
-    const int64_t s = std::isfinite(seconds) && seconds > 0.0 ? static_cast<int64_t>(std::min(seconds, 1e15)) : 0;
+    const int64_t s =
+        std::isfinite(seconds) && seconds > 0.0 ? static_cast<int64_t>(std::min(seconds, 1e15)) : 0;
     if (s >= kTwoDays)
         return fmt::format("<sprite=0>{0}d {1:02}h {2:02}m", s / kDay, (s % kDay) / kHour, (s % kHour) / 60);
     if (s >= kHour) return fmt::format("<sprite=0>{0}h {1:02}m {2:02}s", s / kHour, (s % kHour) / 60, s % 60);
@@ -51,7 +52,8 @@ void PopupStartKnockOutManager::UpdateUI() {
     }
     if (playerInfo) {
         if (playerName) playerName->SetText(playerInfo->GetPlayerName());
-        if (playerFlag) playerFlag->SetSprite(flagAtlas ? flagAtlas->GetSprite(playerInfo->GetFlag()) : nullptr);
+        if (playerFlag)
+            playerFlag->SetSprite(flagAtlas ? flagAtlas->GetSprite(playerInfo->GetFlag()) : nullptr);
     }
     std::string name, flag;
     if (record) record->GetBotInfo(name, flag);
@@ -83,9 +85,10 @@ void PopupStartKnockOutManager::OnHide() {
         OnHideCompleted();
         return;
     }
-    engine::TweenFade(rootGroup.Get(), 0.0f, kHideSeconds).OnComplete([self = engine::Ref<PopupStartKnockOutManager>(this)] {
-        if (self) self->OnHideCompleted();
-    });
+    engine::TweenFade(rootGroup.Get(), 0.0f, kHideSeconds)
+        .OnComplete([self = engine::Ref<PopupStartKnockOutManager>(this)] {
+            if (self) self->OnHideCompleted();
+        });
 }
 
 }  // namespace race

@@ -26,7 +26,8 @@ void WinStreakHelper::ShowTutorial() {
     SetShown(contentTutorial.Get(), true);
 }
 
-void WinStreakHelper::ShowInfoCheck(engine::GameObject* chest, std::span<const state::EconomicContent> contents) {
+void WinStreakHelper::ShowInfoCheck(engine::GameObject* chest,
+                                    std::span<const state::EconomicContent> contents) {
     SetShown(container.Get(), true);
     SetShown(contentTutorial.Get(), false);
     if (chest) Place(contentInfo.Get(), chest->transform()->position(), kInfoOffset);
@@ -65,7 +66,8 @@ void WinStreakHelper::ShowItem(bool shown, const state::EconomicContent* item) {
     SetPartShown(itemIcon.Get(), shown);
     if (!shown || !item) return;
     if (itemIcon)
-        itemIcon->SetSprite(item->type == core::ItemType::Nitro ? iconNitroSprite.Get() : iconShieldSprite.Get());
+        itemIcon->SetSprite(item->type == core::ItemType::Nitro ? iconNitroSprite.Get()
+                                                                : iconShieldSprite.Get());
     if (amountItem) amountItem->SetText(std::to_string(item->amount));
 }
 

@@ -127,7 +127,8 @@ void WinStreakManager::OnClaimAnimationCompleted(int32_t index) {
     Travion::GameCommand::LoadingOff(kOverlay);
     state::KnockOutData* record = KnockOut();
     if (!record) return;
-    if (openPopupReward) openPopupReward->OpenPopupReward("knockout", "feature", record->GetRewardContent(index));
+    if (openPopupReward)
+        openPopupReward->OpenPopupReward("knockout", "feature", record->GetRewardContent(index));
     record->Claim(index);
 }
 

@@ -26,9 +26,9 @@ public:
     enum class ChestStatus { NonClaim = 0, Clam = 1, Claimed = 2 };
 
     struct ChestGraphic {
-        engine::Ref<engine::GameObject> chest;     // the closed chest
-        engine::Ref<engine::GameObject> check;     // the mark of an opened chest
-        engine::Ref<engine::Animator> animator;    // "open" and "idle"
+        engine::Ref<engine::GameObject> chest;   // the closed chest
+        engine::Ref<engine::GameObject> check;   // the mark of an opened chest
+        engine::Ref<engine::Animator> animator;  // "open" and "idle"
         ChestStatus status = ChestStatus::NonClaim;
     };
 
@@ -42,7 +42,7 @@ public:
     static int32_t IdleHash();
 
     // Slider value for a streak of 0 to 10.
-    const std::array<float, kMaxPoint + 1> PROGRESS_VALUE{0.0f,  0.057f, 0.212f, 0.286f, 0.36f, 0.528f,
+    const std::array<float, kMaxPoint + 1> PROGRESS_VALUE{0.0f,   0.057f, 0.212f, 0.286f, 0.36f, 0.528f,
                                                           0.595f, 0.622f, 0.69f,  0.771f, 1.0f};
 
     void UpdateCurrentContent();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/ElementScripts/LevelCompletedElement.h"
@@ -50,7 +50,8 @@ void AnimationLevelComplete::OnDisable() {
     if (m_Player) m_Player->Reset();
 }
 
-void AnimationLevelComplete::LoadData(GamePlayManager* manager, GetReward getReward, engine::Transform* keyTarget) {
+void AnimationLevelComplete::LoadData(GamePlayManager* manager, GetReward getReward,
+                                      engine::Transform* keyTarget) {
     m_KeyTarget = keyTarget;
     if (m_KeyImage) m_KeyImage->SetEnabled(keyTarget != nullptr);
     m_GetReward = std::move(getReward);
@@ -68,7 +69,8 @@ void AnimationLevelComplete::LoadData(GamePlayManager* manager, GetReward getRew
         ++row;
     }
     if (m_Player) {
-        const std::string name = m_GameInfoData && m_GameInfoData->Data() ? m_GameInfoData->Data()->UserName() : "";
+        const std::string name =
+            m_GameInfoData && m_GameInfoData->Data() ? m_GameInfoData->Data()->UserName() : "";
         m_Player->SetUp(name, countryData ? countryData->GetUserFlag() : nullptr, kCupCount);
     }
 }

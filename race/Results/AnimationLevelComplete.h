@@ -58,35 +58,35 @@ public:
     void ActiveUIUpdateKey();
 
     // ------------------------------------------------------------------ set in the template
-    state::GameInfoDataSO* m_GameInfoData = nullptr;         // the player's name
-    CountryDataSO* countryData = nullptr;                     // the player's flag
-    std::vector<engine::Ref<RankViewItem>> m_RankItem;        // the other cars' rows
-    engine::Ref<RankViewItem> m_Player;                       // the player's row
-    std::vector<float> m_PlayerRankPos;                       // the player row's anchored y by place
-    float m_StartTime = 0.0f;                                 // the climb's start in the sequence
-    float m_DurationOnStep = 0.0f;                            // seconds per place
-    engine::AnimationCurve m_EaseOnStep;                      // the passed rows' slide
-    engine::AnimationCurve m_EaseOnStepPlayer;                // the player row's rise
-    float m_TimeScale = 0.0f;                                 // seconds of the player row's pop
-    engine::Vector3 m_ScaleSize{1, 1, 1};                     // scale of the pop
+    state::GameInfoDataSO* m_GameInfoData = nullptr;    // the player's name
+    CountryDataSO* countryData = nullptr;               // the player's flag
+    std::vector<engine::Ref<RankViewItem>> m_RankItem;  // the other cars' rows
+    engine::Ref<RankViewItem> m_Player;                 // the player's row
+    std::vector<float> m_PlayerRankPos;                 // the player row's anchored y by place
+    float m_StartTime = 0.0f;                           // the climb's start in the sequence
+    float m_DurationOnStep = 0.0f;                      // seconds per place
+    engine::AnimationCurve m_EaseOnStep;                // the passed rows' slide
+    engine::AnimationCurve m_EaseOnStepPlayer;          // the player row's rise
+    float m_TimeScale = 0.0f;                           // seconds of the player row's pop
+    engine::Vector3 m_ScaleSize{1, 1, 1};               // scale of the pop
     engine::Ref<core::TapToContinueAnimation> m_TapToContinue;
-    engine::Ref<engine::Transform> m_FinishView;              // pops in after the climb
-    engine::Ref<engine::GameObject> m_EffectCup;              // shown as the coins land
-    std::vector<engine::Ref<engine::Sprite>> m_CupSprite;     // cups of places 1 to 8
-    engine::Ref<engine::Image> m_RankImage;                   // the cup
+    engine::Ref<engine::Transform> m_FinishView;           // pops in after the climb
+    engine::Ref<engine::GameObject> m_EffectCup;           // shown as the coins land
+    std::vector<engine::Ref<engine::Sprite>> m_CupSprite;  // cups of places 1 to 8
+    engine::Ref<engine::Image> m_RankImage;                // the cup
     engine::Ref<core::SingleAttachMotion> m_RewardKeyAnimation;
     engine::Ref<core::MultiAttachMotion> m_RewardCashAnimation;
-    core::AudioCueProperties m_FireBallAudio;                 // played as the coins land
-    engine::Ref<engine::Image> m_KeyImage;                    // shown with a key target
+    core::AudioCueProperties m_FireBallAudio;  // played as the coins land
+    engine::Ref<engine::Image> m_KeyImage;     // shown with a key target
 
     // ------------------------------------------------------------------ state
-    int32_t m_PlayerIndex = 0;                     // the player's place - 1
-    engine::Sequence m_Sequence;                   // the running climb
+    int32_t m_PlayerIndex = 0;                      // the player's place - 1
+    engine::Sequence m_Sequence;                    // the running climb
     std::vector<core::UiUpdateKey> m_UiUpdateKeys;  // the reward's counter updates
-    GetReward m_GetReward;                         // credits the reward
-    bool m_ActiveEffect = true;                    // the coins have not landed in this show
-    engine::Ref<engine::Transform> m_KeyTarget;    // where a key flies; none in every race
-    int32_t m_ClickCount = 0;                      // taps in this show
+    GetReward m_GetReward;                          // credits the reward
+    bool m_ActiveEffect = true;                     // the coins have not landed in this show
+    engine::Ref<engine::Transform> m_KeyTarget;     // where a key flies; none in every race
+    int32_t m_ClickCount = 0;                       // taps in this show
 
 private:
     void StartFlyIns();

@@ -53,7 +53,8 @@ void LevelCompletedView::OnActiveWithData(const std::any& data) {
 
     const int32_t place = PlayerPlace(manager);
     const int32_t currentLevel = m_GamePlayData ? m_GamePlayData->CurrentLevel() : 0;
-    if (currentLevel > kFirstDifficultyLevel && m_LevelDifficulty) m_LevelDifficulty->CompletedNormalLevel(place);
+    if (currentLevel > kFirstDifficultyLevel && m_LevelDifficulty)
+        m_LevelDifficulty->CompletedNormalLevel(place);
 
     if (m_RewardKeyUI) m_RewardKeyUI->UIUpdate();
     if (m_AnimationCompleted) {

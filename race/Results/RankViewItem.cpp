@@ -33,8 +33,8 @@ void RankViewItem::SetUpRank(int32_t rank) {
 }
 
 engine::Tween RankViewItem::OnDownRank(float duration, const engine::AnimationCurve& curve) {
-    engine::Tween tween = engine::TweenAnchorPosY(gameObject()->GetComponent<engine::RectTransform>(), m_EndPos,
-                                                  duration);
+    engine::Tween tween =
+        engine::TweenAnchorPosY(gameObject()->GetComponent<engine::RectTransform>(), m_EndPos, duration);
     tween.SetEase(curve).OnComplete([self = engine::Ref<RankViewItem>(this)] {
         if (self) self->OnDownRankComplete();
     });

@@ -34,12 +34,12 @@ public:
     void Reset();
 
     // ------------------------------------------------------------------ set in the template
-    float m_EndPos = 0.0f;                           // anchored y the row slides down to
-    engine::Ref<engine::Text> m_TextRank;            // the place number
-    engine::Ref<engine::Image> m_RankImage;          // the medal
+    float m_EndPos = 0.0f;                                  // anchored y the row slides down to
+    engine::Ref<engine::Text> m_TextRank;                   // the place number
+    engine::Ref<engine::Image> m_RankImage;                 // the medal
     std::vector<engine::Ref<engine::Sprite>> m_RankSprite;  // medals of places 1 to 3
-    engine::Ref<engine::Image> m_Flag;               // the driver's flag
-    engine::Ref<engine::Text> m_CashAmount;          // cash of the row's place
+    engine::Ref<engine::Image> m_Flag;                      // the driver's flag
+    engine::Ref<engine::Text> m_CashAmount;                 // cash of the row's place
 
     // ------------------------------------------------------------------ state
     int32_t currentRank = 0;  // the place the row shows

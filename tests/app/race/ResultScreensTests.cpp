@@ -6,6 +6,8 @@
 #include "app/Scenes.h"
 #include "app/race/LevelCompletedTemplate.h"
 #include "app/support/GameFixture.h"
+#include "core/GameUtilities/Clock.h"
+#include "core/GameUtilities/DateTimeUtilities.h"
 #include "core/Seams/RewardedAdsHook.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
@@ -20,6 +22,7 @@
 #include "flow/Runtime/Loading/BaseLoadingTypeController.h"
 #include "flow/Runtime/Loading/LoadingController.h"
 #include "race/Actors/CarPlaceInfoManager.h"
+#include "race/Difficulty/LevelDifficultySO.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/KnockOut/PopupKnockOutCompletedManager.h"
 #include "race/KnockOut/PopupRenewKnockOutView.h"
@@ -28,9 +31,12 @@
 #include "race/Player/PlayerCarController.h"
 #include "race/Results/AnimationLevelComplete.h"
 #include "race/Results/LevelCompletedView.h"
+#include "state/BattlePass/BattlePassDataSO.h"
+#include "state/BattlePass/ItemBattlePass.h"
 #include "state/Feature/FeatureDataSO.h"
 #include "state/Feature/KnockOutData.h"
 #include "state/Finance/FinanceDataSO.h"
+#include "state/GamePlay/GamePlayDataSO.h"
 
 namespace {
 
@@ -63,7 +69,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i) Frame();
+        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
+            Frame();
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
         Frames(5);
         scene = GameObject::FindObjectOfType<race::GamePlayManager>();
@@ -105,7 +112,9 @@ protected:
     }
     race::LevelCompletedView* OpenResults(int32_t place) {
         director->playerCar->rank = place;
-        Travion::GameCommand::Add<Travion::LevelCompletedElement>().ActiveData(static_cast<race::GamePlayManager*>(director)).Build();
+        Travion::GameCommand::Add<Travion::LevelCompletedElement>()
+            .ActiveData(static_cast<race::GamePlayManager*>(director))
+            .Build();
         Frames(10);
         return Screen<race::LevelCompletedView>();
     }
@@ -210,6 +219,46 @@ TEST_F(ResultScreensTest, OneTapChangesNothingAndTheSecondClosesAtOnce) {
     ASSERT_NE(view, nullptr) << "the screen opens again for the next race";
 }
 
+TEST_F(ResultScreensTest, DifficultyAndBattlePassAreFedOnlyFromTheirLevels) {
+    auto* gamePlay = engine::AssetDatabase::FindFirst<state::GamePlayDataSO>();
+    auto* difficulty = engine::AssetDatabase::FindFirst<race::LevelDifficultySO>();
+    auto* pass = engine::AssetDatabase::FindFirst<state::BattlePassDataSO>();
+    ASSERT_TRUE(gamePlay && gamePlay->Data() && difficulty && pass);
+    ASSERT_GT(pass->GetTotalLevel(), 1);
+    state::BattlePassData& season = *gamePlay->Data()->BattlePassData();
+    ASSERT_NE(season.batlePass, nullptr);
+    struct Case {
+        int32_t currentLevel;  // already raised for the next race
+        double seasonDaysLeft;
+        bool topLevel;
+        bool difficultyFed;
+        bool passPoint;
+    };
+    const Case cases[] = {
+        {3, 5.0, false, false, false}, {4, 5.0, false, true, false},   {10, 5.0, false, true, false},
+        {11, 5.0, false, true, true},  {11, -1.0, false, true, false}, {11, 5.0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        gamePlay->Data()->SetLevel(c.currentLevel);
+        difficulty->m_LastRank = -1;
+        season.timeEndBattlePass =
+            core::DateTimeUtilities::ToLong(core::Clock::UtcNow().AddDays(c.seasonDaysLeft));
+        season.batlePass->level_batlepass = c.topLevel ? pass->GetTotalLevel() : 0;
+        season.batlePass->exp_batlepass = 0;
+        race::LevelCompletedView* view = OpenResults(2);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(difficulty->m_LastRank, c.difficultyFed ? 2 : -1) << c.currentLevel;
+        const bool gained = season.batlePass->exp_batlepass != 0 ||
+                            season.batlePass->level_batlepass != (c.topLevel ? pass->GetTotalLevel() : 0);
+        EXPECT_EQ(gained, c.passPoint) << c.currentLevel << " " << c.seasonDaysLeft << " " << c.topLevel;
+        Seconds(0.5);
+        view->m_AnimationCompleted->OnClick_TapToContinue();
+        view->m_AnimationCompleted->OnClick_TapToContinue();
+        Seconds(1.0);
+        ASSERT_EQ(Screen<race::LevelCompletedView>(), nullptr);
+    }
+}
+
 TEST_F(ResultScreensTest, AWinToTheFirstMilestoneMovesTheBarOpensTheFirstChestAndPays) {
     state::KnockOutData& record = StreakBeforeRace(1);
     const int32_t before = Cash();
@@ -229,7 +278,8 @@ TEST_F(ResultScreensTest, AWinToTheFirstMilestoneMovesTheBarOpensTheFirstChestAn
     Seconds(1.0);
     EXPECT_EQ(Opened(record), 1);
     EXPECT_FALSE(OverlayOn());
-    EXPECT_EQ(Cash(), before + 300 + record.GetRewardContent(0)[0].amount) << "the chest's cash, on the reward screen";
+    EXPECT_EQ(Cash(), before + 300 + record.GetRewardContent(0)[0].amount)
+        << "the chest's cash, on the reward screen";
     EXPECT_EQ(nextCalls, 0);
 }
 
