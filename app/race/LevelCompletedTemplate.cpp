@@ -4,10 +4,13 @@
 #include <string>
 
 #include "app/race/ResultScreenKit.h"
+#include "core/AudioSystem/AudioCueEventChannelSO.h"
+#include "core/AudioSystem/AudioCueSingleSO.h"
 #include "core/Motion/Attach/BaseAttachPosition.h"
 #include "core/Motion/CanvasMotion.h"
 #include "core/Motion/RectTransformMotion.h"
 #include "engine/assets/Addressables.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +21,7 @@
 #include "race/Results/RankViewItem.h"
 #include "race/Results/RewardKeyUI.h"
 #include "race/Roster/CountryDataSO.h"
+#include "race/Triggers/TrackTriggerTypes.h"
 #include "state/BattlePass/BattlePassDataSO.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
@@ -116,6 +120,19 @@ std::shared_ptr<core::MotionBase> SlideOut(engine::RectTransform* view) {
     return slide;
 }
 
+// The cue played as the coins land: a short tone on the effects channel.
+core::AudioCueProperties FireBallCue() {
+    constexpr const char* kCue = "ResultsFireBall";
+    auto& cue = engine::AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(kCue);
+    if (!cue.m_AudioClip)
+        cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(kCue) + "Clip", 880.0f, 0.4f);
+    core::AudioCueProperties properties;
+    properties.m_AudioCue = &cue;
+    properties.m_AudioCueEventChannel = &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(
+        race::TrackTriggerTypes::kCueChannel);
+    return properties;
+}
+
 void BuildScreen(GameObject& root) {
     engine::RectTransform* safeView = ScreenRoot(root);
     auto* group = root.AddComponent<engine::CanvasGroup>();
@@ -152,6 +169,7 @@ void BuildScreen(GameObject& root) {
     climb->m_EaseOnStepPlayer = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     climb->m_TimeScale = 0.2f;
     climb->m_ScaleSize = {1.08f, 1.08f, 1.0f};
+    climb->m_FireBallAudio = FireBallCue();
 
     GameObject* cup = Child(content, "Cup");
     Placed(*cup, kCentre, {0.0f, 800.0f}, {220.0f, 220.0f});

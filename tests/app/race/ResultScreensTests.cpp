@@ -13,6 +13,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/log/Debug.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "flow/ElementScripts/LevelCompletedElement.h"
 #include "flow/ElementScripts/PopupKnockOutCompletedElement.h"
@@ -164,6 +165,7 @@ engine::Sprite* Cup(int place) {
 }
 
 TEST_F(ResultScreensTest, AWinnerClimbsAllSevenPlacesIsPaidWhenTheShowEndsAndTheScreenClosesByItself) {
+    engine::ScopedLogCapture log;
     const int32_t before = Cash();
     race::LevelCompletedView* view = OpenResults(1);
     ASSERT_NE(view, nullptr);
@@ -187,6 +189,8 @@ TEST_F(ResultScreensTest, AWinnerClimbsAllSevenPlacesIsPaidWhenTheShowEndsAndThe
     EXPECT_EQ(Screen<race::LevelCompletedView>(), nullptr);
     EXPECT_EQ(director->completed, 1);
     EXPECT_EQ(Cash(), before + 300);
+    for (const engine::LogEntry& entry : log->Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
 
 TEST_F(ResultScreensTest, TheLastPlaceDoesNotClimbAndEarnsTheTablesLastEntry) {
