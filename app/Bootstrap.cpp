@@ -14,6 +14,8 @@
 #include "app/dashboard/DevDashboardTemplate.h"
 #include "app/menus/MenuTemplates.h"
 #include "app/flow/FlowAssets.h"
+#include "app/race/KnockOutTemplates.h"
+#include "app/race/LevelCompletedTemplate.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -136,6 +138,8 @@ void RegisterGame() {
     platform::SpriteCatalogueFile::RegisterFolder(platform::DataFolders::ContentPath() / "sprites");
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     app::dashboard::RegisterDevDashboardTemplate();
+    LevelCompletedTemplate::Register();
+    KnockOutTemplates::Register();
     RegisterScenes();
     menus::RegisterMenuTemplates();
     flow::RegisterFlowAssets(AddManagerSceneObjects);

@@ -24,12 +24,6 @@ RectTransform* Stretch(GameObject& object) {
     return rect;
 }
 
-// The element asset of the class in the loaded manager, or none.
-Travion::UIFlowElement* ElementOf(const Travion::ElementType& type) {
-    const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
-    return elements ? dynamic_cast<Travion::UIFlowElement*>(elements->GetElement(&type)) : nullptr;
-}
-
 void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElement* element,
                   ScreenAnimation animation) {
     switch (animation) {
@@ -49,6 +43,11 @@ void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElem
 }
 
 }  // namespace
+
+Travion::UIFlowElement* ElementOf(const Travion::ElementType& type) {
+    const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
+    return elements ? dynamic_cast<Travion::UIFlowElement*>(elements->GetElement(&type)) : nullptr;
+}
 
 Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, ScreenAnimation animation,
                       ScreenContent content, ScreenCanvas makeCanvas) {

@@ -6,6 +6,10 @@
 #include "engine/core/Prefab.h"
 #include "flow/Runtime/Internal/ElementType.h"
 
+namespace Travion {
+class UIFlowElement;
+}
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -28,6 +32,9 @@ enum class ScreenAnimation {
 using ScreenContent = std::function<void(engine::GameObject& root, engine::RectTransform& safeView)>;
 // Adds the screen's flow canvas to its root; a plain flow canvas when unset.
 using ScreenCanvas = std::function<Travion::TravionUICanvas*(engine::GameObject& root)>;
+
+// The element asset of the class in the loaded manager, or none.
+Travion::UIFlowElement* ElementOf(const Travion::ElementType& type);
 
 // A screen or popup template: a full-screen root with a canvas, a 1080 × 1920 scaler, a full-size
 // "SafeView" child, a flow canvas bound to the element asset of that class in the loaded manager, and

@@ -1,0 +1,73 @@
+#include "app/race/ResultScreenKit.h"
+
+#include "app/flow/ScreenTemplates.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace app::race_screens {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, parent.transform());
+}
+
+engine::RectTransform* Stretched(GameObject& object) {
+    auto* rect = object.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+engine::RectTransform* Placed(GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
+                              engine::Vector2 size) {
+    auto* rect = object.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Image* Paint(GameObject& object, engine::Color color, engine::Sprite* sprite, bool raycast) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::Text* Label(GameObject& object, const std::string& text, float fontSize,
+                    engine::TextAnchor alignment) {
+    auto* label = object.AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(alignment);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Sprite* AtlasSprite(const char* atlas, const char* name) {
+    engine::SpriteAtlas* sprites = engine::Resources::Load<engine::SpriteAtlas>(atlas);
+    return sprites ? sprites->GetSprite(name) : nullptr;
+}
+
+engine::RectTransform* ScreenRoot(GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({1080.0f, 1920.0f});
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080.0f, 1920.0f});
+    GameObject* view = Child(root, "SafeView");
+    return Stretched(*view);
+}
+
+void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type,
+                engine::RectTransform& safeView) {
+    canvas.element = app::flow::ElementOf(type);
+    canvas.safeView = &safeView;
+}
+
+}  // namespace app::race_screens

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "flow/Runtime/Components/TravionUICanvas.h"
+#include "flow/Runtime/Internal/ElementType.h"
+
+namespace app::race_screens {
+
+// A child object of a parent's transform.
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name);
+// A rect filling its parent.
+engine::RectTransform* Stretched(engine::GameObject& object);
+// A rect anchored at a point of its parent (0..1 on both axes) with its centre there, moved and sized.
+engine::RectTransform* Placed(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
+                              engine::Vector2 size);
+// A flat-colour image, or a sprite when one is given.
+engine::Image* Paint(engine::GameObject& object, engine::Color color, engine::Sprite* sprite = nullptr,
+                     bool raycast = false);
+engine::Text* Label(engine::GameObject& object, const std::string& text, float fontSize,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A sprite of an atlas loaded through Resources, or none.
+engine::Sprite* AtlasSprite(const char* atlas, const char* name);
+
+// The root of a screen: a 1080 × 1920 canvas and scaler and a full-size "SafeView" child, answered.
+engine::RectTransform* ScreenRoot(engine::GameObject& root);
+// Binds a screen's canvas component to the element asset of its class and to the safe view.
+void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type,
+                engine::RectTransform& safeView);
+
+}  // namespace app::race_screens
