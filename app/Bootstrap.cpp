@@ -12,6 +12,7 @@
 #include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
 #include "app/dashboard/DevDashboardTemplate.h"
+#include "app/menus/MenuPopupTemplates.h"
 #include "app/flow/FlowAssets.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
@@ -136,6 +137,7 @@ void RegisterGame() {
     race::LevelTemplates::Register(platform::DataFolders::ContentPath() / "levels");
     app::dashboard::RegisterDevDashboardTemplate();
     RegisterScenes();
+    menus::RegisterMenuPopupTemplates();
     flow::RegisterFlowAssets(AddManagerSceneObjects);
 }
 

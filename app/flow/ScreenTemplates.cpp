@@ -51,8 +51,9 @@ void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElem
 }  // namespace
 
 Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, ScreenAnimation animation,
-                      ScreenContent content) {
-    return Prefab{std::move(name), [&type, animation, content = std::move(content)](GameObject& root) {
+                      ScreenContent content, ScreenCanvas makeCanvas) {
+    return Prefab{std::move(name), [&type, animation, content = std::move(content),
+                                    makeCanvas = std::move(makeCanvas)](GameObject& root) {
                       auto* rect = root.AddComponent<RectTransform>();
                       rect->SetSizeDelta({1080, 1920});
                       root.AddComponent<Canvas>();
@@ -60,7 +61,8 @@ Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, Screen
                       GameObject* view = GameObject::Create("SafeView", root.transform());
                       RectTransform* safeView = Stretch(*view);
                       Travion::UIFlowElement* element = ElementOf(type);
-                      auto* canvas = root.AddComponent<Travion::TravionUICanvas>();
+                      Travion::TravionUICanvas* canvas =
+                          makeCanvas ? makeCanvas(root) : root.AddComponent<Travion::TravionUICanvas>();
                       canvas->element = element;
                       canvas->safeView = safeView;
                       AddAnimation(root, *safeView, element, animation);

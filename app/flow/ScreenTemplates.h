@@ -11,6 +11,10 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
+namespace Travion {
+class TravionUICanvas;
+}  // namespace Travion
+
 namespace app::flow {
 
 // The show and hide animation a screen template carries.
@@ -22,12 +26,14 @@ enum class ScreenAnimation {
 
 // Fills the safe view of a screen with its content.
 using ScreenContent = std::function<void(engine::GameObject& root, engine::RectTransform& safeView)>;
+// Adds the screen's flow canvas to its root; a plain flow canvas when unset.
+using ScreenCanvas = std::function<Travion::TravionUICanvas*(engine::GameObject& root)>;
 
 // A screen or popup template: a full-screen root with a canvas, a 1080 × 1920 scaler, a full-size
 // "SafeView" child, a flow canvas bound to the element asset of that class in the loaded manager, and
 // the chosen animation. The element classes of screens are known when their templates are instantiated,
 // since adds run only once the manager has loaded.
 engine::Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, ScreenAnimation animation,
-                              ScreenContent content = {});
+                              ScreenContent content = {}, ScreenCanvas makeCanvas = {});
 
 }  // namespace app::flow
