@@ -44,7 +44,7 @@ protected:
         input = std::make_shared<engine::ScriptedInputSource>();
         engine::Input::SetSource(input);
         engine::LocalizationDatabase& database = engine::LocalizationSettings::Database();
-        database.AddLocale({"en", "English", ","});
+        database.AddLocale({"en", "English"});
         for (const char* entry : {"question", "question_body", "no_internet", "no_internet_content", "try_again"})
             database.SetString("en", "KestrunString", entry, std::string("text of ") + entry);
         engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
@@ -86,10 +86,13 @@ protected:
         Travion::GameCommand::Add<PopupNotificationElement>().ActiveData(std::move(data)).Build();
         Frames(3);
     }
+public:
     void PressBack() {
         input->KeyPress(engine::Time::frameCount() + 1, engine::KeyCode::Escape);
         Frames(3);
     }
+
+protected:
     static void Run(double seconds, double step = 0.05) {
         for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
     }
