@@ -135,7 +135,7 @@ TEST_F(PopupNotificationTest, WithoutABackActionTheNoButtonBackKeyAndCloseContro
         PopupNotificationManager* popup = Popup();
         ASSERT_NE(popup, nullptr);
         close(*this, *popup);
-        Frames(3);
+        Run(1.0);
         EXPECT_EQ(Popup(), nullptr);
     }
 }
@@ -245,7 +245,7 @@ TEST_F(NoInternetTest, AConnectionBackMidCheckReleasesAtTheNextCheck) {
     SetConnected(true);
     Run(0.4);
     EXPECT_FALSE(LoadingShown());
-    Frames(3);
+    Run(1.0);  // the hide animation
     EXPECT_EQ(Popup(), nullptr);
 }
 
