@@ -86,9 +86,10 @@ void Build(GameObject& root, RectTransform& safeView) {
 void NotificationPopupTemplate::Register() {
     Addressables::Catalog().AddTemplate(
         "Flow/PopupNotificationElement",
-        flow::ScreenTemplate("PopupNotificationElement", Travion::ElementType::Of<Travion::PopupNotificationElement>(),
-                             flow::ScreenAnimation::Bubble, Build,
-                             [](GameObject& root) { return root.AddComponent<::menus::PopupNotificationManager>(); }));
+        flow::ScreenTemplate(
+            "PopupNotificationElement", Travion::ElementType::Of<Travion::PopupNotificationElement>(),
+            flow::ScreenAnimation::Bubble, Build,
+            [](GameObject& root) { return root.AddComponent<::menus::PopupNotificationManager>(); }));
 }
 
 }  // namespace app::menus

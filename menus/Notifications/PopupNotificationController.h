@@ -17,8 +17,8 @@ public:
     static void InstallNoInternetHook();
     static void UninstallNoInternetHook();
 
-    static constexpr float kCheckSeconds = 3.0f;     // real seconds the try-again check lasts at most
-    static constexpr float kCheckInterval = 0.5f;    // real seconds between two checks
+    static constexpr float kCheckSeconds = 3.0f;   // real seconds the try-again check lasts at most
+    static constexpr float kCheckInterval = 0.5f;  // real seconds between two checks
     static constexpr int kLoadingScreen = 1;
 
 private:

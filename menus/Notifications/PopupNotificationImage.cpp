@@ -4,10 +4,12 @@
 
 namespace menus {
 
-PopupNotificationImage::PopupNotificationImage(engine::Sprite* graphic, std::string btnOkText, std::string title,
-                                               std::string content, std::function<void()> onOk,
-                                               std::function<void()> onKeyBack, bool showTapToContinue)
-    : BasePopupNotificationData(std::move(title), std::move(content), std::move(onKeyBack), showTapToContinue),
+PopupNotificationImage::PopupNotificationImage(engine::Sprite* graphic, std::string btnOkText,
+                                               std::string title, std::string content,
+                                               std::function<void()> onOk, std::function<void()> onKeyBack,
+                                               bool showTapToContinue)
+    : BasePopupNotificationData(std::move(title), std::move(content), std::move(onKeyBack),
+                                showTapToContinue),
       graphic(graphic),
       btnOkText(std::move(btnOkText)),
       onOk(std::move(onOk)) {}

@@ -8,8 +8,9 @@ namespace menus {
 // A picture with one button.
 class PopupNotificationImage : public race::BasePopupNotificationData {
 public:
-    PopupNotificationImage(engine::Sprite* graphic, std::string btnOkText, std::string title, std::string content,
-                           std::function<void()> onOk, std::function<void()> onKeyBack, bool showTapToContinue);
+    PopupNotificationImage(engine::Sprite* graphic, std::string btnOkText, std::string title,
+                           std::string content, std::function<void()> onOk, std::function<void()> onKeyBack,
+                           bool showTapToContinue);
 
     void UpdateContent(race::UIPopupNotification& view) override;
 

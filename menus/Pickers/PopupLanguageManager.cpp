@@ -11,12 +11,13 @@
 namespace menus {
 
 void PopupLanguageManager::OnEnable() {
-    Travion::FlowObservable::Event<Travion::PopupLanguageElement>()->OnActive.Add(this, &PopupLanguageManager::OnActive);
+    Travion::FlowObservable::Event<Travion::PopupLanguageElement>()->OnActive.Add(
+        this, &PopupLanguageManager::OnActive);
 }
 
 void PopupLanguageManager::OnDisable() {
-    Travion::FlowObservable::Event<Travion::PopupLanguageElement>()->OnActive.Remove(this,
-                                                                                     &PopupLanguageManager::OnActive);
+    Travion::FlowObservable::Event<Travion::PopupLanguageElement>()->OnActive.Remove(
+        this, &PopupLanguageManager::OnActive);
 }
 
 void PopupLanguageManager::OnActive() {

@@ -21,7 +21,7 @@ public:
     // Bound to the OK button.
     void OnClick_OK();
 
-    const engine::Locale* m_CurrentLocale = nullptr;  // the language chosen in the popup
+    const engine::Locale* m_CurrentLocale = nullptr;           // the language chosen in the popup
     std::vector<engine::Ref<LanguageButton>> m_CurrentButton;  // one per available locale, in order
     engine::Ref<engine::ScrollRect> m_ScrollRect;
 

@@ -7,7 +7,8 @@
 namespace menus {
 
 void SelectFlagItem::SetUp(const std::string& code1, const std::string& code2, const std::string& code3,
-                           const std::string& code4, SelectFlagManager* owner, const std::string& playerCode) {
+                           const std::string& code4, SelectFlagManager* owner,
+                           const std::string& playerCode) {
     manager = owner;
     const std::array<const std::string*, 4> given{&code1, &code2, &code3, &code4};
     for (size_t i = 0; i < given.size(); ++i) {
@@ -34,9 +35,17 @@ void SelectFlagItem::Tap(const std::optional<std::string>& code) {
     if (code && manager) manager->UpdateContent(*code);
 }
 
-void SelectFlagItem::OnClick_Flag1() { Tap(flag1); }
-void SelectFlagItem::OnClick_Flag2() { Tap(flag2); }
-void SelectFlagItem::OnClick_Flag3() { Tap(flag3); }
-void SelectFlagItem::OnClick_Flag4() { Tap(flag4); }
+void SelectFlagItem::OnClick_Flag1() {
+    Tap(flag1);
+}
+void SelectFlagItem::OnClick_Flag2() {
+    Tap(flag2);
+}
+void SelectFlagItem::OnClick_Flag3() {
+    Tap(flag3);
+}
+void SelectFlagItem::OnClick_Flag4() {
+    Tap(flag4);
+}
 
 }  // namespace menus

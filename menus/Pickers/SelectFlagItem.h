@@ -15,8 +15,8 @@ class SelectFlagManager;
 class SelectFlagItem : public engine::Component {
 public:
     // An empty code is an empty slot, whose image is hidden.
-    void SetUp(const std::string& code1, const std::string& code2, const std::string& code3, const std::string& code4,
-               SelectFlagManager* owner, const std::string& playerCode);
+    void SetUp(const std::string& code1, const std::string& code2, const std::string& code3,
+               const std::string& code4, SelectFlagManager* owner, const std::string& playerCode);
     // Shows the mark of the slot whose code equals the code.
     void OnSelect(const std::string& code);
     void OnClick_Flag1();

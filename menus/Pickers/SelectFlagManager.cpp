@@ -39,7 +39,8 @@ void SelectFlagManager::FillRow(engine::GameObject& row, int index) {
 }
 
 std::string SelectFlagManager::PlayerCode() const {
-    return m_GameInfoData && m_GameInfoData->Data() ? m_GameInfoData->Data()->CountryCodePlayer() : std::string();
+    return m_GameInfoData && m_GameInfoData->Data() ? m_GameInfoData->Data()->CountryCodePlayer()
+                                                    : std::string();
 }
 
 }  // namespace menus

@@ -12,8 +12,8 @@ namespace {
 
 WebPages Read() {
     WebPages pages;
-    const auto file = platform::SettingsFile::Load(platform::DataFolders::ContentPath() / "menus" / "WebPages.json",
-                                                   "Web pages");
+    const auto file = platform::SettingsFile::Load(
+        platform::DataFolders::ContentPath() / "menus" / "WebPages.json", "Web pages");
     if (!file) return pages;
     file->Read("storePage", pages.storePage);
     file->Read("privacyPolicy", pages.privacyPolicy);

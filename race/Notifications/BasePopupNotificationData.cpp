@@ -25,7 +25,8 @@ void BasePopupNotificationData::RunOrRelease(const std::function<void()>& keyBac
 }
 
 void BasePopupNotificationData::SetTexts(UIPopupNotification& view) const {
-    for (auto [text, entry] : {std::pair{view.titleString.Get(), &title}, std::pair{view.contentString.Get(), &content}}) {
+    for (auto [text, entry] :
+         {std::pair{view.titleString.Get(), &title}, std::pair{view.contentString.Get(), &content}}) {
         if (!text) continue;
         text->SetTableEntryReference(*entry);
         text->RefreshString();

@@ -22,10 +22,10 @@ public:
     void OnKeyBack() const;
     bool ShowTapToContinue() const { return showTapToContinue; }
 
-    std::string title;                 // entry key of the title
-    std::string content;               // entry key of the body
-    std::function<void()> onKeyBack;   // none releases the popup
-    bool showTapToContinue = false;    // tap-to-continue after 2 s
+    std::string title;                // entry key of the title
+    std::string content;              // entry key of the body
+    std::function<void()> onKeyBack;  // none releases the popup
+    bool showTapToContinue = false;   // tap-to-continue after 2 s
 
 protected:
     // Sets the title and body entry keys and refreshes them.

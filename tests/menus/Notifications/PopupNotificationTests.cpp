@@ -45,7 +45,8 @@ protected:
         engine::Input::SetSource(input);
         engine::LocalizationDatabase& database = engine::LocalizationSettings::Database();
         database.AddLocale({"en", "English"});
-        for (const char* entry : {"question", "question_body", "no_internet", "no_internet_content", "try_again"})
+        for (const char* entry :
+             {"question", "question_body", "no_internet", "no_internet_content", "try_again"})
             database.SetString("en", "KestrunString", entry, std::string("text of ") + entry);
         engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
         engine::LocalizationSettings::SetSelectedLocale(engine::LocalizationSettings::GetLocale("en"));
@@ -66,26 +67,31 @@ protected:
         return runtime && runtime->isActive();
     }
     void SetConnected(bool connected) {
-        fakes.reachability->SetReachability(connected ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                      : platform::NetworkReachability::NotReachable);
+        fakes.reachability->SetReachability(connected
+                                                ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                : platform::NetworkReachability::NotReachable);
     }
     static PopupNotificationManager* Popup() {
         const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
-        auto* element = elements ? elements->GetElement(&Travion::ElementType::Of<PopupNotificationElement>()) : nullptr;
+        auto* element =
+            elements ? elements->GetElement(&Travion::ElementType::Of<PopupNotificationElement>()) : nullptr;
         engine::GameObject* instance = element ? element->runtimeInstance.Get() : nullptr;
-        return instance && instance->activeInHierarchy() ? instance->GetComponent<PopupNotificationManager>() : nullptr;
+        return instance && instance->activeInHierarchy() ? instance->GetComponent<PopupNotificationManager>()
+                                                         : nullptr;
     }
     static bool LoadingShown() {
         auto* loading = Travion::LoadingController::instance();
         return loading && loading->controllers.size() > 1 && loading->controllers[1]->isShow();
     }
     static bool TapShown(PopupNotificationManager& popup) {
-        return popup.tapToContinue->gameObject()->activeInHierarchy() && popup.tapToContinue->m_Button->interactable();
+        return popup.tapToContinue->gameObject()->activeInHierarchy() &&
+               popup.tapToContinue->m_Button->interactable();
     }
     void Open(race::PopupNotificationDataPtr data) {
         Travion::GameCommand::Add<PopupNotificationElement>().ActiveData(std::move(data)).Build();
         Frames(3);
     }
+
 public:
     void PressBack() {
         input->KeyPress(engine::Time::frameCount() + 1, engine::KeyCode::Escape);
@@ -105,8 +111,8 @@ protected:
 
 race::PopupNotificationDataPtr Question(std::function<void()> onKeyBack, std::function<void()> onOk,
                                         bool tapToContinue = false) {
-    return std::make_shared<race::PopupNotificationDirectional>("question", "question_body", std::move(onKeyBack),
-                                                                std::move(onOk), tapToContinue);
+    return std::make_shared<race::PopupNotificationDirectional>(
+        "question", "question_body", std::move(onKeyBack), std::move(onOk), tapToContinue);
 }
 
 TEST_F(PopupNotificationTest, AQuestionShowsItsTextsAndTheYesNoPair) {
@@ -125,7 +131,8 @@ TEST_F(PopupNotificationTest, AQuestionShowsItsTextsAndTheYesNoPair) {
 }
 
 TEST_F(PopupNotificationTest, WithoutABackActionTheNoButtonBackKeyAndCloseControlRelease) {
-    const std::vector<std::pair<const char*, std::function<void(PopupNotificationTest&, PopupNotificationManager&)>>>
+    const std::vector<
+        std::pair<const char*, std::function<void(PopupNotificationTest&, PopupNotificationManager&)>>>
         ways{{"no button", [](auto&, PopupNotificationManager& popup) { popup.UIContent.noButton->Press(); }},
              {"back key", [](PopupNotificationTest& test, auto&) { test.PressBack(); }},
              {"close control", [](auto&, PopupNotificationManager& popup) { popup.CanvasKeyBack(); }}};
@@ -165,7 +172,8 @@ TEST_F(PopupNotificationTest, APopupShownAgainRunsOnlyTheNewActions) {
 TEST_F(PopupNotificationTest, TapToContinueShowsAfterTwoSecondsOnlyWhenAsked) {
     for (const bool asked : {true, false}) {
         SCOPED_TRACE(asked);
-        Open(Question(nullptr, [] {}, asked));
+        Open(Question(
+            nullptr, [] {}, asked));
         PopupNotificationManager* popup = Popup();
         ASSERT_NE(popup, nullptr);
         Run(1.9);
@@ -180,8 +188,8 @@ TEST_F(PopupNotificationTest, TapToContinueShowsAfterTwoSecondsOnlyWhenAsked) {
 TEST_F(PopupNotificationTest, AnImagePopupShowsItsPictureAndOneButton) {
     auto* picture = engine::AssetDatabase::Create<engine::Sprite>("picture", engine::Rect{0, 0, 64, 48});
     int ok = 0;
-    Open(std::make_shared<menus::PopupNotificationImage>(picture, "try_again", "no_internet", "no_internet_content",
-                                                         [&] { ++ok; }, nullptr, false));
+    Open(std::make_shared<menus::PopupNotificationImage>(
+        picture, "try_again", "no_internet", "no_internet_content", [&] { ++ok; }, nullptr, false));
     PopupNotificationManager* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Entry(popup->UIContent.titleString), "no_internet");
@@ -219,7 +227,8 @@ TEST_F(NoInternetTest, WithoutTheMenusTheSeamLogsAndOpensNothing) {
     menus::PopupNotificationController::UninstallNoInternetHook();
     auto log = std::make_shared<engine::CaptureLogSink>();
     engine::Debug::AddSink(log);
-    race::ShowPopupNoInternet(*engine::GameObject::Create("Screen")->AddComponent<engine::Component>(), nullptr);
+    race::ShowPopupNoInternet(*engine::GameObject::Create("Screen")->AddComponent<engine::Component>(),
+                              nullptr);
     Frames(3);
     engine::Debug::RemoveSink(log);
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "No no-internet popup is installed"));

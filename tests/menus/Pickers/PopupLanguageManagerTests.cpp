@@ -21,7 +21,8 @@ class PopupLanguageTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        for (const char* code : {"en", "es", "pt-BR"}) LocalizationSettings::Database().AddLocale({code, code});
+        for (const char* code : {"en", "es", "pt-BR"})
+            LocalizationSettings::Database().AddLocale({code, code});
         Select("es");
         LocalizationSettings::SelectedLocaleChanged.Add([this](const engine::Locale*) { ++changes; });
         engine::GameObject* root = engine::GameObject::Create("PopupLanguage");
@@ -49,7 +50,9 @@ protected:
             popup->m_CurrentButton.emplace_back(button);
         }
     }
-    static void Select(const char* code) { LocalizationSettings::SetSelectedLocale(LocalizationSettings::GetLocale(code)); }
+    static void Select(const char* code) {
+        LocalizationSettings::SetSelectedLocale(LocalizationSettings::GetLocale(code));
+    }
     static std::string Selected() { return LocalizationSettings::SelectedLocale()->code; }
     bool Ticked(int i) const { return popup->m_CurrentButton[i]->m_CheckImage->gameObject()->activeSelf(); }
 
@@ -64,7 +67,8 @@ TEST_F(PopupLanguageTest, OpeningMarksTheSelectedLanguageAndScrollsItIntoView) {
     EXPECT_TRUE(Ticked(1));
     EXPECT_FALSE(Ticked(2));
     EXPECT_EQ(popup->m_CurrentButton[1]->m_Content->color(), engine::Color::white());
-    EXPECT_EQ(popup->m_CurrentButton[0]->m_Content->color(), (engine::Color{68 / 255.0f, 116 / 255.0f, 160 / 255.0f, 1}));
+    EXPECT_EQ(popup->m_CurrentButton[0]->m_Content->color(),
+              (engine::Color{68 / 255.0f, 116 / 255.0f, 160 / 255.0f, 1}));
     EXPECT_FLOAT_EQ(popup->m_ScrollRect->verticalNormalizedPosition(), 0.5f);
     const engine::RectTransform& tick = *popup->m_CurrentButton[1]->m_CheckImage;
     EXPECT_FLOAT_EQ(tick.anchoredPosition().x,

@@ -37,17 +37,18 @@ protected:
         auto* list = root->AddComponent<engine::RecyclingListView>();
         list->SetScrollRect(scroll);
         list->SetRowHeight(200);
-        list->SetRowTemplate(engine::Prefab{"Row", [](engine::GameObject& row) {
-                                                row.AddComponent<engine::RectTransform>();
-                                                auto* item = row.AddComponent<SelectFlagItem>();
-                                                for (engine::Ref<engine::Image>* flag :
-                                                     {&item->m_Flag1, &item->m_Flag2, &item->m_Flag3, &item->m_Flag4}) {
-                                                    auto* image = engine::GameObject::Create("Flag", row.transform())
-                                                                      ->AddComponent<engine::Image>();
-                                                    engine::GameObject::Create("Mark", image->transform());
-                                                    *flag = image;
-                                                }
-                                            }});
+        list->SetRowTemplate(engine::Prefab{
+            "Row", [](engine::GameObject& row) {
+                row.AddComponent<engine::RectTransform>();
+                auto* item = row.AddComponent<SelectFlagItem>();
+                for (engine::Ref<engine::Image>* flag :
+                     {&item->m_Flag1, &item->m_Flag2, &item->m_Flag3, &item->m_Flag4}) {
+                    auto* image =
+                        engine::GameObject::Create("Flag", row.transform())->AddComponent<engine::Image>();
+                    engine::GameObject::Create("Mark", image->transform());
+                    *flag = image;
+                }
+            }});
         picker = root->AddComponent<SelectFlagManager>();
         picker->m_RecyclingList = list;
         picker->m_CountryData = countries;
@@ -60,7 +61,8 @@ protected:
         picker->m_RecyclingList->ForEachRow([&rows](engine::GameObject& row, int index) {
             if (index < 0) return;
             auto* item = row.GetComponent<SelectFlagItem>();
-            const std::optional<std::string>* codes[] = {&item->flag1, &item->flag2, &item->flag3, &item->flag4};
+            const std::optional<std::string>* codes[] = {&item->flag1, &item->flag2, &item->flag3,
+                                                         &item->flag4};
             engine::Image* images[] = {item->m_Flag1.Get(), item->m_Flag2.Get(), item->m_Flag3.Get(),
                                        item->m_Flag4.Get()};
             for (int i = 0; i < 4; ++i) {
@@ -85,7 +87,9 @@ TEST_F(SelectFlagTest, TenFlagsFillThreeRowsOfFourAndMarkThePlayersFlag) {
     picker->OnActive();
     EXPECT_EQ(picker->m_FlagLength, 10);
     EXPECT_EQ(picker->m_RecyclingList->rowCount(), 3);
-    EXPECT_EQ(Shown(), (Rows{{0, {"us", "de*", "fr", "it"}}, {1, {"es", "pt", "br", "vn"}}, {2, {"jp", "kr", "-", "-"}}}));
+    EXPECT_EQ(
+        Shown(),
+        (Rows{{0, {"us", "de*", "fr", "it"}}, {1, {"es", "pt", "br", "vn"}}, {2, {"jp", "kr", "-", "-"}}}));
 }
 
 TEST_F(SelectFlagTest, ATappedFlagIsStoredAtOnceAndEveryRowIsRemarked) {
@@ -94,13 +98,17 @@ TEST_F(SelectFlagTest, ATappedFlagIsStoredAtOnceAndEveryRowIsRemarked) {
         if (index == 2) row.GetComponent<SelectFlagItem>()->OnClick_Flag2();
     });
     EXPECT_EQ(gameInfo->Data()->CountryCodePlayer(), "kr");
-    EXPECT_EQ(Shown(), (Rows{{0, {"us", "de", "fr", "it"}}, {1, {"es", "pt", "br", "vn"}}, {2, {"jp", "kr*", "-", "-"}}}));
+    EXPECT_EQ(
+        Shown(),
+        (Rows{{0, {"us", "de", "fr", "it"}}, {1, {"es", "pt", "br", "vn"}}, {2, {"jp", "kr*", "-", "-"}}}));
 }
 
 TEST_F(SelectFlagTest, APlayerCodeNotAmongTheFlagsMarksNone) {
     gameInfo->Data()->SetCountryCodePlayer("DE");
     picker->OnActive();
-    EXPECT_EQ(Shown(), (Rows{{0, {"us", "de", "fr", "it"}}, {1, {"es", "pt", "br", "vn"}}, {2, {"jp", "kr", "-", "-"}}}));
+    EXPECT_EQ(
+        Shown(),
+        (Rows{{0, {"us", "de", "fr", "it"}}, {1, {"es", "pt", "br", "vn"}}, {2, {"jp", "kr", "-", "-"}}}));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(PopupRateTest, ThreeStarsOrFewerShowTheFeedbackWithThatManyStarsLit) {
 TEST_F(PopupRateTest, EachReviewPathOpensTheStorePageAtMostOnceAndHidesTheLoadingScreen) {
     struct Case {
         const char* name;
-        const char* failing;             // the review call that fails, if any
+        const char* failing;              // the review call that fails, if any
         platform::FakeDelivery delivery;  // how the review answers
         size_t storePages;
     };
@@ -155,7 +155,8 @@ TEST_F(PopupRateTest, ClosingThePopupMidReviewHidesTheLoadingScreen) {
 class WebPagesTest : public EngineFixture {};
 
 TEST_F(WebPagesTest, TheStoreSourceJoinsTheQuery) {
-    EXPECT_EQ(WebPages::WithSource("https://store.example/app"), "https://store.example/app?utm_source=Kestrun");
+    EXPECT_EQ(WebPages::WithSource("https://store.example/app"),
+              "https://store.example/app?utm_source=Kestrun");
     EXPECT_EQ(WebPages::WithSource("https://store.example/app?id=7"),
               "https://store.example/app?id=7&utm_source=Kestrun");
     EXPECT_EQ(WebPages::Get().storePage.rfind("https://", 0), 0u);
