@@ -12,6 +12,7 @@
 #include "ads/Max/Debugger/PanelAdMaxDebuggerTemplate.h"
 #include "app/Scenes.h"
 #include "app/dashboard/DevDashboardTemplate.h"
+#include "app/menus/MenuPopupTemplates.h"
 #include "app/menus/MenuTemplates.h"
 #include "app/flow/FlowAssets.h"
 #include "app/race/KnockOutTemplates.h"
@@ -142,6 +143,7 @@ void RegisterGame() {
     KnockOutTemplates::Register();
     RegisterScenes();
     menus::RegisterMenuTemplates();
+    menus::RegisterMenuPopupTemplates();
     flow::RegisterFlowAssets(AddManagerSceneObjects);
 }
 

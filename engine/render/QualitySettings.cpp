@@ -40,7 +40,7 @@ void QualitySettings::SetShadowDistance(float distance) {
 }
 
 const std::vector<std::string>& QualitySettings::names() {
-    static const std::vector<std::string> levels{"Low", "Medium", "High"};
+    static const std::vector<std::string> levels{"Low", "Medium", "High", "Ultra"};
     return levels;
 }
 

@@ -35,6 +35,7 @@ bool FakeService::Call(std::string operation, std::vector<std::string> args) con
 }
 
 void FakeService::Deliver(std::function<void()> answer) const {
+    if (m_Delivery == FakeDelivery::Never) return;
     if (m_Delivery == FakeDelivery::Immediately) {
         answer();
     } else {

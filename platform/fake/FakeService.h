@@ -17,7 +17,7 @@ struct FakeCall {
 };
 
 // How a fake hands back its asynchronous answers.
-enum class FakeDelivery { NextDrain, Immediately };
+enum class FakeDelivery { NextDrain, Immediately, Never };  // Never: the answer is dropped
 
 // Shared part of the service fakes: records every call, fails the calls it is told to, and answers
 // on the main thread (posted for the next drain by default, or at once).

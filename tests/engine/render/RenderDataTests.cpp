@@ -92,12 +92,15 @@ TEST_F(RenderDataTest, GlobalSettingsResetWithTheEngine) {
     QualitySettings::SetAntiAliasing(6);
     EXPECT_EQ(QualitySettings::antiAliasing(), 4);
     QualitySettings::SetQualityLevel(99);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+    QualitySettings::SetQualityLevel(-1);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
     QualitySettings::SetVSyncCount(0);
     Engine::Reset(std::make_unique<ManualClock>());
     EXPECT_FALSE(RenderSettings::fog());
     EXPECT_EQ(QualitySettings::vSyncCount(), 1);
     EXPECT_EQ(QualitySettings::antiAliasing(), 0);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
 }
 
 }  // namespace

@@ -118,6 +118,10 @@ TEST_F(FakeServicesTest, EveryOtherFakeRecordsAndFails) {
     review.RequestReview([&](bool ok) { answers.push_back(ok); });
     review.LaunchReview([&](bool ok) { answers.push_back(ok); });
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true, true}));
+    review.SetDelivery(FakeDelivery::Never);
+    review.RequestReview([&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers.size(), 4u);
+    EXPECT_EQ(review.CallCount("RequestReview"), 3u);
 
     FakeWebPageOpener web;
     EXPECT_TRUE(web.OpenUrl("https://example.com/privacy"));
