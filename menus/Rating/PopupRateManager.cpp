@@ -68,7 +68,7 @@ void PopupRateManager::Submit() {
         m_StorePageOpened = false;
         m_Reviewing = true;
         Travion::GameCommand::LoadingOn(kLoadingScreen);
-        StartCoroutine(IEReview());
+        m_Review = StartCoroutine(IEReview());
         m_Timeout = StartCoroutine(IETimeout());
         if (Kestrun::IAAController* ads = Kestrun::IAAController::Instance()) {
             ads->SetAdsInterval();
@@ -107,7 +107,9 @@ void PopupRateManager::EndReview() {
 engine::Routine PopupRateManager::IEReview() {
     auto request = std::make_shared<ReviewAnswer>();
     platform::Services::Review().RequestReview([request](bool success) { request->success = success; });
-    co_await engine::WaitUntil([request] { return request->success.has_value(); });
+    // Named, not temporaries: a routine stopped while it waits must destroy its condition only once.
+    const auto requestAnswered = [request] { return request->success.has_value(); };
+    co_await engine::WaitUntil(requestAnswered);
     if (!*request->success) {
         OpenStorePage();
     } else {
@@ -115,18 +117,19 @@ engine::Routine PopupRateManager::IEReview() {
         StopCoroutine(m_Timeout);
         auto launch = std::make_shared<ReviewAnswer>();
         platform::Services::Review().LaunchReview([launch](bool success) { launch->success = success; });
-        co_await engine::WaitUntil([launch] { return launch->success.has_value(); });
+        const auto launchAnswered = [launch] { return launch->success.has_value(); };
+        co_await engine::WaitUntil(launchAnswered);
         if (!*launch->success) OpenStorePage();
     }
     EndReview();
-    StopAllCoroutines();
+    StopCoroutine(m_Timeout);  // never this routine itself: its frame is still running
 }
 
 engine::Routine PopupRateManager::IETimeout() {
     co_await engine::WaitForSecondsRealtime(kReviewTimeout);
     OpenStorePage();
     EndReview();
-    StopAllCoroutines();
+    StopCoroutine(m_Review);
 }
 
 }  // namespace menus

@@ -50,6 +50,7 @@ private:
     engine::Routine IEReview();
     engine::Routine IETimeout();
 
+    engine::Coroutine m_Review;      // the running review
     engine::Coroutine m_Timeout;     // the running time-out
     bool m_Reviewing = false;        // loading screen 1 is up for the review
     bool m_StorePageOpened = false;  // the store page opened for this rating
