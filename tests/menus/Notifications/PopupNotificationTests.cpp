@@ -181,7 +181,7 @@ TEST_F(PopupNotificationTest, TapToContinueShowsAfterTwoSecondsOnlyWhenAsked) {
         Run(0.2);
         EXPECT_EQ(TapShown(*popup), asked);
         popup->CanvasKeyBack();
-        Frames(3);
+        Run(1.0);  // the release ends with the popup's closing animation
     }
 }
 
