@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/audio/GameMixer.h"
+#include "app/race/NitroLogicTemplate.h"
+#include "app/race/NormalLogicTemplate.h"
 #include "core/AudioSystem/AudioConfigurationSO.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
@@ -151,6 +153,8 @@ race::GamePlayModeManagerSO& GameModeAssets::Register() {
     race::GamePlayModeManagerSO& registry = MakeRegistry();
     engine::AssetDatabase::Create<race::BackgroundMusicControl>(kMusicControl)->gameMode = &registry;
     RegisterLoadingBackgrounds();
+    NormalLogicTemplate::Register();
+    NitroLogicTemplate::Register();
     return registry;
 }
 

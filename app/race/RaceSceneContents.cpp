@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/race/BoostDisplays.h"
 #include "app/race/GameModeAssets.h"
 #include "app/race/PauseCanvasTemplate.h"
 #include "app/race/VehicleTemplates.h"
@@ -19,15 +20,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
+#include "race/AI/AICarController.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
 #include "race/Camera/CameraFollowTarget.h"
+#include "race/Difficulty/LevelDifficultySO.h"
 #include "race/GameMode/BackgroundMusicControl.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/GamePlay/GamePlayManagerEventChannelSO.h"
 #include "race/Modules/NitroModule.h"
 #include "race/Modules/ShieldModule.h"
+#include "race/Movement/AIMovement.h"
 #include "race/Movement/PlayerMovement.h"
 #include "race/Pause/PauseCanvasController.h"
 #include "race/PlaceInfo/CarPlaceInfoTemplates.h"
@@ -90,10 +94,11 @@ race::CameraFollowTarget* AddCameraRig(engine::Camera& raceCamera) {
     return rig;
 }
 
-// The player's car on the race-car template: its movement, boost modules and driver, first of the actors.
+// The player's car on the race-car template: its movement, driver and the boost modules on their displays,
+// first of the actors. A nitro start also ends a computer car's nitro.
 void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig,
                   race::CarPlaceInfoManager& tags, race::GamePlayModeManagerSO& registry,
-                  const GameStateAssets& assets) {
+                  race::GameProgressManager& progress, const GameStateAssets& assets) {
     engine::Engine::BeginBuild();
     GameObject* car = engine::Instantiate(VehicleTemplates::RaceCar());
     car->SetName("PlayerCar");
@@ -108,8 +113,6 @@ void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig,
     player->playerMovement = movement;
     player->vehicleMovement = movement;
     player->vehicleBodyControl = movement->vehicleBodyControl;
-    player->m_Nitro = car->AddComponent<race::NitroModule>();
-    player->m_Shield = car->AddComponent<race::ShieldModule>();
     player->cameraFollowTarget = &rig;
     player->_gameMode = &registry;
     player->m_GameRemoteData = assets.remote;
@@ -117,8 +120,55 @@ void AddPlayerCar(race::CarActorManager& actors, race::CameraFollowTarget& rig,
     player->m_FinanceData = engine::AssetDatabase::FindFirst<state::FinanceDataSO>();
     player->m_TimeScaleChange_Channel =
         &engine::AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(RaceSceneContents::kTimeScaleChannel);
+    auto* difficulty = engine::AssetDatabase::FindFirst<race::LevelDifficultySO>();
+    race::NitroModule* nitro = BoostDisplays::AddNitroDisplay(*car);
+    nitro->m_FinanceData = player->m_FinanceData;
+    nitro->m_VehicleBodyControl = player->vehicleBodyControl;
+    nitro->m_VehicleMovement = movement;
+    nitro->m_CameraFollowTarget = &rig;
+    nitro->m_LevelDifficulty = difficulty;
+    nitro->OnUsingNitro.Add([progress = engine::Ref<race::GameProgressManager>(&progress)] {
+        if (race::GameProgressManager* manager = progress.Get()) manager->OnUserNitro();
+    });
+    race::ShieldModule* shield = BoostDisplays::AddShieldDisplay(*car);
+    shield->m_FinanceData = player->m_FinanceData;
+    shield->m_VehicleBodyControl = player->vehicleBodyControl;
+    shield->m_LevelDifficulty = difficulty;
+    shield->gameMode = &registry;
+    player->m_Nitro = nitro;
+    player->m_Shield = shield;
     actors.carActors.emplace_back(player);
     engine::Engine::EndBuild();
+    nitro->gameObject()->SetActive(false);  // the displays show only while their boost runs
+    shield->gameObject()->SetActive(false);
+}
+
+// The computer cars on the race-car template, actors 1 to 7, each with its nitro flame; hidden until a
+// mode logic places them.
+void AddAICars(race::CarActorManager& actors) {
+    auto* remindNitro =
+        &engine::AssetDatabase::FindOrCreate<core::BoolEventChannelSO>(RaceSceneContents::kRemindNitroChannel);
+    engine::Engine::BeginBuild();
+    std::vector<GameObject*> built;
+    for (int k = 1; k <= RaceSceneContents::kAICars; ++k) {
+        GameObject* car = engine::Instantiate(VehicleTemplates::RaceCar());
+        car->SetName("AICar" + std::to_string(k));
+        auto* movement = car->AddComponent<race::AIMovement>();
+        movement->vehicleBodyControl = car->GetComponent<race::VehicleBodyControl>();
+        movement->targetBody = car->GetComponent<engine::Rigidbody>();
+        movement->m_RemindNitroChannel = remindNitro;
+        movement->m_NitroAIEffect = BoostDisplays::AddFlame(k);
+        auto* ai = car->AddComponent<race::AICarController>();
+        ai->vehicleMovement = movement;
+        ai->vehicleBodyControl = movement->vehicleBodyControl;
+        actors.carActors.emplace_back(ai);
+        built.push_back(car);
+    }
+    engine::Engine::EndBuild();
+    for (GameObject* car : built) {
+        car->SetActive(false);
+        car->GetComponent<race::AIMovement>()->m_NitroAIEffect->gameObject()->SetActive(false);
+    }
 }
 
 // Starts the music once the race scene is live: an emitter woken while the scene is still being built
@@ -163,7 +213,8 @@ void RaceSceneContents::Add(engine::Camera& raceCamera) {
     auto* builder = GameObject::Create("VehicleConstructor")->AddComponent<race::VehicleConstructor>();
     raceCamera.gameObject()->AddComponent<engine::MotionBlur>();
     AddWinCue(raceCamera);
-    AddPlayerCar(*actors, *AddCameraRig(raceCamera), *tags, registry, assets);
+    AddPlayerCar(*actors, *AddCameraRig(raceCamera), *tags, registry, *progress, assets);
+    AddAICars(*actors);
     GameObject* overlay = engine::Instantiate(PauseCanvasTemplate::Build());
 
     auto* director = GameObject::Create("GamePlayManager")->AddComponent<race::GamePlayManager>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
     static void RegisterLoader(const std::string& name, Loader loader);
     static void UnregisterLoader(const std::string& name);
     static void ClearLoaders();
+    // Frees, at the next frame start, every data asset that may unload and that nothing holds any more:
+    // no weak handle (Ref) and no keyed load. An asset freed this way lets go of what it held, so those go
+    // in the same pass. The operation is done once the pass has run.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
 private:
     static DataAsset* LoadAsset(const std::string& name);

@@ -115,24 +115,13 @@ std::vector<AIIntelligenceSO*> ReadBrainList(const platform::SettingsFile& file,
     return list;
 }
 
-GameProgressData* ReadProfile(const platform::SettingsFile& file, const Json& object, std::string name) {
-    auto profile = std::make_unique<GameProgressData>(std::move(name));
-    file.Read(object, "ActiveCar", profile->ActiveCar);
-    file.Read(object, "RatioActiveAIAcceleration", profile->RatioActiveAIAcceleration);
-    ReadRange(file, object, "TimeDelayTurnOffNitro", profile->TimeDelayTurnOffNitro);
-    ReadRange(file, object, "ProgressAIAcceleration", profile->ProgressAIAcceleration);
-    GameProgressData* raw = profile.get();
-    engine::AssetDatabase::Add(std::move(profile));
-    return raw;
-}
-
 template <size_t N>
 void ReadProfiles(const platform::SettingsFile& file, const char* member, std::array<GameProgressData*, N>& target) {
     const Json* list = file.Array(file.Root(), member);
     if (!list) return;
     if (list->size() != N) file.Skip(std::string("'") + member + "' of " + std::to_string(list->size()) + " profiles");
     for (size_t i = 0; i < N && i < list->size(); ++i)
-        target[i] = ReadProfile(file, (*list)[i], std::string(member) + std::to_string(i));
+        target[i] = LevelDifficultyReader::ReadProfile(file, (*list)[i], std::string(member) + std::to_string(i));
 }
 
 std::vector<int64_t> ReadPackedSets(const platform::SettingsFile& file, const Json& list, const char* what) {
@@ -149,6 +138,18 @@ std::vector<int64_t> ReadPackedSets(const platform::SettingsFile& file, const Js
 }
 
 }  // namespace
+
+GameProgressData* LevelDifficultyReader::ReadProfile(const platform::SettingsFile& file, const Json& object,
+                                                     std::string name) {
+    auto profile = std::make_unique<GameProgressData>(std::move(name));
+    file.Read(object, "ActiveCar", profile->ActiveCar);
+    file.Read(object, "RatioActiveAIAcceleration", profile->RatioActiveAIAcceleration);
+    ReadRange(file, object, "TimeDelayTurnOffNitro", profile->TimeDelayTurnOffNitro);
+    ReadRange(file, object, "ProgressAIAcceleration", profile->ProgressAIAcceleration);
+    GameProgressData* raw = profile.get();
+    engine::AssetDatabase::Add(std::move(profile));
+    return raw;
+}
 
 std::filesystem::path LevelDifficultyReader::DefaultFile() {
     return platform::DataFolders::ContentPath() / "difficulty" / "LevelDifficulty.json";

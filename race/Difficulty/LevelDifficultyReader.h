@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include "platform/json/SettingsFile.h"
 
 #include "race/Difficulty/LevelDifficultySO.h"
 
@@ -15,6 +18,10 @@ class LevelDifficultyReader {
 public:
     static LevelDifficultySO* Load(const std::filesystem::path& file);
     static std::filesystem::path DefaultFile();
+    // One pressure profile of a settings file ("ActiveCar", "RatioActiveAIAcceleration" and the ranges
+    // "TimeDelayTurnOffNitro" and "ProgressAIAcceleration"), kept by the asset database under the name.
+    static GameProgressData* ReadProfile(const platform::SettingsFile& file, const platform::Json& object,
+                                         std::string name);
 };
 
 }  // namespace race

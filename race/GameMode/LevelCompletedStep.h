@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
+
 namespace race {
 
 // The steps of the end-of-race chain, in the order a mode logic lists them.
@@ -13,5 +15,8 @@ enum class LevelCompletedStep : int32_t {
     UpgradeView = 4,
     CheckKey = 5
 };
+
+constexpr engine::EnumNames<LevelCompletedStep, 6> kLevelCompletedStepNames(
+    {"RankView", "Gift", "Ads", "RewardChest", "UpgradeView", "CheckKey"});
 
 }  // namespace race

@@ -23,6 +23,7 @@
 #include "flow/Runtime/Loading/ProgressLoading.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "race/AI/AICarController.h"
 #include "race/Actors/CarActor.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Actors/CarPlaceInfoManager.h"
@@ -303,15 +304,32 @@ void GamePlayManager::UpdatePlayerProperty() {
     const int32_t baseAcceleration = body ? body->baseAcceleration : stats.acceleration;
     CarActorManager* actors = m_CarActorManager.Get();
     if (!actors) return;
+    std::vector<AIIntelligenceSO*> brains;
+    BaseGamePlayLogic* logic = m_CurrentLogic.Get();
+    const bool hasBrains = logic && logic->GetAI(brains);
     const float botSpeed = maxSpeed * GetBotSpeedRatio();
     for (size_t k = 1; k < RacingCount(*actors); ++k) {
         CarActor* bot = actors->carActors[k].Get();
         if (!bot) continue;
+        auto* ai = dynamic_cast<AICarController*>(bot);
+        if (ai && hasBrains) {
+            if (k - 1 < brains.size()) {
+                ai->SetBrainAI(brains[k - 1]);
+            } else {
+                engine::Debug::LogWarning("The mode gave no brain for computer car " + std::to_string(k) +
+                                              ": it keeps the one it had.",
+                                          this);
+            }
+        }
         if (VehicleBodyControl* drive = bot->vehicleBodyControl.Get()) {
             drive->boostForce = VehicleUpgradeUtility::AccToBoost(baseAcceleration);
             drive->diffGearing = VehicleUpgradeUtility::AccToDiffGearing(baseAcceleration);
         }
-        if (VehicleMovement* movement = bot->vehicleMovement.Get()) movement->SetMaxSpeed(botSpeed);
+        if (ai) {
+            ai->SetMaxSpeed(botSpeed);
+        } else if (VehicleMovement* movement = bot->vehicleMovement.Get()) {
+            movement->SetMaxSpeed(botSpeed);
+        }
     }
 }
 

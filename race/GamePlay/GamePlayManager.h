@@ -104,6 +104,8 @@ public:
     // Two seconds after the finish, the end-of-race chain; a logic runs it on its own object.
     engine::Routine IEHandleCompleted();
     void HandleCompleted() override;
+    // A step's screen came up, or did not (logged; the chain goes on).
+    void OnStepScreenAdded(engine::GameObject* screen, const char* name);
     // Called by the garage.
     void SetActiveMap(bool active);
     void OnGarageClose();
@@ -156,8 +158,6 @@ private:
     bool ShowLevelEndAds();
     bool OpenRewardChest();
     void OpenUpgradeView();
-    // A step's screen came up, or did not (logged; the chain goes on).
-    void OnStepScreenAdded(engine::GameObject* screen, const char* name);
     void SetMotionBlur(bool on);
     VehicleBodyControl* PlayerBodyControl() const;
 

@@ -67,7 +67,13 @@ void AIMovement::UpdatePhysics() {
 }
 
 void AIMovement::ShowFlame(bool on) {
-    if (engine::GameObject* flame = m_NitroAIEffect.Get()) flame->SetActive(on);
+    NitroAIEffect* flame = m_NitroAIEffect.Get();
+    if (!flame) return;
+    if (on) {
+        flame->UsingNitro(transform());
+    } else {
+        flame->NitroExpires();
+    }
 }
 
 }  // namespace race

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "core/EventChannels/Channels.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "race/Movement/VehicleMovement.h"
+#include "race/VehicleEffects/NitroAIEffect.h"
 
 namespace race {
 
@@ -28,7 +28,7 @@ public:
     void UpdatePhysics() override;
 
     std::function<float()> m_GetTimeDelayTurnOff;          // seconds of nitro left once the car leads
-    engine::Ref<engine::GameObject> m_NitroAIEffect;       // the flame shown in the default mode
+    engine::Ref<NitroAIEffect> m_NitroAIEffect;           // the flame shown in the default mode
     core::BoolEventChannelSO* m_RemindNitroChannel = nullptr;  // true: remind the player to use nitro
     bool _isDefaultMode = false;                           // the mode shows the flame
     bool _isUsingNitro = false;                            // a nitro is running

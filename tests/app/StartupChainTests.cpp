@@ -20,6 +20,7 @@
 #include "flow/Runtime/Loading/ProgressLoading.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/backend/FakeBackendClient.h"
+#include "race/GamePlay/GamePlayManager.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/Manager/GameManager.h"
 #include "state/Notifications/NotificationManager.h"
@@ -82,6 +83,8 @@ TEST_F(StartupChainTest, TheChainGoesFromTheFirstSceneThroughLoadingIntoTheRaceS
     EXPECT_TRUE(
         log->Contains(engine::LogType::Error, "Invalid key 'Flow/UIInGameElement': no such keyed asset."))
         << "the in-race HUD has no template yet";
+    auto* director = engine::GameObject::FindObjectOfType<race::GamePlayManager>();
+    FramesUntil([director] { return director && director->IsVehicleReady(); }, 100);
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.2f);

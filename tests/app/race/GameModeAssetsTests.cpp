@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "race/GameMode/BackgroundMusicControl.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
+#include "race/Logic/Normal/NormalGamePlayLogic.h"
 #include "race/Pause/PauseCanvasController.h"
 #include "support/EngineFixture.h"
 
@@ -63,10 +64,10 @@ TEST_F(GameModeAssetsTest, TheOtherModesBackgroundsLoadBySpriteKey) {
     }
 }
 
-TEST_F(GameModeAssetsTest, WithoutTheModeLogicsEveryLoadIsLoggedAndAnsweredWithNone) {
+TEST_F(GameModeAssetsTest, AModeWithoutALogicFallsBackToTheLevelRaceLogic) {
     race::GamePlayModeManagerSO& registry = app::GameModeAssets::Register();
     ScopedLogCapture log;
-    registry.ChangeToMode(GamePlayMode::NitroBoost);
+    registry.ChangeToMode(GamePlayMode::StreetRacing);
     int answers = 0;
     race::BaseGamePlayLogic* answered = nullptr;
     registry.LoadLogic([&](race::BaseGamePlayLogic* logic, bool) {
@@ -75,9 +76,8 @@ TEST_F(GameModeAssetsTest, WithoutTheModeLogicsEveryLoadIsLoggedAndAnsweredWithN
     });
     Frames(6);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(answered, nullptr);
-    EXPECT_TRUE(log->ContainsText("Could not load the NitroBoost logic"));
-    EXPECT_TRUE(log->ContainsText("Could not load the default Normal logic"));
+    EXPECT_NE(dynamic_cast<race::NormalGamePlayLogic*>(answered), nullptr);
+    EXPECT_TRUE(log->ContainsText("Could not load the StreetRacing logic"));
     EXPECT_TRUE(registry.IsDefaultMode());
 }
 

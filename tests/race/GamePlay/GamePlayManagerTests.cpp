@@ -11,6 +11,8 @@
 #include "engine/physics/LayerMask.h"
 #include "platform/layers/LayerTable.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "race/AI/AICarController.h"
+#include "race/AI/SimpleAIIntelligenceSO.h"
 #include "race/Seams/MainMenuFlowAnimationHook.h"
 #include "race/support/DirectorRig.h"
 #include "state/Seams/GamePlayManagerHook.h"
@@ -354,6 +356,49 @@ TEST_F(GamePlayManagerTest, PlayerAndComputerCarsAreTunedFromThePlayersStatsAndT
     }
     EXPECT_NE(rig.movements[2]->CurrentMaxSpeed(), playerSpeed * 1.15f)
         << "cars out of the race are left alone";
+}
+
+TEST_F(GamePlayManagerTest, ComputerDriversTakeTheModesBrainsBeforeTheirTopSpeed) {
+    Activate();
+    const state::VehicleProperty stats = vehicle->GetCurrentGamePlayVehicleProperty();
+    const float botSpeed = static_cast<float>(stats.speed) *
+                           state::VehicleUpgradeUtility::KM_PER_HOUR_SPEED_TO_PHYSICS_SPEED * 1.15f;
+    const float boost = state::VehicleUpgradeUtility::AccToBoost(vehicle->GetGamePlayBody()->baseAcceleration);
+    std::vector<race::AICarController*> drivers;
+    for (size_t k = 1; k <= 3; ++k) {
+        engine::GameObject* car = engine::GameObject::Create("AICar" + std::to_string(k));
+        auto* ai = car->AddComponent<race::AICarController>();
+        ai->vehicleMovement = car->AddComponent<race::AIMovement>();
+        AddDrive(*ai);
+        rig.manager->carActors[k] = ai;
+        drivers.push_back(ai);
+    }
+    auto* near = engine::AssetDatabase::Create<race::SimpleAIIntelligenceSO>("Near");
+    near->m_TeleportRushPlayerThreshold = {60.0f, 60.0f};
+    auto* far = engine::AssetDatabase::Create<race::SimpleAIIntelligenceSO>("Far");
+    far->m_TeleportRushPlayerThreshold = {85.0f, 85.0f};
+    script.brains = {near, far};
+    rig.manager->activeActor = 4;
+    SetPlayerLevel(3);
+    engine::ScopedLogCapture log;
+    director->UpdatePlayerProperty();
+
+    EXPECT_EQ(drivers[0]->brainAI, near);
+    EXPECT_EQ(drivers[1]->brainAI, far);
+    EXPECT_FLOAT_EQ(drivers[0]->rushPlayerThreshold, 60.0f) << "the threshold comes from the new brain";
+    EXPECT_FLOAT_EQ(drivers[1]->rushPlayerThreshold, 85.0f);
+    for (const race::AICarController* ai : drivers) {
+        EXPECT_FLOAT_EQ(ai->maxSpeedInitialized, botSpeed);
+        EXPECT_FLOAT_EQ(ai->vehicleMovement->CurrentMaxSpeed(), botSpeed);
+        EXPECT_FLOAT_EQ(ai->boostForceInitialized, boost) << "the boost force is set before the speed";
+    }
+    EXPECT_EQ(drivers[2]->brainAI, nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogType::Warning,
+                              "The mode gave no brain for computer car 3: it keeps the one it had."));
+
+    script.brains.clear();
+    director->UpdatePlayerProperty();
+    EXPECT_EQ(drivers[0]->brainAI, near) << "a mode without brains leaves them";
 }
 
 TEST_F(GamePlayManagerTest, SnappingPutsTheCarOnTheRoadBelowOrAtThePoseWithoutRoad) {

@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NitroFactorTest,
 
 TEST_F(MovementTest, AiNitroTurnsTheDriveAndFlameOnAndFadesOut) {
     GameObject* flame = GameObject::Create("Flame");
+    movement->m_NitroAIEffect = flame->AddComponent<race::NitroAIEffect>();
     flame->SetActive(false);
-    movement->m_NitroAIEffect = flame;
     movement->SetMaxSpeed(100.0f);
     movement->NitroExpires();
     EXPECT_FLOAT_EQ(movement->nitroFactor, 1.0f) << "nothing without a nitro";
@@ -248,6 +248,10 @@ TEST_F(MovementTest, AiNitroTurnsTheDriveAndFlameOnAndFadesOut) {
     movement->UsingNitro([] { return 0.0f; }, true);
     EXPECT_TRUE(movement->IsUsingNitro());
     EXPECT_TRUE(flame->activeSelf());
+    EXPECT_EQ(flame->transform()->position(), car->transform()->position()) << "the flame starts on the car";
+    car->transform()->SetPositionAndRotation({4.0f, 1.0f, 9.0f}, Quaternion::Euler(0.0f, 30.0f, 0.0f));
+    Play(0.02f);
+    EXPECT_TRUE(Near(flame->transform()->position(), {4.0f, 1.0f, 9.0f}, 0.05f)) << "and follows it";
     EXPECT_TRUE(control->isBoosting);
     EXPECT_FLOAT_EQ(control->boostForceFactor, VehicleBodyControl::kNitroBoostFactor);
 

@@ -20,6 +20,7 @@
 #include "flow/Runtime/Elements/TravionManager.h"
 #include "flow/Runtime/Internal/PackagePath.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
+#include "race/AI/AIIntelligenceSO.h"
 #include "race/Camera/CameraFollowTarget.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
 #include "race/GamePlay/GamePlayManager.h"
@@ -44,6 +45,7 @@ public:
         std::vector<race::LevelCompletedStep> steps;  // the end-of-race chain of new logics
         state::GamePlayDataSO* gamePlay = nullptr;    // whose level the finish raises
         std::vector<race::GamePlayMode> failLevelIn;  // modes whose level the collection does not hand out
+        std::vector<race::AIIntelligenceSO*> brains;  // the computer drivers' brains; none: the mode has none
         int made = 0;                                 // logics created
     };
     static inline Script* script = nullptr;
@@ -82,7 +84,10 @@ public:
     }
     std::string GetLogDieFallOut() override { return {}; }
     std::string GetLogAdsDie() override { return {}; }
-    bool GetAI(std::vector<race::AIIntelligenceSO*>&) override { return false; }
+    bool GetAI(std::vector<race::AIIntelligenceSO*>& brains) override {
+        brains = script->brains;
+        return !brains.empty();
+    }
 
 private:
     static void Note(std::string text) { script->trace.push_back(std::move(text)); }
@@ -140,7 +145,8 @@ protected:
         cameraRig = engine::GameObject::Create("CameraRig")->AddComponent<race::CameraFollowTarget>();
         cameraRig->mainCamera = camera;
         Player()->cameraFollowTarget = cameraRig;
-        Player()->m_Shield = Player()->gameObject()->AddComponent<race::ShieldModule>();
+        Player()->m_Shield = engine::GameObject::Create("ShieldDisplay", Player()->gameObject()->transform())
+                                 ->AddComponent<race::ShieldModule>();
         engine::GameObject* root = engine::GameObject::Create("GamePlayManager");
         director = root->AddComponent<race::GamePlayManager>();
         director->m_CarActorManager = rig.manager;
@@ -186,6 +192,22 @@ protected:
     race::GamePlayManager* director = nullptr;
     ScriptedLogic::Script script;
 
+    // A drive component on four wheels of the test radius.
+    static void AddDrive(race::CarActor& actor) {
+        auto* drive = actor.gameObject()->AddComponent<race::VehicleBodyControl>();
+        for (size_t i = 0; i < 4; ++i) {
+            engine::GameObject* wheel =
+                engine::GameObject::Create("Wheel" + std::to_string(i), actor.gameObject()->transform());
+            auto* collider = wheel->AddComponent<engine::WheelCollider>();
+            collider->SetRadius(kWheelRadius);
+            auto* suspension = wheel->AddComponent<race::WheelSuspension>();
+            suspension->wheelCollider = collider;
+            drive->wheelSuspensions[i] = suspension;
+            if (i < 2) drive->turnWheel[i] = collider;
+        }
+        actor.vehicleBodyControl = drive;
+    }
+
 private:
     void StartFlow() {
         app::flow::RegisterFlowAssets();
@@ -225,21 +247,5 @@ private:
         catalog.AddTemplate("Led", engine::Prefab{"Led", [](engine::GameObject&) {}});
         for (state::VehicleBodyDataSO* body : bodies->_database) body->body = {"Body", "Body", "Body"};
         for (state::VehicleLedDataSO* led : leds->database) led->ledTemplate = "Led";
-    }
-
-    // A drive component on four wheels of the test radius.
-    static void AddDrive(race::CarActor& actor) {
-        auto* drive = actor.gameObject()->AddComponent<race::VehicleBodyControl>();
-        for (size_t i = 0; i < 4; ++i) {
-            engine::GameObject* wheel =
-                engine::GameObject::Create("Wheel" + std::to_string(i), actor.gameObject()->transform());
-            auto* collider = wheel->AddComponent<engine::WheelCollider>();
-            collider->SetRadius(kWheelRadius);
-            auto* suspension = wheel->AddComponent<race::WheelSuspension>();
-            suspension->wheelCollider = collider;
-            drive->wheelSuspensions[i] = suspension;
-            if (i < 2) drive->turnWheel[i] = collider;
-        }
-        actor.vehicleBodyControl = drive;
     }
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/EventChannels/Channels.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlur.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "platform/layers/LayerTable.h"
 #include "race/Camera/CameraFollowTarget.h"
 #include "race/Modules/NitroModule.h"
@@ -24,9 +29,9 @@
 #include "race/support/CarRig.h"
 #include "race/support/FixtureTrack.h"
 
-// The assembled test car driven by the player's driver, with its movement, both modules, the camera rig
-// (camera with motion blur) and the time-scale channel; scripted input, physics steps of 0.02 s. The car
-// floats without gravity and is bound to no track until BindTrack.
+// The assembled test car driven by the player's driver, with its movement, both modules on their displays
+// under the car, the camera rig (camera with motion blur) and the time-scale channel; scripted input,
+// physics steps of 0.02 s. The car floats without gravity and is bound to no track until BindTrack.
 class PlayerCarRig : public CarRig {
 protected:
     static constexpr float kRoadTop = 0.3f;  // height of the road surface, when there is one
@@ -49,8 +54,24 @@ protected:
         movement->vehicleBodyControl = control;
         movement->targetBody = rigid;
         movement->m_FastMotionBlur = blur;
-        nitro = car->AddComponent<race::NitroModule>();
-        shield = car->AddComponent<race::ShieldModule>();
+        cueChannel = engine::AssetDatabase::Create<core::AudioCueEventChannelSO>("SFXAudioCueChannel");
+        nitro = engine::GameObject::Create("NitroDisplay", car->transform())->AddComponent<race::NitroModule>();
+        barMaterial = engine::AssetDatabase::Create<engine::Material>("NitroBar");
+        auto* bar = engine::GameObject::Create("Bar", nitro->transform())->AddComponent<engine::MeshRenderer>();
+        bar->SetSharedMaterial(barMaterial);
+        nitro->m_Progress = bar;
+        nitro->m_TxtProgress = engine::GameObject::Create("Countdown", nitro->transform())->AddComponent<engine::Text>();
+        nitro->m_AudioUseNitro.m_AudioCueEventChannel = cueChannel;
+        nitro->m_VehicleBodyControl = control;
+        nitro->m_VehicleMovement = movement;
+        nitro->m_CameraFollowTarget = rig;
+        shield = engine::GameObject::Create("ShieldDisplay", car->transform())->AddComponent<race::ShieldModule>();
+        shield->m_ShieldAmount = engine::GameObject::Create("Amount", shield->transform())->AddComponent<engine::Text>();
+        impact = engine::GameObject::Create("Impact", shield->transform())->AddComponent<engine::ParticleSystem>();
+        impact->main().playOnAwake = false;
+        shield->m_ShieldImpactEffect = impact;
+        shield->m_UsingAudio.m_AudioCueEventChannel = cueChannel;
+        shield->m_VehicleBodyControl = control;
         player = car->AddComponent<race::PlayerCarController>();
         player->vehicleMovement = movement;
         player->playerMovement = movement;
@@ -60,6 +81,8 @@ protected:
         player->m_Shield = shield;
         player->m_TimeScaleChange_Channel = timeScaleChannel;
         engine::Engine::EndBuild();
+        nitro->gameObject()->SetActive(false);  // the displays show only while a boost runs
+        shield->gameObject()->SetActive(false);
         engine::Time::SetFixedDeltaTime(0.02f);
         input = std::make_shared<engine::ScriptedInputSource>();
         engine::Input::SetSource(input);
@@ -92,7 +115,10 @@ protected:
     race::CameraFollowTarget* rig = nullptr;
     race::PlayerMovement* movement = nullptr;
     race::NitroModule* nitro = nullptr;
+    engine::Material* barMaterial = nullptr;  // the nitro bar's shared material
     race::ShieldModule* shield = nullptr;
+    engine::ParticleSystem* impact = nullptr;  // the shield's impact
+    core::AudioCueEventChannelSO* cueChannel = nullptr;  // both modules' cues
     race::PlayerCarController* player = nullptr;
     core::FloatEventChannelSO* timeScaleChannel = nullptr;
     std::vector<float> timeScales;  // every scale the channel heard
