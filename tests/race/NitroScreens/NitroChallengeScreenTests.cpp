@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "platform/reachability/FakeReachability.h"
+#include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/NitroScreens/NitroMainMenuManager.h"
+#include "race/NitroScreens/PopupTutorialNitroChallengeManager.h"
+#include "race/Seams/MainMenuReFocus.h"
 #include "race/Player/PlayerCarController.h"
 #include "race/Seams/NoInternetPopupHook.h"
 #include "race/support/DirectorRig.h"
@@ -93,6 +96,33 @@ TEST_F(NitroChallengeScreenTest, TheReplayKillsOnlyALivingCarUnderControl) {
     player->canControl = true;
     screen->OnClick_Replay();
     EXPECT_FALSE(player->isAlive);
+}
+
+TEST_F(NitroChallengeScreenTest, TheIntroAndTutorialViewsMarkWhatWasSeenAndRaceNowSwitchesTheMode) {
+    ASSERT_TRUE(gamePlay->Data() && gamePlay->Data()->BoostNitroGamePlayData());
+    using Popup = race::PopupTutorialNitroChallengeManager;
+    auto* popupScreen = engine::GameObject::Create("NitroTutorial")->AddComponent<Popup>();
+    popupScreen->m_Intro = engine::GameObject::Create("Intro");
+    popupScreen->m_Tutorial = engine::GameObject::Create("Tutorial");
+    popupScreen->m_GamePlayData = gamePlay;
+    popupScreen->_modeManager = registry;
+    Tournament().SetDisplayLevel(3);
+
+    popupScreen->OnActiveWithData(std::any(Popup::Data{director, false}));
+    EXPECT_TRUE(popupScreen->m_Intro->activeSelf());
+    EXPECT_FALSE(popupScreen->m_Tutorial->activeSelf());
+    EXPECT_EQ(Tournament().NotificationLevel(), 3);
+    EXPECT_FALSE(Tournament().ShowTutorial());
+
+    popupScreen->OnActiveWithData(std::any(Popup::Data{director, true}));
+    EXPECT_FALSE(popupScreen->m_Intro->activeSelf());
+    EXPECT_TRUE(popupScreen->m_Tutorial->activeSelf());
+    EXPECT_TRUE(Tournament().ShowTutorial());
+
+    race::MainMenuIgnoreReFocus() = 0;
+    popupScreen->OnClick_RaceNow();
+    EXPECT_EQ(race::MainMenuIgnoreReFocus(), 1);
+    EXPECT_EQ(race::GamePlayModeManagerSO::currentMode(), race::GamePlayMode::NitroBoost);
 }
 
 }  // namespace
