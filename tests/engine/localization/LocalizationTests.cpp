@@ -136,6 +136,10 @@ bool AddRaceTables(LocalizationDatabase& database) {
     database.SetString("en", "Race", "finish", "Level {level} done in {time}");
     database.SetString("en", "Race", "player", "Player");
     database.SetString("es", "Race", "finish", "Nivel {level} en {time}");
+    database.SetString("en", "Race", "lost", "You left {name}");
+    database.SetString("es", "Race", "lost", "Dejaste {name}");
+    database.SetString("en", "Titles", "cup", "Bronze Cup");
+    database.SetString("es", "Titles", "cup", "Copa de bronce");
     database.SetAsset("en", "RaceAsset", "TextFont", "FontLatin");
     database.SetAsset("es", "RaceAsset", "TextFont", "FontSpanish");
     return true;
@@ -224,6 +228,24 @@ TEST_F(LocalizationTest, SwitchingTheLocaleRaisesTheEventOnceAndRefreshesStringE
     EXPECT_EQ(text->shown.size(), 2u);
     label->SetActive(true);
     EXPECT_EQ(text->shown.back(), "Level 4 done in 00:59");
+}
+
+TEST_F(LocalizationTest, AVariableReferringToAnotherEntryFollowsTheLocale) {
+    ScopedEnvironment env{{"LANG", "en_US.UTF-8"}};
+    Initialise();
+    auto* text = GameObject::Create("Label")->AddComponent<ShownText>();
+    text->SetTableReference("Race");
+    text->SetTableEntryReference("lost");
+    text->SetVariable("name", "plain");
+    text->SetVariableReference("name", "Titles", "cup");
+    text->RefreshString();
+    EXPECT_EQ(text->shown.back(), "You left Bronze Cup");
+    LocalizationSettings::SetSelectedLocale(ByCode("es"));
+    EXPECT_EQ(text->shown.back(), "Dejaste Copa de bronce");
+    // A plain value of the same name takes the reference's place.
+    text->SetVariable("name", "it");
+    text->RefreshString();
+    EXPECT_EQ(text->shown.back(), "Dejaste it");
 }
 
 TEST_F(LocalizationTest, AStringEventEnabledBeforeInitialisationShowsOnceALocaleIsSelected) {
