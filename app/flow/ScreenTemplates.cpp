@@ -16,20 +16,6 @@ namespace {
 
 using namespace engine;
 
-RectTransform* Stretch(GameObject& object) {
-    auto* rect = object.AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-// The element asset of the class in the loaded manager, or none.
-Travion::UIFlowElement* ElementOf(const Travion::ElementType& type) {
-    const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
-    return elements ? dynamic_cast<Travion::UIFlowElement*>(elements->GetElement(&type)) : nullptr;
-}
-
 void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElement* element,
                   ScreenAnimation animation) {
     switch (animation) {
@@ -49,6 +35,19 @@ void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElem
 }
 
 }  // namespace
+
+RectTransform* Stretch(GameObject& object) {
+    auto* rect = object.AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+Travion::UIFlowElement* ElementOf(const Travion::ElementType& type) {
+    const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
+    return elements ? dynamic_cast<Travion::UIFlowElement*>(elements->GetElement(&type)) : nullptr;
+}
 
 Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, ScreenAnimation animation,
                       ScreenContent content, ScreenCanvas makeCanvas) {

@@ -13,6 +13,7 @@ class RectTransform;
 
 namespace Travion {
 class TravionUICanvas;
+class UIFlowElement;
 }  // namespace Travion
 
 namespace app::flow {
@@ -35,5 +36,10 @@ using ScreenCanvas = std::function<Travion::TravionUICanvas*(engine::GameObject&
 // since adds run only once the manager has loaded.
 engine::Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, ScreenAnimation animation,
                               ScreenContent content = {}, ScreenCanvas makeCanvas = {});
+
+// Gives the object a rect that fills its parent.
+engine::RectTransform* Stretch(engine::GameObject& object);
+// The element asset of the class in the loaded manager, or none.
+Travion::UIFlowElement* ElementOf(const Travion::ElementType& type);
 
 }  // namespace app::flow
