@@ -332,41 +332,46 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The race from the start to the last car's finish, timed on the wall clock.
+// Steps the race until `finished` or the time limit, timed on the wall clock, and reports the run.
+template <class Finished>
+void RunRace(benchmark::State& state, double trackLength, const Finished& finished) {
+    const long allocationsBefore = bench::Allocations();
+    const auto wallStart = std::chrono::steady_clock::now();
+    double simulated = 0.0;
+    long frames = 0;
+    while (!finished() && simulated < kMostRaceSeconds) {
+        engine::Engine::Step(kFrame);
+        simulated += kFrame;
+        ++frames;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const long allocations = bench::Allocations() - allocationsBefore;
+    state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["race_s"] = simulated;
+    state.counters["race_m"] = trackLength;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// The race from the start to the last car's finish.
 void BM_WholeRaceEightCars(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const Race race = BuildRace();
         state.ResumeTiming();
-        const long allocationsBefore = bench::Allocations();
-        const auto wallStart = std::chrono::steady_clock::now();
-        double simulated = 0.0;
-        long frames = 0;
-        auto finished = [&race] {
+        RunRace(state, race.track.length, [&race] {
             for (const ScriptedDriver* driver : race.drivers)
                 if (!driver->finished) return false;
             return true;
-        };
-        while (!finished() && simulated < kMostRaceSeconds) {
-            engine::Engine::Step(kFrame);
-            simulated += kFrame;
-            ++frames;
-        }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        });
         int done = 0;
         int fallOuts = 0;
         for (const ScriptedDriver* driver : race.drivers) {
             done += driver->finished ? 1 : 0;
             fallOuts += driver->fallOuts;
         }
-        state.counters["sim_s_per_wall_s"] = simulated / wall;
-        state.counters["race_s"] = simulated;
-        state.counters["race_m"] = race.track.length;
         state.counters["finished"] = done;
         state.counters["fall_outs"] = fallOuts;
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(frames);
-        state.counters["peak_MB"] = PeakMegabytes();
         state.PauseTiming();
         TearDown();
         state.ResumeTiming();
@@ -381,25 +386,10 @@ void BM_WholeRacePlayerAndSevenAI(benchmark::State& state) {
         state.PauseTiming();
         const DriverRace race = BuildDriverRace();
         state.ResumeTiming();
-        const long allocationsBefore = bench::Allocations();
-        const auto wallStart = std::chrono::steady_clock::now();
-        double simulated = 0.0;
-        long frames = 0;
-        while (!race.watch->AllFinished() && simulated < kMostRaceSeconds) {
-            engine::Engine::Step(kFrame);
-            simulated += kFrame;
-            ++frames;
-        }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        RunRace(state, race.track.length, [&race] { return race.watch->AllFinished(); });
         int done = 0;
         for (const race::CarActor* car : race.watch->cars) done += car->isRaceCompleted ? 1 : 0;
-        state.counters["sim_s_per_wall_s"] = simulated / wall;
-        state.counters["race_s"] = simulated;
-        state.counters["race_m"] = race.track.length;
         state.counters["finished"] = done;
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(frames);
-        state.counters["peak_MB"] = PeakMegabytes();
         state.PauseTiming();
         TearDown();
         state.ResumeTiming();

@@ -16,14 +16,6 @@ namespace {
 
 using namespace engine;
 
-RectTransform* Stretch(GameObject& object) {
-    auto* rect = object.AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
 void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElement* element,
                   ScreenAnimation animation) {
     switch (animation) {
@@ -43,6 +35,14 @@ void AddAnimation(GameObject& root, RectTransform& safeView, Travion::UIFlowElem
 }
 
 }  // namespace
+
+RectTransform* Stretch(GameObject& object) {
+    auto* rect = object.AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
 
 Travion::UIFlowElement* ElementOf(const Travion::ElementType& type) {
     const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/race/SceneParts.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
 #include "core/GameUtilities/GameConfig.h"
@@ -29,6 +30,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+using scene::AddMesh;
+using scene::Child;
 
 constexpr Color kNitroColor{0.2f, 0.75f, 1.0f, 1.0f};
 constexpr Color kShieldColor{0.4f, 0.9f, 0.6f, 0.35f};
@@ -39,21 +42,6 @@ constexpr float kFontSize = 48.0f;
 engine::Mesh* Box(const std::string& name, Vector3 size) {
     if (auto* mesh = engine::AssetDatabase::Find<engine::Mesh>(name)) return mesh;
     return engine::Mesh::CreateBox(name, size);
-}
-
-engine::MeshRenderer* AddMesh(GameObject& go, engine::Mesh* mesh, Color tint) {
-    go.AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    auto* renderer = go.AddComponent<engine::MeshRenderer>();
-    engine::MaterialPropertyBlock block;
-    block.SetColor(core::GameConfig::ShaderId_Color(), tint);
-    renderer->SetPropertyBlock(block);
-    return renderer;
-}
-
-GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(localPosition);
-    return go;
 }
 
 // A world-space label of a few characters, facing back along the car.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/flow/ScreenTemplates.h"
 #include "app/race/RaceSceneContents.h"
 #include "core/EventChannels/Channels.h"
 #include "core/Localization/LocalizedTextComponent.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/ElementScripts/UIInGameElement.h"
-#include "flow/Runtime/Components/TravionRuntimeController.h"
 #include "flow/Runtime/Elements/UIFlowElement.h"
 #include "race/HUD/GamePlayView.h"
 #include "state/Finance/FinanceDataSO.h"
@@ -34,6 +34,7 @@ namespace app {
 namespace {
 
 using engine::GameObject;
+using flow::Stretch;
 using engine::RectTransform;
 using engine::Vector2;
 
@@ -54,14 +55,6 @@ RectTransform* Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 
     rect->SetPivot(pivot);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
-    return rect;
-}
-
-RectTransform* Stretch(GameObject& object) {
-    auto* rect = object.AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
     return rect;
 }
 
@@ -234,13 +227,6 @@ void AddWarning(GameObject& view, race::GamePlayView& hud) {
     Label(*marker, "Sign", 64, engine::TextAnchor::MiddleCenter, "!");
 }
 
-Travion::UIFlowElement* InGameElement() {
-    const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
-    return elements ? dynamic_cast<Travion::UIFlowElement*>(
-                          elements->GetElement(&Travion::ElementType::Of<Travion::UIInGameElement>()))
-                    : nullptr;
-}
-
 }  // namespace
 
 void GamePlayViewTemplate::Register() {
@@ -260,7 +246,7 @@ engine::Prefab GamePlayViewTemplate::Build() {
             Stretch(*all);
 
             auto* hud = root.AddComponent<race::GamePlayView>();
-            hud->element = InGameElement();
+            hud->element = flow::ElementOf(Travion::ElementType::Of<Travion::UIInGameElement>());
             hud->safeView = Stretch(*safeView);
             hud->showAnimation = Fade(root, *group, 0.0f, 1.0f);
             hud->hideAnimation = Fade(root, *group, 1.0f, 0.0f);

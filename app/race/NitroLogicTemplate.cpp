@@ -178,17 +178,7 @@ NitroLogicTemplate::Settings NitroLogicTemplate::Read(const std::filesystem::pat
     const std::optional<platform::SettingsFile> file =
         platform::SettingsFile::Load(path, "Nitro challenge logic");
     if (!file) return settings;
-    ReadValue(*file, file->Root(), "m_CameraToStartPosition", settings.cameraToStartPosition);
-    ReadValue(*file, file->Root(), "m_CameraToStartRotation", settings.cameraToStartRotation);
-    std::vector<std::string> steps;
-    file->Read("EndGameStep", steps);
-    for (const std::string& name : steps) {
-        if (const std::optional<race::LevelCompletedStep> step = race::kLevelCompletedStepNames.Parse(name)) {
-            settings.steps.push_back(*step);
-        } else {
-            file->Skip("the end-of-race step '" + name + "'");
-        }
-    }
+    settings.ReadFrom(*file);
     const platform::Json* pickups = file->Array(file->Root(), "pickups");
     for (const platform::Json& entry : pickups ? *pickups : platform::Json::array()) {
         Pickup pickup;
@@ -231,9 +221,7 @@ engine::Prefab NitroLogicTemplate::Template(const Settings& settings) {
     Placement(settings);
     return engine::Prefab{kKey, [settings](GameObject& root) {
                               auto* logic = root.AddComponent<race::NitroGamePlayLogic>();
-                              logic->EndGameStep = settings.steps;
-                              logic->m_CameraToStartPosition = settings.cameraToStartPosition;
-                              logic->m_CameraToStartRotation = settings.cameraToStartRotation;
+                              settings.ApplyTo(*logic);
                               logic->_modeManager = AssetDatabase::FindFirst<race::GamePlayModeManagerSO>();
                               logic->gameInfoData = AssetDatabase::FindFirst<state::GameInfoDataSO>();
                               logic->m_LevelCollection = AssetDatabase::FindFirst<state::LevelCollectionSO>();

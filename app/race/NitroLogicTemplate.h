@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/race/RaceLogicSettings.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "race/GameMode/LevelCompletedStep.h"
 #include "race/NitroChallenge/NitroData.h"
 
 namespace app {
@@ -37,10 +37,7 @@ public:
         float rate = 50.0f;    // particles per second
         float hertz = 150.0f;  // pitch of its burning sound
     };
-    struct Settings {
-        engine::Vector3 cameraToStartPosition;
-        engine::Vector3 cameraToStartRotation;
-        std::vector<race::LevelCompletedStep> steps;
+    struct Settings : RaceLogicSettings {
         std::vector<Pickup> pickups;  // the normal kind and the full kind
         Flame half, full;
         float collectHalfHertz = 880.0f;

@@ -1,7 +1,6 @@
 #include "app/race/NormalLogicTemplate.h"
 
 #include <optional>
-#include <string>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
@@ -12,7 +11,6 @@
 #include "race/Difficulty/LevelDifficultySO.h"
 #include "race/Logic/Normal/NormalGamePlayLogic.h"
 #include "race/Progress/GameProgressData.h"
-#include "race/Track/TrackJson.h"
 #include "state/Economic/EconomicDataSO.h"
 #include "state/Feature/FeatureDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
@@ -25,12 +23,6 @@ namespace {
 
 using engine::AssetDatabase;
 
-void ReadVector(const platform::SettingsFile& file, const char* member, engine::Vector3& target) {
-    const platform::Json* value = platform::JsonText::Member(file.Root(), member);
-    if (value && !race::TrackJson::Read(*value, target))
-        file.Skip(std::string("'") + member + "' is no [x, y, z]");
-}
-
 }  // namespace
 
 std::filesystem::path NormalLogicTemplate::DefaultFile() {
@@ -41,19 +33,9 @@ NormalLogicTemplate::Settings NormalLogicTemplate::Read(const std::filesystem::p
     Settings settings;
     const std::optional<platform::SettingsFile> file = platform::SettingsFile::Load(path, "Level race logic");
     if (!file) return settings;
-    ReadVector(*file, "m_CameraToStartPosition", settings.cameraToStartPosition);
-    ReadVector(*file, "m_CameraToStartRotation", settings.cameraToStartRotation);
+    settings.ReadFrom(*file);
     if (const platform::Json* first = file->Object(file->Root(), "m_First"))
         race::LevelDifficultyReader::ReadProfile(*file, *first, kFirstProfile);
-    std::vector<std::string> steps;
-    file->Read("EndGameStep", steps);
-    for (const std::string& name : steps) {
-        if (const std::optional<race::LevelCompletedStep> step = race::kLevelCompletedStepNames.Parse(name)) {
-            settings.steps.push_back(*step);
-        } else {
-            file->Skip("the end-of-race step '" + name + "'");
-        }
-    }
     return settings;
 }
 
@@ -63,9 +45,7 @@ void NormalLogicTemplate::Register() {
         kKey,
         engine::Prefab{kKey, [settings](engine::GameObject& root) {
                            auto* logic = root.AddComponent<race::NormalGamePlayLogic>();
-                           logic->EndGameStep = settings.steps;
-                           logic->m_CameraToStartPosition = settings.cameraToStartPosition;
-                           logic->m_CameraToStartRotation = settings.cameraToStartRotation;
+                           settings.ApplyTo(*logic);
                            logic->m_First = AssetDatabase::Find<race::GameProgressData>(kFirstProfile);
                            logic->m_GamePlayData = AssetDatabase::FindFirst<state::GamePlayDataSO>();
                            logic->m_GameInfoData = AssetDatabase::FindFirst<state::GameInfoDataSO>();

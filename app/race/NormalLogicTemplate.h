@@ -1,10 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
-#include "engine/math/Vector.h"
-#include "race/GameMode/LevelCompletedStep.h"
+#include "app/race/RaceLogicSettings.h"
 
 namespace app {
 
@@ -17,11 +15,7 @@ public:
     static constexpr const char* kFirstProfile = "NormalFirstRaceProgress";  // the level-2 profile asset
 
     // What the editor set on the template.
-    struct Settings {
-        engine::Vector3 cameraToStartPosition;        // the start camera from the start road point
-        engine::Vector3 cameraToStartRotation;        // its angles in degrees
-        std::vector<race::LevelCompletedStep> steps;  // the end-of-race chain
-    };
+    using Settings = RaceLogicSettings;
 
     // Reads the settings (making the first-race profile) and adds the template's key.
     static void Register();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/audio/GameMixer.h"
+#include "app/race/SceneParts.h"
 #include "core/AudioSystem/AudioConfigurationSO.h"
 #include "core/AudioSystem/AudioCue.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
@@ -51,27 +52,13 @@ using engine::Color;
 using engine::GameObject;
 using engine::Mesh;
 using engine::Vector3;
+using scene::AddMesh;
+using scene::Child;
 
 namespace {
 
 constexpr float kWheelRadius = 0.34f;
 constexpr int32_t kSampleRate = 22050;
-
-GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition = {}) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(localPosition);
-    return go;
-}
-
-// A drawn box of a mesh, tinted through its property block.
-engine::MeshRenderer* AddMesh(GameObject& go, Mesh* mesh, Color tint) {
-    go.AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    auto* renderer = go.AddComponent<engine::MeshRenderer>();
-    engine::MaterialPropertyBlock block;
-    block.SetColor(core::GameConfig::ShaderId_Color(), tint);
-    renderer->SetPropertyBlock(block);
-    return renderer;
-}
 
 // A system that only emits on request (bursts and trails).
 engine::ParticleSystem* AddBurst(GameObject& go, float lifetime, float speed, float size, Color color) {

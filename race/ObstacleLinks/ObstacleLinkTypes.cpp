@@ -35,7 +35,6 @@ using platform::Json;
 using platform::SettingsFile;
 using Kit = LevelObjectKit;
 
-constexpr float kDefaultHalfWidth = 8.0f;  // half the road's width where no track is found
 constexpr float kRoadside = 2.0f;          // props stand this far past the road's edge
 constexpr float kTriggerHeight = 4.0f;
 constexpr float kTriggerDepth = 1.0f;
@@ -77,7 +76,7 @@ Link* PlaceLink(GameObject& root, const LevelObject& object, std::optional<Setti
     settings = Kit::Settings(root, object);
     if (!settings) return nullptr;
     GameObject* placed = Kit::Place(root, object, *settings);
-    halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     AddTrigger(*placed, *settings, halfWidth);
     auto* link = placed->AddComponent<Link>();
     settings->Read("playerOnly", link->playerOnly);

@@ -38,7 +38,6 @@ using platform::Json;
 using platform::SettingsFile;
 using Kit = LevelObjectKit;
 
-constexpr float kDefaultHalfWidth = 8.0f;  // half the road's width where no track is found
 constexpr float kSideClearance = 0.1f;     // kept beside a standing obstacle, in half widths
 // The moving ones stay narrow: their safe ranges keep only a quarter of the half width (2 m on an 8 m
 // road) from their centre, and a car is 0.9 m to its side.
@@ -152,7 +151,7 @@ void BuildBlock(GameObject& root, const LevelObject& object) {
     AddBox(*placed, {0.0f, size.y * 0.5f, 0.0f}, size);
     Kit::AddBlock(*placed, "Block", {0.0f, size.y * 0.5f, 0.0f}, size, Hazard());
     auto* obstacle = placed->AddComponent<ObstacleController>();
-    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     ReadSafeRanges(*settings, object, size.x, halfWidth, obstacle->avoidData);
     ListInTrackOrder(root, *settings, *obstacle);
 }
@@ -167,7 +166,7 @@ void BuildHorizontal(GameObject& root, const LevelObject& object) {
     slider->AddComponent<ObstacleNotify>()->obstacle = mover;
     AddBox(*slider, {0.0f, kSliderSize.y * 0.5f, 0.0f}, kSliderSize);
     Kit::AddBlock(*slider, "Block", {0.0f, kSliderSize.y * 0.5f, 0.0f}, kSliderSize, Hazard());
-    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     ReadSwing(
         *settings, halfWidth, [](float offset) { return offset; }, *mover);
     ListInTrackOrder(root, *settings, *mover);
@@ -183,7 +182,7 @@ void BuildSlidingSaw(GameObject& root, const LevelObject& object) {
     // A flat blade, spun about the up direction by the body.
     AddBlade(*body, *saw, {kSawRadius * 2.0f, 0.2f, kSawRadius * 2.0f});
     settings->Read("rotate", saw->rotate);
-    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     ReadSwing(
         *settings, halfWidth, [](float offset) { return offset; }, *saw);
     ListInTrackOrder(root, *settings, *saw);
@@ -202,7 +201,7 @@ void BuildArcSaw(GameObject& root, const LevelObject& object) {
     saw->graphicRotation = AddBlade(*body, *saw, {kSawRadius * 2.0f, kSawRadius * 2.0f, 0.2f})->transform();
     const float radius = std::max(saw->radius, 0.1f);
     Kit::AddBlock(*placed, "Pivot", {0.0f, radius + kSawRadius, 0.0f}, {0.6f, 0.6f, 0.6f}, Steel());
-    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     ReadSwing(
         *settings, halfWidth,
         [radius](float offset) { return radius * std::sin(std::min(offset / radius, 1.5f)); }, *saw);
@@ -230,7 +229,7 @@ void BuildWreckingBall(GameObject& root, const LevelObject& object) {
     collider->SetRadius(kBallRadius);
     Kit::AddBlock(*pivot, "Chain", {0.0f, -length * 0.5f, 0.0f}, {0.15f, length, 0.15f}, Steel());
     Kit::AddBlock(*pivot, "Ball", {0.0f, -length, 0.0f}, Vector3::one() * (kBallRadius * 2.0f), Hazard());
-    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     ball->lateralRatio = length * std::sin(ball->maxAngle * engine::Mathf::Deg2Rad) / halfWidth;
     settings->Read("lateralRatio", ball->lateralRatio);
     ListInTrackOrder(root, *settings, *ball);
@@ -288,7 +287,7 @@ void BuildBreakable(GameObject& root, const LevelObject& object) {
     broken->SetActive(false);
     prop->_on = broken;
     auto* obstacle = placed->AddComponent<ObstacleController>();
-    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = Kit::HalfWidthAt(root, object.pose.position);
     ReadSafeRanges(*settings, object, size.x, halfWidth, obstacle->avoidData);
     ListInTrackOrder(root, *settings, *obstacle);
 }

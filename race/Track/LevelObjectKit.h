@@ -36,8 +36,11 @@ public:
                                      const platform::SettingsFile& settings);
     // The level's road point nearest a position; none in a level without a track.
     static std::optional<RoadPoint> RoadPointAt(const engine::GameObject& root, engine::Vector3 position);
+    static constexpr float kDefaultHalfWidth = 8.0f;  // half the road's width where no track is found
+
     // Half the road's width at a position, or the fallback where no track is found.
-    static float HalfWidthAt(const engine::GameObject& root, engine::Vector3 position, float fallback);
+    static float HalfWidthAt(const engine::GameObject& root, engine::Vector3 position,
+                             float fallback = kDefaultHalfWidth);
     // A flat-colour material shared by name.
     static engine::Material* Paint(const std::string& name, engine::Color color);
     // A box drawn in the parent's frame.

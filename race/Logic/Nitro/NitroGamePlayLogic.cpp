@@ -1,7 +1,6 @@
 #include "race/Logic/Nitro/NitroGamePlayLogic.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -9,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
-#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "flow/ElementScripts/GarageElement.h"
 #include "flow/ElementScripts/NitroLevelCompletedElement.h"
@@ -22,6 +20,7 @@
 #include "race/Difficulty/LevelDifficultySO.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManager.h"
+#include "race/Logic/GridPlacement.h"
 #include "race/Logic/Normal/NormalGamePlayLogic.h"
 #include "race/Movement/VehicleMovement.h"
 #include "race/NitroChallenge/ChallengeAINitro.h"
@@ -29,56 +28,20 @@
 #include "race/Player/PlayerCarController.h"
 #include "race/Track/LevelRoadMapNitro.h"
 #include "race/Track/MapSplineManager.h"
-#include "race/Track/RoadPointUtility.h"
 #include "services/KestrunTracking/NITRO_BOOST.h"
 #include "state/Economic/EconomicDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/Garage/GarageActiveData.h"
-#include "state/Garage/PlayerVehicle.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
-#include "state/Loading/QualityManager.h"
-#include "state/Manager/GameManager.h"
 #include "state/NitroBoost/BoostNitroGamePlayData.h"
-#include "state/VehicleDatabase/VehicleBodyDatabase.h"
-#include "state/VehicleDatabase/VehicleColorDatabase.h"
-#include "state/VehicleDatabase/VehicleLedDatabase.h"
-#include "state/VehicleDatabase/VehicleWheelDatabase.h"
 
 namespace race {
 namespace {
 
-using engine::Quaternion;
-using engine::Vector3;
 using Kestrun::Tracking::NITRO_BOOST;
 
 constexpr int kFadeOverlay = 2;
-constexpr int32_t kMaxAIBodyLevel = 3;  // computer cars draw body levels 1 to 3
-
-// A uniform draw that leaves the pool; an emptied pool starts again from the whole catalogue.
-template <class T>
-T* TakeFromPool(std::vector<T*>& pool, std::span<T* const> catalogue, const char* what) {
-    if (pool.empty()) {
-        if (catalogue.empty()) return nullptr;
-        engine::Debug::LogWarning(std::string("The ") + what +
-                                  " catalogue has too few entries for the computer cars: their pool starts "
-                                  "again from the whole catalogue.");
-        pool.assign(catalogue.begin(), catalogue.end());
-    }
-    const auto index = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(pool.size())));
-    T* taken = pool[index];
-    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
-    return taken;
-}
-
-// The catalogue without one entry.
-template <class T>
-std::vector<T*> PoolWithout(std::span<T* const> catalogue, const T* excluded) {
-    std::vector<T*> pool;
-    for (T* entry : catalogue)
-        if (entry != excluded) pool.push_back(entry);
-    return pool;
-}
 
 }  // namespace
 
@@ -156,13 +119,7 @@ void NitroGamePlayLogic::OnLevelCreated(state::ILevelRoadMap* level) {
         return;
     }
     director->currentRoadMap = roadMap;
-    const RoadPoint start = RoadPointUtility::GetClosestRoadPoint(roadMap->startPoint->position(),
-                                                                  kStartSearchPoints, true, *track);
-    const RoadPoint finish = RoadPointUtility::GetClosestRoadPoint(roadMap->finishPoint->position(),
-                                                                   kFinishSearchPoints, false, *track);
-    director->startRoadPoint = start;
-    director->totalSplineLength = finish.progress - start.progress;
-    director->RewardKey.reset();
+    const RoadPoint start = GridPlacement::LocateStart(*director, *roadMap);
     StartCoroutine(IEPlaceVehicles(roadMap));
     // The nitro screen draws the computer cars' progress.
     if (const CarActorManager* actors = m_CarActorManager.Get())
@@ -177,36 +134,9 @@ engine::Routine NitroGamePlayLogic::IEPlaceVehicles(engine::Ref<LevelRoadMapNitr
     CarActorManager* actors = m_CarActorManager.Get();
     if (!director || !actors) co_return;
 
-    state::QualityManager::NormalSpeed();
-    m_StartPosition = director->startRoadPoint.position;
-    m_StartRotation = director->startRoadPoint.rotation;
-    std::vector<state::VehicleBodyDataSO*> bodies;
-    std::vector<state::VehicleColorDataSO*> colors;
-    if (m_EconomicData && m_EconomicData->bodyData && m_EconomicData->colorData) {
-        const state::Vehicle* race = _playerVehicle ? &_playerVehicle->GetCurrentGameplayVehicle() : nullptr;
-        bodies = PoolWithout(m_EconomicData->bodyData->GetDataBase(), race ? race->body : nullptr);
-        colors = PoolWithout(m_EconomicData->colorData->GetDataBase(), race ? race->color : nullptr);
-    }
-    if (auto* player = dynamic_cast<PlayerCarController*>(Player())) player->ResetTimeScale();
+    grid.Begin(*director, m_EconomicData, _playerVehicle);
     const int32_t active = ActiveCars();
-    actors->activeActor = active;
-
-    for (int32_t i = 0; i < active; ++i) {
-        CarActor* actor = actors->carActors[static_cast<size_t>(i)].Get();
-        if (!actor) continue;
-        actor->isAlive = true;
-        actor->canControl = false;
-        if (VehicleMovement* movement = actor->vehicleMovement.Get())
-            movement->SetStartRotation(m_StartRotation);
-        if (actor->isPlayer) {
-            director->SetUpPlayerCar();
-        } else {
-            ConstructAICar(*actor, bodies, colors);
-        }
-        actor->ResetState();
-        if (VehicleMovement* movement = actor->vehicleMovement.Get()) movement->LocateVehicles();
-        if (actor->gameObject()->activeInHierarchy()) actor->StopAllCoroutines();
-    }
+    grid.PrepareCars(*director, *actors, active);
 
     co_await engine::WaitForFrames(kPlacementFrames);
     if (!director || !map) co_return;
@@ -219,69 +149,29 @@ engine::Routine NitroGamePlayLogic::IEPlaceVehicles(engine::Ref<LevelRoadMapNitr
             gauge->GenerateNitro(map->nitroIndex, track->roadPoints, track->roadLaterals);
     for (int32_t i = 0; i < active; ++i)
         if (CarActor* actor = actors->carActors[static_cast<size_t>(i)].Get()) PlaceOnGrid(*actor, i, active);
-    for (size_t i = static_cast<size_t>(active); i < actors->carActors.size(); ++i)
-        if (CarActor* actor = actors->carActors[i].Get()) actor->gameObject()->SetActive(false);
-    if (auto* driver = dynamic_cast<PlayerCarController*>(player))
-        if (CameraFollowTarget* rig = driver->cameraFollowTarget.Get()) rig->ResetState();
+    GridPlacement::HideUnused(*actors, active);
     if (CarPlaceInfoManager* tags = director->carPlaceInfoManager.Get())
         if (state::BoostNitroGamePlayData* tournament = Tournament()) tags->LoadNitroLevel(*tournament);
 
     co_await engine::WaitForOperation(engine::Resources::UnloadUnusedAssets());
     if (!director) co_return;
 
-    state::GameManager::EnableGC();
-    director->LoadLevelDone();
     // Whatever the load's fade, the heat opens on the nitro screen.
-    Travion::GameCommand::LoadingOff(kFadeOverlay)
-        ->OnCompleted([self = engine::Ref<NitroGamePlayLogic>(this)] {
-            if (self) self->LoadUI();
-        });
-    state::QualityManager::LowSpeed();
-    if (CarActor* placed = Player()) placed->SetUpLayer(kCarLayer);
-}
-
-void NitroGamePlayLogic::ConstructAICar(CarActor& actor, std::vector<state::VehicleBodyDataSO*>& bodies,
-                                        std::vector<state::VehicleColorDataSO*>& colors) const {
-    GamePlayManager* director = m_GamePlayManager.Get();
-    if (!director || !m_EconomicData || !m_EconomicData->bodyData || !m_EconomicData->colorData) return;
-    state::VehicleBodyDataSO* body = TakeFromPool(bodies, m_EconomicData->bodyData->GetDataBase(), "body");
-    state::VehicleColorDataSO* color =
-        TakeFromPool(colors, m_EconomicData->colorData->GetDataBase(), "colour");
-    const int32_t bodyLevel = engine::Random::Range(1, kMaxAIBodyLevel + 1);
-    state::VehicleWheelDataSO* wheel =
-        m_EconomicData->wheelData ? m_EconomicData->wheelData->GetRandomWheel() : nullptr;
-    state::VehicleLedDataSO* led =
-        m_EconomicData->ledData ? m_EconomicData->ledData->GetRandomLed() : nullptr;
-    director->ConstructVehicle(actor.vehicleBodyControl.Get(), body, bodyLevel, wheel, color, led, false,
-                               true);
+    GridPlacement::Finish(*director, m_CarActorManager.Get(), true, [self = engine::Ref<NitroGamePlayLogic>(this)] {
+        if (self) self->LoadUI();
+    });
 }
 
 void NitroGamePlayLogic::PlaceOnGrid(CarActor& actor, int32_t index, int32_t active) {
-    GamePlayManager* director = m_GamePlayManager.Get();
-    const NormalGamePlayLogic::Slot slot =
-        NormalGamePlayLogic::HandleDirection(NormalGamePlayLogic::HandlePositionIndex(index, active));
-    const Vector3 right = m_StartRotation * Vector3::right();
-    const Vector3 forward = m_StartRotation * Vector3::forward();
-    const Vector3 up = m_StartRotation * Vector3::up();
-    const Vector3 position = m_StartPosition + right * slot.dx + forward * slot.dy;
-    if (VehicleMovement* movement = actor.vehicleMovement.Get())
-        movement->VehicleStartDistanceTraveled(director->startRoadPoint.progress + slot.dy);
-    if (actor.isPlayer)
-        director->SetUpPlayerStartPosition(
-            position, m_StartRotation,
-            [self = engine::Ref<NitroGamePlayLogic>(this)](engine::Camera* camera) {
-                if (self) self->SetupCamera(camera);
-            });
-    director->SnapVehicleToGround(&actor, position, m_StartRotation, up);
+    grid.PlaceOnGrid(*m_GamePlayManager.Get(), actor,
+                     NormalGamePlayLogic::HandleDirection(NormalGamePlayLogic::HandlePositionIndex(index, active)),
+                     [self = engine::Ref<NitroGamePlayLogic>(this)](engine::Camera* camera) {
+                         if (self) self->SetupCamera(camera);
+                     });
 }
 
 void NitroGamePlayLogic::SetupCamera(engine::Camera* camera) const {
-    if (!camera) return;
-    engine::Transform* view = camera->transform();
-    if (auto* rig = camera->gameObject()->GetComponentInParent<CameraFollowTarget>())
-        if (engine::Transform* rigTransform = rig->m_Transform.Get()) view = rigTransform;
-    view->SetLocalPosition(m_StartPosition + m_StartRotation * m_CameraToStartPosition);
-    view->SetLocalRotation(m_StartRotation * Quaternion::Euler(m_CameraToStartRotation));
+    grid.SetupCamera(camera, m_CameraToStartPosition, m_CameraToStartRotation);
 }
 
 void NitroGamePlayLogic::LoadUI() const {

@@ -6,9 +6,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
+#include "race/Logic/GridPlacement.h"
 
 namespace engine {
 class Camera;
@@ -22,8 +22,6 @@ class GamePlayDataSO;
 class ILevelRoadMap;
 class LevelCollectionSO;
 class PlayerVehicle;
-class VehicleBodyDataSO;
-class VehicleColorDataSO;
 }  // namespace state
 
 namespace race {
@@ -43,9 +41,6 @@ class LevelRoadMapNitro;
 class NitroGamePlayLogic : public BaseGamePlayLogic {
 public:
     static constexpr int32_t kPlacementFrames = 5;      // frames between building the cars and the grid
-    static constexpr int32_t kCarLayer = 8;             // the player's body layer once placed
-    static constexpr int32_t kStartSearchPoints = 40;   // road points searched for the start, forward
-    static constexpr int32_t kFinishSearchPoints = 75;  // and for the finish, backward
     static constexpr int32_t kHeatsPerLevel = 2;        // difficulty rows per tournament level
 
     void Initialization(GamePlayManager* director, CarActorManager* actors) override;
@@ -85,8 +80,6 @@ private:
     int32_t ActiveCars() const;
     void OnLevelCreated(state::ILevelRoadMap* level);
     engine::Routine IEPlaceVehicles(engine::Ref<LevelRoadMapNitro> map);
-    void ConstructAICar(CarActor& actor, std::vector<state::VehicleBodyDataSO*>& bodies,
-                        std::vector<state::VehicleColorDataSO*>& colors) const;
     void PlaceOnGrid(CarActor& actor, int32_t index, int32_t active);
     // Runs action on the flame slots of the heat's computer cars.
     template <class Action>
@@ -94,8 +87,7 @@ private:
 
     engine::Ref<GamePlayManager> m_GamePlayManager;  // set by Initialization
     engine::Ref<CarActorManager> m_CarActorManager;
-    engine::Vector3 m_StartPosition;  // the start road point's pose
-    engine::Quaternion m_StartRotation = engine::Quaternion::identity();
+    GridPlacement grid;  // the start pose and the computer cars' pools
 };
 
 }  // namespace race

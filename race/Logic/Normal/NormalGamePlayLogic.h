@@ -6,9 +6,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "race/GameMode/BaseGamePlayLogic.h"
+#include "race/Logic/GridPlacement.h"
 
 namespace engine {
 class Camera;
@@ -23,8 +23,6 @@ class GamePlayDataSO;
 class ILevelRoadMap;
 class LevelCollectionSO;
 class PlayerVehicle;
-class VehicleBodyDataSO;
-class VehicleColorDataSO;
 }  // namespace state
 
 namespace race {
@@ -42,15 +40,7 @@ class NormalGamePlayLogic : public BaseGamePlayLogic {
 public:
     static constexpr int32_t kKnockOutCars = 2;         // the player and the boss
     static constexpr int32_t kPlacementFrames = 10;     // frames between building the cars and the grid
-    static constexpr int32_t kCarLayer = 8;             // the player's body layer once placed
-    static constexpr int32_t kStartSearchPoints = 40;   // road points searched for the start, forward
-    static constexpr int32_t kFinishSearchPoints = 75;  // and for the finish, backward
-
-    // A grid slot: metres to the right of and ahead of the start road point.
-    struct Slot {
-        float dx = 0.0f;
-        float dy = 0.0f;
-    };
+    using Slot = GridPlacement::Slot;
 
     void Initialization(GamePlayManager* director, CarActorManager* actors) override;
 
@@ -93,10 +83,7 @@ public:
 private:
     void OnLevelCreated(state::ILevelRoadMap* level, bool isKnockOut, bool fadeOff);
     engine::Routine IEPlaceVehicles(bool fadeOff);
-    // Builds a computer car from parts drawn out of the pools, which lose the body and colour drawn.
-    void ConstructAICar(CarActor& actor, std::vector<state::VehicleBodyDataSO*>& bodies,
-                        std::vector<state::VehicleColorDataSO*>& colors) const;
-    // The car at a slot from the start pose, its distance travelled from the slot, snapped to the road.
+    // The car at its grid slot, with the race's start and length.
     void PlaceOnGrid(CarActor& actor, int32_t index, int32_t active);
     int32_t CurrentLevel() const;
     CarActor* Player() const;
@@ -104,8 +91,7 @@ private:
     engine::Ref<GamePlayManager> gamePlayManager;  // the director, from Initialization
     engine::Ref<CarActorManager> carActorManager;  // the race's cars, from Initialization
     bool isKnockOutMode = false;                   // the loaded level is a knock-out level
-    engine::Vector3 m_StartPosition;               // the start road point of the loaded level
-    engine::Quaternion m_StartRotation = engine::Quaternion::identity();
+    GridPlacement grid;                            // the start pose and the computer cars' pools
 };
 
 }  // namespace race

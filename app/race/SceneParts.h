@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+class Mesh;
+class MeshRenderer;
+}  // namespace engine
+
+// Small building steps of the race scene's drawn objects.
+namespace app::scene {
+
+// A child object at a local position.
+engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector3 localPosition = {});
+// A drawn mesh, tinted through its property block.
+engine::MeshRenderer* AddMesh(engine::GameObject& go, engine::Mesh* mesh, engine::Color tint);
+
+}  // namespace app::scene
