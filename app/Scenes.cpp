@@ -25,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Component.h"
+#include "engine/core/ResettableState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
@@ -82,17 +83,29 @@ std::shared_ptr<engine::Font> ReadDefaultFont() {
                               bold.empty() ? std::string() : engine::Font::FindFontFile(bold));
 }
 
+// The default faces, read once while either asset holds them.
+struct DefaultFontCache {
+    std::weak_ptr<engine::Font> font;
+};
+std::shared_ptr<engine::Font> DefaultFont() {
+    std::weak_ptr<engine::Font>& cached = engine::ResettableState<DefaultFontCache>().font;
+    if (std::shared_ptr<engine::Font> font = cached.lock()) return font;
+    std::shared_ptr<engine::Font> font = ReadDefaultFont();
+    cached = font;
+    return font;
+}
+
 // The text settings asset.
 std::unique_ptr<engine::DataAsset> ReadTextSettings() {
     auto settings = std::make_unique<engine::TextGlobalSettings>();
-    settings->defaultFont = ReadDefaultFont();
+    settings->defaultFont = DefaultFont();
     return settings;
 }
 
 // The font the localised asset tables name for every locale: the default faces.
 std::unique_ptr<engine::DataAsset> ReadLocaleFont() {
     auto font = std::make_unique<core::FontAsset>(kLocaleFontKey);
-    font->font = ReadDefaultFont();
+    font->font = DefaultFont();
     return font;
 }
 

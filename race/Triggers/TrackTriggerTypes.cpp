@@ -42,7 +42,6 @@ using platform::SettingsFile;
 constexpr float kRoadMargin = 1.0f;        // the line triggers reach this far past the road's edges
 constexpr float kLineHeight = 6.0f;        // height of the line triggers
 constexpr float kLineDepth = 1.0f;         // depth of the line triggers along the road
-constexpr float kDefaultHalfWidth = 8.0f;  // half the road's width where no track is found
 constexpr float kPostWidth = 0.4f;
 constexpr float kBannerHeight = 1.2f;
 constexpr float kPadThickness = 0.05f;
@@ -54,7 +53,7 @@ constexpr const char* kOccluders = "Occluders";      // the object holding the l
 
 // Across the road where the object stands, a margin past each edge.
 Vector3 AcrossRoad(const GameObject& root, const LevelObject& object) {
-    const float halfWidth = LevelObjectKit::HalfWidthAt(root, object.pose.position, kDefaultHalfWidth);
+    const float halfWidth = LevelObjectKit::HalfWidthAt(root, object.pose.position);
     return {2.0f * (halfWidth + kRoadMargin), kLineHeight, kLineDepth};
 }
 
