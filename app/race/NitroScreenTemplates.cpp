@@ -374,6 +374,7 @@ void BuildResult(GameObject& root) {
     fade->duration = 0.3f;
     screen->m_ShowMotion = fade;
     screen->m_StartTime = 0.3f;
+    screen->m_FireBallAudio = LevelCompletedTemplate::FireBallCue();
     for (int place = 1; place <= race::ChallengeLevelCompletedItem::kMedals; ++place)
         screen->m_RankSprite.emplace_back(
             AtlasSprite(LevelCompletedTemplate::kSpritesAtlas, ("medal" + std::to_string(place)).c_str()));

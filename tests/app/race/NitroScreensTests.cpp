@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
 #include "flow/ElementScripts/NitroLevelCompletedElement.h"
 #include "flow/ElementScripts/NitroMainMenuElement.h"
 #include "flow/ElementScripts/PopupChallengeElement.h"
@@ -169,6 +170,7 @@ class NitroHeatResultTest : public NitroScreensTest, public testing::WithParamIn
 
 TEST_P(NitroHeatResultTest, PaysMovesTheRecordOnAndClosesByOutcome) {
     const HeatCase& c = GetParam();
+    engine::ScopedLogCapture log;
     modes->ChangeToMode(GamePlayMode::NitroBoost);
     Nitro().SetIsRestart(c.restarted);
     Nitro().SetIsPlaying(true);
@@ -181,12 +183,20 @@ TEST_P(NitroHeatResultTest, PaysMovesTheRecordOnAndClosesByOutcome) {
     EXPECT_EQ(race::PopupLoseNitroManager::Rank(), std::to_string(c.rank));
     EXPECT_EQ(screen->m_RewardText->Variables().at("amount"), std::to_string(c.cash));
 
-    Seconds(6.0);
+    Seconds(2.0);
+    for (const engine::Ref<race::ChallengeLevelCompletedItem>& row : screen->m_RankItem)
+        EXPECT_EQ(row->m_Out->gameObject()->activeSelf(), row->currentRank > 4) << "ranks 5 to 8 are stamped";
+    Seconds(4.0);
     EXPECT_EQ(Cash(), before + c.cash);
     EXPECT_EQ(Screen<race::ChallengeLevelCompletedManager>(), nullptr) << "closed by itself";
     EXPECT_EQ(director->completed, c.losePopup ? 0 : 1);
     EXPECT_EQ(Screen<race::PopupLoseNitroManager>() != nullptr, c.losePopup);
     EXPECT_EQ(GamePlayModeManagerSO::currentMode() == GamePlayMode::Normal, c.defaultMode);
+    for (const engine::LogEntry& entry : log->Entries()) {
+        if (entry.message == "Invalid key 'Flow/MainMenuElement': no such keyed asset.") continue;  // no home screen
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+        EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
