@@ -132,7 +132,7 @@ void NitroMainMenuManager::OnRelease(bool /*isReleaseImmediately*/) {
 }
 
 void NitroMainMenuManager::OnReFocus() {
-    if (GamePlayModeManagerSO::currentMode() == GamePlayMode::NitroBoost) NITRO_BOOST::_OPEN();
+    if (gameMode && gameMode->IsMode(GamePlayMode::NitroBoost)) NITRO_BOOST::_OPEN();
 }
 
 void NitroMainMenuManager::OnKeyBack() {
