@@ -53,6 +53,7 @@ void PopupLoseNitroManager::OnActiveWithData(const std::any& data) {
     m_Data = Convert<Data>(data).value_or(Data{});
     m_Manager = m_Data.manager;
     m_IsOutGame = !m_Data.aiInfo.has_value();
+    m_Continued = false;
     const state::BoostNitroGamePlayData* tournament = Tournament();
     if (m_IsOutGame && tournament) m_Data.currentIndexBackup = tournament->CurrentIndex();
     const std::string title = state::BoostNitroGamePlayData::GetNameChallengeByLevel(
@@ -81,7 +82,9 @@ void PopupLoseNitroManager::AdsPlayOn() {
 void PopupLoseNitroManager::OnRewarded() {
     using Kestrun::Tracking::NITRO_BOOST;
     state::BoostNitroGamePlayData* tournament = Tournament();
-    if (!tournament) return;
+    // A second reward before the popup has gone would take the tournament back twice.
+    if (!tournament || m_Continued) return;
+    m_Continued = true;
     if (!m_IsOutGame) {
         tournament->SetCurrentIndex(m_Data.currentIndexBackup);
         tournament->SetCurrentInfo(m_Data.aiInfo);

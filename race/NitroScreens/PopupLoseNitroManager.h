@@ -75,6 +75,7 @@ private:
     Data m_Data;
     engine::Ref<GamePlayManager> m_Manager;  // the payload's director
     bool m_IsOutGame = false;  // opened by the home screen
+    bool m_Continued = false;  // a reward was taken in this opening
 };
 
 }  // namespace race

@@ -269,6 +269,7 @@ TEST_F(NitroScreensTest, AContinueInRaceRestoresTheHeatAndItsBotsOnceAndKeepsThe
     race::MainMenuIgnoreReFocus() = 0;
     ads.grant = true;
     popup->AdsPlayOn();
+    popup->AdsPlayOn();  // a second press before the popup has gone
     Frames(10);
     EXPECT_EQ(ads.positions.back(), "save_nitro_challenge");
     EXPECT_EQ(race::MainMenuIgnoreReFocus(), 1);
