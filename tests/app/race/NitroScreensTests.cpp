@@ -181,7 +181,7 @@ TEST_P(NitroHeatResultTest, PaysMovesTheRecordOnAndClosesByOutcome) {
     EXPECT_EQ(Nitro().CurrentLevel(), c.nextLevel);
     EXPECT_FALSE(Nitro().IsPlaying());
     EXPECT_EQ(race::PopupLoseNitroManager::Rank(), std::to_string(c.rank));
-    EXPECT_EQ(screen->m_RewardText->Variables().at("amount"), std::to_string(c.cash));
+    EXPECT_EQ(Shown(screen->m_RewardText), "+" + std::to_string(c.cash));
 
     Seconds(2.0);
     for (const engine::Ref<race::ChallengeLevelCompletedItem>& row : screen->m_RankItem)
@@ -216,6 +216,10 @@ TEST_F(NitroScreensTest, TheResultRowsShowTheHeatAndTheFinalStampsTheFirstHeatsL
     EXPECT_EQ(player->currentRank, 2);
     EXPECT_EQ(player->m_Time->text(), "01:02");
     EXPECT_FLOAT_EQ(player->m_Rect->anchoredPosition().y, screen->m_PlayerRankPos[1]);
+    EXPECT_TRUE(player->m_RankImage->enabled()) << "a medal for the first three";
+    EXPECT_EQ(player->m_TextRank->text(), "");
+    EXPECT_FALSE(screen->m_RankItem[3]->m_RankImage->enabled());
+    EXPECT_EQ(screen->m_RankItem[3]->m_TextRank->text(), "4");
     for (size_t k = 1; k < 4; ++k) {
         const race::ChallengeLevelCompletedItem* row = screen->m_RankItem[k].Get();
         EXPECT_EQ(row->target->text(), "Bot" + std::to_string(k));
@@ -364,6 +368,16 @@ TEST_F(NitroScreensTest, TheChallengeScreenShowsTheHeatOffersTheTutorialOnceAndO
     screen->OnKeyBack();
     Frames(10);
     EXPECT_NE(Screen<race::PopupChallengeManager>(), nullptr);
+
+    Screen<race::PopupTutorialNitroChallengeManager>()->ReleaseCanvas();
+    Screen<race::PopupChallengeManager>()->ReleaseCanvas();
+    Travion::GameCommand::Release<Travion::NitroMainMenuElement>().Build();
+    Frames(20);
+    ASSERT_EQ(Screen<race::PopupTutorialNitroChallengeManager>(), nullptr);
+    Open<Travion::NitroMainMenuElement>(static_cast<race::GamePlayManager*>(director));
+    Frames(10);
+    ASSERT_NE(Screen<race::NitroMainMenuManager>(), nullptr);
+    EXPECT_EQ(Screen<race::PopupTutorialNitroChallengeManager>(), nullptr) << "the tutorial shows once";
 }
 
 // ---------------------------------------------------------------------- challenge chooser
