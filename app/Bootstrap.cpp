@@ -17,6 +17,8 @@
 #include "app/flow/FlowAssets.h"
 #include "app/race/KnockOutTemplates.h"
 #include "app/race/LevelCompletedTemplate.h"
+#include "app/race/NitroScreenTemplates.h"
+#include "app/race/PopupChallengeTemplate.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -141,6 +143,8 @@ void RegisterGame() {
     app::dashboard::RegisterDevDashboardTemplate();
     LevelCompletedTemplate::Register();
     KnockOutTemplates::Register();
+    NitroScreenTemplates::Register();
+    PopupChallengeTemplate::Register();
     RegisterScenes();
     menus::RegisterMenuTemplates();
     menus::RegisterMenuPopupTemplates();

@@ -120,19 +120,6 @@ std::shared_ptr<core::MotionBase> SlideOut(engine::RectTransform* view) {
     return slide;
 }
 
-// The cue played as the coins land: a short tone on the effects channel.
-core::AudioCueProperties FireBallCue() {
-    constexpr const char* kCue = "ResultsFireBall";
-    auto& cue = engine::AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(kCue);
-    if (!cue.m_AudioClip)
-        cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(kCue) + "Clip", 880.0f, 0.4f);
-    core::AudioCueProperties properties;
-    properties.m_AudioCue = &cue;
-    properties.m_AudioCueEventChannel = &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(
-        race::TrackTriggerTypes::kCueChannel);
-    return properties;
-}
-
 void BuildScreen(GameObject& root) {
     engine::RectTransform* safeView = ScreenRoot(root);
     auto* group = root.AddComponent<engine::CanvasGroup>();
@@ -169,7 +156,7 @@ void BuildScreen(GameObject& root) {
     climb->m_EaseOnStepPlayer = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     climb->m_TimeScale = 0.2f;
     climb->m_ScaleSize = {1.08f, 1.08f, 1.0f};
-    climb->m_FireBallAudio = FireBallCue();
+    climb->m_FireBallAudio = LevelCompletedTemplate::FireBallCue();
 
     GameObject* cup = Child(content, "Cup");
     Placed(*cup, kCentre, {0.0f, 800.0f}, {220.0f, 220.0f});
@@ -228,6 +215,18 @@ void BuildScreen(GameObject& root) {
 
 void LevelCompletedTemplate::Register() {
     engine::Addressables::Catalog().AddTemplate(kKey, Build());
+}
+
+core::AudioCueProperties LevelCompletedTemplate::FireBallCue() {
+    constexpr const char* kCue = "ResultsFireBall";
+    auto& cue = engine::AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(kCue);
+    if (!cue.m_AudioClip)
+        cue.m_AudioClip = engine::AudioClip::CreateTone(std::string(kCue) + "Clip", 880.0f, 0.4f);
+    core::AudioCueProperties properties;
+    properties.m_AudioCue = &cue;
+    properties.m_AudioCueEventChannel = &engine::AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(
+        race::TrackTriggerTypes::kCueChannel);
+    return properties;
 }
 
 engine::Prefab LevelCompletedTemplate::Build() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AudioSystem/AudioCueProperties.h"
 #include "engine/core/Prefab.h"
 
 namespace app {
@@ -12,6 +13,8 @@ public:
 
     static void Register();
     static engine::Prefab Build();
+    // The cue played as the coins land: a short tone on the effects channel.
+    static core::AudioCueProperties FireBallCue();
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/race/ResultScreenKit.h"
 
 #include "app/flow/ScreenTemplates.h"
+#include "core/UISelectable/UIButton.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -48,6 +49,18 @@ engine::Text* Label(GameObject& object, const std::string& text, float fontSize,
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;
+}
+
+core::UIButton* PressButton(GameObject& object, engine::Color color, const std::string& label,
+                            std::function<void()> action) {
+    engine::Image* image = Paint(object, color, nullptr, true);
+    auto* button = object.AddComponent<core::UIButton>();
+    button->SetTargetGraphic(image);
+    button->onClick().Add(std::move(action));
+    GameObject* text = Child(object, "Label");
+    Stretched(*text);
+    Label(*text, label, 44.0f);
+    return button;
 }
 
 engine::Sprite* AtlasSprite(const char* atlas, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "flow/Runtime/Components/TravionUICanvas.h"
 #include "flow/Runtime/Internal/ElementType.h"
+
+namespace core {
+class UIButton;
+}  // namespace core
 
 namespace app::race_screens {
 
@@ -26,6 +31,9 @@ engine::Image* Paint(engine::GameObject& object, engine::Color color, engine::Sp
                      bool raycast = false);
 engine::Text* Label(engine::GameObject& object, const std::string& text, float fontSize,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A flat-colour button with a label that runs the action on each accepted click.
+core::UIButton* PressButton(engine::GameObject& object, engine::Color color, const std::string& label,
+                            std::function<void()> action);
 // A sprite of an atlas loaded through Resources, or none.
 engine::Sprite* AtlasSprite(const char* atlas, const char* name);
 

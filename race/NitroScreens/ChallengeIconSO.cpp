@@ -16,8 +16,7 @@ void ChallengeIconSO::SetSprite(engine::Image* image, size_t offset) const {
     const size_t perSize = m_NitroChallengeSprite.size() / 2;
     if (!image || perSize == 0) return;
     const state::GamePlayDataSO* gamePlay = m_GamePlayData.Get();
-    const state::GamePlayData* data = gamePlay ? gamePlay->Data().get() : nullptr;
-    const state::BoostNitroGamePlayData* tournament = data ? data->BoostNitroGamePlayData().get() : nullptr;
+    const state::BoostNitroGamePlayData* tournament = gamePlay ? gamePlay->BoostNitro() : nullptr;
     const int32_t level = tournament ? tournament->CurrentLevel() : 0;
     const auto at = static_cast<size_t>(std::clamp<int32_t>(level, 0, static_cast<int32_t>(perSize) - 1));
     image->SetSprite(m_NitroChallengeSprite[offset + at].Get());

@@ -41,8 +41,7 @@ void PopupTutorialNitroChallengeManager::OnClick_RaceNow() {
 
 state::BoostNitroGamePlayData* PopupTutorialNitroChallengeManager::Tournament() const {
     const state::GamePlayDataSO* gamePlay = m_GamePlayData.Get();
-    const state::GamePlayData* data = gamePlay ? gamePlay->Data().get() : nullptr;
-    return data ? data->BoostNitroGamePlayData().get() : nullptr;
+    return gamePlay ? gamePlay->BoostNitro() : nullptr;
 }
 
 }  // namespace race

@@ -30,6 +30,8 @@ public:
         return data ? data->KnockOutLevel() : GamePlayData().KnockOutLevel();
     }
     VehicleArchivedData* Vehicle() const { return data ? data->VehicleArchivedData().get() : nullptr; }
+    // The nitro tournament record; none before the save is loaded.
+    BoostNitroGamePlayData* BoostNitro() const { return data ? data->BoostNitroGamePlayData().get() : nullptr; }
     int32_t GetCurrentVehicleAdsCount(std::string_view id) const override;
     bool UnlockVehicleByAds(std::string_view id, int32_t cost) override;
     // Bound to the record's onLevelChange: the channel hears the level as text, then the user property.

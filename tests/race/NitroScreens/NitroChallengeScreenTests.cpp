@@ -13,6 +13,7 @@
 #include "race/Player/PlayerCarController.h"
 #include "race/Seams/NoInternetPopupHook.h"
 #include "race/support/DirectorRig.h"
+#include "services/KestrunTracking/NITRO_BOOST.h"
 
 namespace {
 
@@ -96,6 +97,21 @@ TEST_F(NitroChallengeScreenTest, TheReplayKillsOnlyALivingCarUnderControl) {
     player->canControl = true;
     screen->OnClick_Replay();
     EXPECT_FALSE(player->isAlive);
+}
+
+TEST_F(NitroChallengeScreenTest, TheMenuIsOpenWhileItHasTheFocusInTheNitroMode) {
+    using Kestrun::Tracking::NITRO_BOOST;
+    screen->gameMode = registry;
+    EXPECT_TRUE(NITRO_BOOST::isOpen()) << "opened on activation";
+    screen->OnClick_Challenge();
+    EXPECT_FALSE(NITRO_BOOST::isOpen()) << "the chooser covers it";
+    screen->OnReFocus();
+    EXPECT_FALSE(NITRO_BOOST::isOpen()) << "not in the nitro mode";
+    registry->ChangeToMode(race::GamePlayMode::NitroBoost);
+    screen->OnReFocus();
+    EXPECT_TRUE(NITRO_BOOST::isOpen());
+    screen->OnRelease(false);
+    EXPECT_FALSE(NITRO_BOOST::isOpen());
 }
 
 TEST_F(NitroChallengeScreenTest, TheIntroAndTutorialViewsMarkWhatWasSeenAndRaceNowSwitchesTheMode) {

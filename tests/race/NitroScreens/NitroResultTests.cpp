@@ -34,8 +34,9 @@ TEST(ChallengeLevelCompletedManager, PaysByHeatAndRank) {
 
 TEST(ChallengeLevelCompletedItem, WritesTimesUnderAndOverAMinute) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {45.678f, "45.68"}, {75.5f, "01:15.5"}, {0.5f, ".5"}, {12.0f, "12"}, {59.994f, "59.99"},
-        {125.25f, "02:5.25"}, {600.1f, "10:.1"}};  // the seconds keep their own "##.##" form
+        {45.678f, "45.68"}, {75.5f, "01:15.5"}, {0.5f, ".5"},     {12.0f, "12"},
+        {59.994f, "59.99"}, {59.996f, "01:00"}, {125.25f, "02:05.25"}, {120.0f, "02:00"},
+        {600.1f, "10:00.1"}, {119.999f, "02:00"}};  // seconds past a minute keep two digits
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(ChallengeLevelCompletedItem::FormatTime(seconds), text) << seconds;
     }
