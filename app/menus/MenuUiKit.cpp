@@ -52,10 +52,6 @@ core::LocalizedTextComponent* MenuUiKit::LocalizedLabel(RectTransform& rect, con
     auto* localized = rect.gameObject()->AddComponent<core::LocalizedTextComponent>();
     localized->target = label;
     localized->SetTableEntryReference(entry);
-    const Ref<Text> shown(label);
-    localized->OnUpdateString.Add([shown](const std::string& text) {
-        if (Text* target = shown.Get()) target->SetText(text);
-    });
     return localized;
 }
 

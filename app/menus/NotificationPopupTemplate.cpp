@@ -36,10 +36,6 @@ core::LocalizedTextComponent* Label(RectTransform& rect, float fontSize) {
     text->SetAlignment(TextAnchor::MiddleCenter);
     auto* localized = rect.gameObject()->AddComponent<core::LocalizedTextComponent>();
     localized->target = text;
-    const Ref<Text> shown(text);
-    localized->OnUpdateString.Add([shown](const std::string& value) {
-        if (Text* target = shown.Get()) target->SetText(value);
-    });
     return localized;
 }
 

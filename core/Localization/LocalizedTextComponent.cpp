@@ -4,6 +4,11 @@
 
 namespace core {
 
+void LocalizedTextComponent::UpdateString(const std::string& value) {
+    SetText(value);
+    engine::LocalizeStringEvent::UpdateString(value);
+}
+
 void LocalizedTextComponent::SetText(std::string_view text) {
     if (engine::Text* t = target.Get()) t->SetText(text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -13,7 +14,8 @@ class Text;
 
 namespace core {
 
-// A localised string event with a text it writes to; code may also set the text or its colour directly.
+// A localised string event that writes each refreshed string into its text; code may also set the text or
+// its colour directly.
 class LocalizedTextComponent : public engine::LocalizeStringEvent {
 public:
     engine::Text* Target() const { return target.Get(); }
@@ -24,6 +26,9 @@ public:
     void SetColor(engine::Color color);
 
     engine::Ref<engine::Text> target;  // the text shown
+
+protected:
+    void UpdateString(const std::string& value) override;
 };
 
 }  // namespace core

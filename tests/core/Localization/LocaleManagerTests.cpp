@@ -5,6 +5,7 @@
 #include "core/Localization/FontMaterialContainer.h"
 #include "core/Localization/LocaleManager.h"
 #include "core/Localization/LocalizedFormatTextComponent.h"
+#include "core/Localization/LocalizedTextComponent.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/localization/LocalizationSettings.h"
@@ -213,4 +214,20 @@ TEST_F(LocaleManagerTest, FormatTextSwitchesFontBeforeShowingTheFormattedString)
     EXPECT_EQ(text->text(), "42");
     localized->SetColor(Color::red());
     EXPECT_EQ(text->color(), Color::red());
+}
+
+TEST_F(LocaleManagerTest, LocalizedTextWritesItsTargetOnEveryRefresh) {
+    LocaleManager::Initialization();
+    GameObject* go = GameObject::Create("level");
+    go->AddComponent<RectTransform>();
+    Text* text = go->AddComponent<Text>();
+    Engine::BeginBuild();
+    auto* localized = go->AddComponent<core::LocalizedTextComponent>();
+    localized->target = text;
+    localized->SetTableReference("UI");
+    localized->SetTableEntryReference("level");
+    Engine::EndBuild();
+    EXPECT_EQ(text->text(), "level");
+    LocalizationSettings::SetSelectedLocale(LocalizationSettings::GetLocale("fr"));
+    EXPECT_EQ(text->text(), "niveau");
 }
