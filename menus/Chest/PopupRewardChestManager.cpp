@@ -143,15 +143,14 @@ void PopupRewardChestManager::OnOpen(int32_t id) {
 
 void PopupRewardChestManager::OnOpenChestComplete() {
     --m_CurrentCountChest;
-    state::VehicleBodyDataSO* body = _playerVehicle ? _playerVehicle->GetGamePlayBody() : nullptr;
-    state::EconomicEventChannelSO* hub = m_EconomicEventChannel;
     // With no colour left the first chest pays cash like any other.
     if (isFirstReward && m_Reward) {
         m_IndexBest = m_IdTap;
         if (state::RewardChestData* tutorial = featureData ? featureData->RewardChest() : nullptr)
             tutorial->needShowTutorial = true;
         isFirstReward = false;
-        RewardItem([hub, color = m_Reward, body] {
+        RewardItem([hub = m_EconomicEventChannel, color = m_Reward,
+                    body = _playerVehicle ? _playerVehicle->GetGamePlayBody() : nullptr] {
             if (hub) hub->UnlockColor(color, body, false);
         });
         return;

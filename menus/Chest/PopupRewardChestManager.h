@@ -90,11 +90,17 @@ protected:
 private:
     // The segment's amounts; the defaults, logged, when it holds fewer than six.
     std::vector<int32_t> ChestAmounts() const;
+    // Plays the chest's open behind the shield, once per chest.
     void OnOpen(int32_t id);
+    // The colour with the garage opened on it, or the table's first amount without one.
     void OpenBestChest();
+    // Pops the prize in; onCompleted grants it when the reveal ends.
     void RewardItem(std::function<void()> onCompleted);
+    // Credits the amount and flies it to the cash counter.
     void RewardCash(int32_t amount);
+    // The way out, once the free open is used.
     void ShowTapToContinue();
+    // With every chest open, closes the popup after the delay.
     void Next();
     engine::Routine IEClose();
 

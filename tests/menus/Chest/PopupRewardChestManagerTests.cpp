@@ -139,6 +139,16 @@ TEST_F(PopupRewardChestManagerTest, AnAdvertThatIsNotReadyOpensNothing) {
     ads.ready = true;
     Tap(second);
     EXPECT_EQ(popup->m_CurrentCountChest, kChests - 2);
+
+    // A chest opens once, however often its advert is granted; there is no seventh chest.
+    const int32_t paid = Cash();
+    engine::ScopedLogCapture log;
+    popup->OnClick_OpenChest(second);
+    popup->OnClick_OpenChest(kChests);
+    Run(3.0);
+    EXPECT_EQ(popup->m_CurrentCountChest, kChests - 2);
+    EXPECT_EQ(Cash(), paid);
+    EXPECT_TRUE(log->ContainsText("No reward chest 6"));
 }
 
 TEST_F(PopupRewardChestManagerTest, TheVeryFirstRewardIsTheColourWhateverChestIsTappedWithoutAGarage) {

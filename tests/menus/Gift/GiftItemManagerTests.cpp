@@ -184,6 +184,25 @@ TEST_F(GiftItemManagerTest, AGarageThatCannotOpenLeavesTheWayOut) {
     EXPECT_EQ(director->completed, 1);
 }
 
+TEST_F(GiftItemManagerTest, AnOwnedOnlyWheelIsNoFreeRewardTheAdvertPaysCash) {
+    wheels->_database = {w0};
+    FullNext();
+    ASSERT_NE(OpenPopup(), nullptr);
+    Run(kUntilReward);
+    EXPECT_FALSE(popup->isFirstReward);
+    EXPECT_TRUE(Active(popup->cash));
+    EXPECT_TRUE(Active(popup->buttonReward));
+    EXPECT_FALSE(Active(popup->buttonRewardFree));
+    const int32_t before = Cash();
+    const int32_t amount = popup->randomAmountCash;
+    EXPECT_GE(amount, 200);
+    Click(popup->buttonReward);
+    Run(1.0);
+    EXPECT_EQ(Cash() - before, amount);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(director->completed, 1);
+}
+
 TEST_F(GiftItemManagerTest, WithEveryWheelOwnedTheAdvertPaysCashAndEveryWayOutContinuesTheChain) {
     ASSERT_TRUE(archive().UnlockWheel("w_1"));
     struct Case {
