@@ -1,5 +1,7 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/GiftPopupTemplate.h"
+#include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
 #include "app/menus/TutorialFocusTemplate.h"
@@ -12,6 +14,8 @@ void RegisterMenuTemplates() {
     UnlockFeaturePopupTemplate::Register();
     TutorialFocusTemplate::Register();
     SuggestPopupTemplate::Register();
+    RewardChestPopupTemplate::Register();
+    GiftPopupTemplate::Register();
 }
 
 }  // namespace app::menus

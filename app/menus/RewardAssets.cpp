@@ -60,18 +60,20 @@ core::RewardItemAnimationChannel* RewardAssets::Channel() {
     auto* channel = AssetDatabase::Create<core::RewardItemAnimationChannel>(kChannel);
     channel->m_PrefabNormal = {"RewardItem",
                                [](GameObject& root) { FlyParts<core::RewardItemAnimation>(root); }};
-    channel->m_PrefabCash = {
-        "RewardCash", [](GameObject& root) {
-            auto* cash = FlyParts<core::RewardCashItemAnimation>(root);
-            cash->m_IconGraphic->SetSprite(Items()->GetSprite(core::ItemType::Cash));
-            for (int i = 0; i < kCoins; ++i) {
-                RectTransform* coin = MenuUiKit::Box(root, "Coin", {0.5f, 0.5f}, {70, 70});
-                MenuUiKit::Panel(*coin, MenuUiKit::kButton);
-                coin->gameObject()->SetActive(false);
-                cash->m_Coin.emplace_back(coin);
-            }
-        }};
+    channel->m_PrefabCash = {"RewardCash", [](GameObject& root) { CashFly(root); }};
     return channel;
+}
+
+core::RewardCashItemAnimation* RewardAssets::CashFly(GameObject& root) {
+    auto* cash = FlyParts<core::RewardCashItemAnimation>(root);
+    cash->m_IconGraphic->SetSprite(Items()->GetSprite(core::ItemType::Cash));
+    for (int i = 0; i < kCoins; ++i) {
+        RectTransform* coin = MenuUiKit::Box(root, "Coin", {0.5f, 0.5f}, {70, 70});
+        MenuUiKit::Panel(*coin, MenuUiKit::kButton);
+        coin->gameObject()->SetActive(false);
+        cash->m_Coin.emplace_back(coin);
+    }
+    return cash;
 }
 
 }  // namespace app::menus

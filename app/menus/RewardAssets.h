@@ -1,7 +1,12 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace core {
 class ItemManagerSO;
+class RewardCashItemAnimation;
 class RewardItemAnimationChannel;
 }  // namespace core
 
@@ -17,6 +22,8 @@ public:
 
     static core::ItemManagerSO* Items();
     static core::RewardItemAnimationChannel* Channel();
+    // The cash fly on a stretched root: the cash icon, its amount and the coins that fly to the counter.
+    static core::RewardCashItemAnimation* CashFly(engine::GameObject& root);
 };
 
 }  // namespace app::menus
