@@ -41,6 +41,10 @@ protected:
 
 private:
     engine::Routine IEHideAfterRace();
+    // The static show and the panel's show both end the show: the event is raised for the first only.
+    void RaiseShowCompletedOnce();
+
+    bool m_ShowCompletedRaised = false;  // the running show has raised its event
 };
 
 }  // namespace menus

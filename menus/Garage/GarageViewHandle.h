@@ -118,6 +118,7 @@ private:
     state::GarageActiveData activeData;
     int32_t cameraGameCullingMask = 0;  // the race camera's mask while the garage is shown
     bool enableKeyCallback = true;      // the tap-to-continue may still act
+    bool m_RaceCameraHidden = false;    // the mask above is the race camera's own, not yet restored
     std::shared_ptr<Travion::UIElementCallbackEvent> delegates;  // the garage element's events
 };
 
