@@ -6,6 +6,7 @@
 #include "app/flow/ScreenTemplates.h"
 #include "app/menus/GarageUpgradeTemplate.h"
 #include "app/menus/MenuUiKit.h"
+#include "core/GameUtilities/GameConfig.h"
 #include "core/TweenAnimation/Feedback/CallbackFeedback.h"
 #include "core/TweenAnimation/Feedback/CanvasFeedback.h"
 #include "core/TweenAnimation/Feedback/RectTransformFeedback.h"
@@ -32,6 +33,7 @@
 #include "menus/Garage/GarageRenderTexture.h"
 #include "menus/Garage/GarageSeams.h"
 #include "menus/Garage/GarageViewHandle.h"
+#include "menus/Garage/Preview/GarageTransactionAnimation.h"
 #include "menus/Garage/Preview/VehiclePreview.h"
 #include "menus/Garage/Upgrade/OfferInUpgradeView.h"
 #include "menus/Garage/Upgrade/UpgradeManager.h"
@@ -88,7 +90,9 @@ Button* LabelButton(GameObject& parent, const std::string& name, const std::stri
     return &style;
 }
 
-Prefab CellTemplate() {
+}  // namespace
+
+Prefab GarageElementTemplate::CellTemplate() {
     return Prefab{"GarageCell", [](GameObject& root) {
                       auto* rect = root.AddComponent<RectTransform>();
                       rect->SetAnchorMin({0, 1});
@@ -137,6 +141,8 @@ Prefab CellTemplate() {
                                                     "", 30.0f);
                   }};
 }
+
+namespace {
 
 std::shared_ptr<core::CanvasFeedback::CanvasFadeFeedback> FadeStep(CanvasGroup& group, float from, float to) {
     auto fade = std::make_shared<core::CanvasFeedback::CanvasFadeFeedback>();
@@ -286,7 +292,7 @@ GarageManager* BuildGaragePanel(GameObject& parent, ::menus::GarageProperties& s
     list->defaultLayout = AssetDatabase::FindFirst<state::GameRemoteDataSO>();
     list->safeView = viewport;
     list->scrollRect = scroll;
-    list->cellTemplate = CellTemplate();
+    list->cellTemplate = GarageElementTemplate::CellTemplate();
     garage->garageListView = list;
     return garage;
 }
@@ -362,7 +368,7 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     animation->m_StaticShow = FadeTimeline(screenRoot, *fade, 0, 1);
     CallAt(*animation->m_StaticShow, 0.0f, animation, &::menus::GarageAnimation::CallbackOnShow);
     animation->m_StaticHide = FadeTimeline(screenRoot, *fade, 1, 0);
-    CallAt(*animation->m_StaticHide, kTimelineSeconds, handle, &GarageViewHandle::OpenGamePlayScene);
+    CallAt(*animation->m_StaticHide, GarageElementTemplate::kTimelineSeconds, handle, &GarageViewHandle::OpenGamePlayScene);
     animation->m_GarageShow = FadeTimeline(screenRoot, *panelGroup, 0, 1);
     animation->m_GarageHide = FadeTimeline(screenRoot, *panelGroup, 1, 0);
     if (upgradeRect) {
@@ -376,11 +382,11 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     handle->changeToUpgradeAnimation = Timeline(screenRoot);
     MoveBreakPoint(*handle->changeToUpgradeAnimation, *breakPoint, kBreakPoint, GarageViewHandle::kUpgradeBreakPoint,
                    *listener);
-    CallAt(*handle->changeToUpgradeAnimation, kTimelineSeconds / 2, handle, &GarageViewHandle::ChangeToUpgrade_Event);
+    CallAt(*handle->changeToUpgradeAnimation, GarageElementTemplate::kTimelineSeconds / 2, handle, &GarageViewHandle::ChangeToUpgrade_Event);
     handle->changeToGarageAnimation = Timeline(screenRoot);
     MoveBreakPoint(*handle->changeToGarageAnimation, *breakPoint, GarageViewHandle::kUpgradeBreakPoint, kBreakPoint,
                    *listener);
-    CallAt(*handle->changeToGarageAnimation, kTimelineSeconds / 2, handle, &GarageViewHandle::ChangeToGarage_Event);
+    CallAt(*handle->changeToGarageAnimation, GarageElementTemplate::kTimelineSeconds / 2, handle, &GarageViewHandle::ChangeToGarage_Event);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
 
     static void Register();
     static engine::Prefab Build();
+    // One item cell of the garage lists, pivot (0.5, 0.75).
+    static engine::Prefab CellTemplate();
 };
 
 }  // namespace app::menus
