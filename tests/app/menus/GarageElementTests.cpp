@@ -20,6 +20,7 @@
 #include "menus/Garage/GarageViewHandle.h"
 #include "menus/Garage/Preview/GarageTransactionAnimation.h"
 #include "menus/Garage/Upgrade/UpgradeManager.h"
+#include "menus/Tutorial/GameTutorialManager.h"
 #include "menus/Tutorial/TutorialActiveData.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "state/GamePlay/GamePlayDataSO.h"
@@ -27,7 +28,9 @@
 #include "state/Garage/VehicleArchivedData.h"
 #include "state/Seams/GarageRewardHook.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
+#include "state/Vehicle/VehicleWheelDataSO.h"
 #include "state/VehicleDatabase/VehicleBodyDatabase.h"
+#include "state/VehicleDatabase/VehicleWheelDatabase.h"
 
 namespace {
 
@@ -213,6 +216,40 @@ TEST_F(GarageElementTest, ARewardWonWhileTheGarageIsOpenIsRevealedAtRefocusAndTh
         if (cell->gameObject()->activeSelf() && cell->IsSelected() && cell->IsUnlock()) selected = cell;
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->Data(), won);
+}
+
+TEST_F(GarageElementTest, TheWheelTutorialFocusesTheTabThenAnOwnedWheelAndPutsItOn) {
+    auto* wheels = engine::AssetDatabase::FindFirst<state::VehicleWheelDatabase>();
+    state::VehicleWheelDataSO* spare = nullptr;
+    for (state::VehicleWheelDataSO* wheel : wheels->_database)
+        if (!wheel->IsUnlock(nullptr) && !spare) spare = wheel;
+    ASSERT_NE(spare, nullptr);
+    gamePlay->Vehicle()->UnlockWheel(spare->id);
+    Travion::GameCommand::Add<Travion::GarageElement>()
+        .ActiveData(state::GarageActiveData{View::Garage, state::GarageActiveData::TutorialType::Wheel})
+        .Build();
+    Seconds(2);
+    GarageViewHandle* garage = Handle();
+    ASSERT_NE(garage, nullptr);
+    auto* focus = GameObject::FindObjectOfType<menus::GameTutorialManager>();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->activeData.target.Get(),
+              garage->Garage()->backgroundTabButtons[1]->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(focus->activeData.focusData.posClick, (engine::Vector2{0, 70}));
+    focus->OnPointClick();
+    Seconds(2);
+    EXPECT_EQ(garage->Garage()->CurrentTabView(), menus::GarageTabView::WHEEL);
+    focus = GameObject::FindObjectOfType<menus::GameTutorialManager>();
+    ASSERT_NE(focus, nullptr);
+    engine::RectTransform* cell = focus->activeData.target.Get();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->pivot(), (engine::Vector2{0.5f, 0.5f})) << "re-pivoted in place for the focus";
+    focus->OnPointClick();
+    Seconds(3);
+    garage->garageTransactionAnimation->CloseAnimation();
+    Seconds(1);
+    EXPECT_EQ(cell->pivot(), (engine::Vector2{0.5f, 0.75f}));
+    EXPECT_EQ(vehicle->GetGarageWheel(), spare);
 }
 
 }  // namespace
