@@ -163,6 +163,8 @@ TEST_F(GarageElementTest, AfterARaceTheTapToContinueActsOnceAndTheChainGoesOn) {
     EXPECT_TRUE(Shown(garage->Upgrade()));
     EXPECT_FALSE(Shown(garage->Garage()));
     EXPECT_FLOAT_EQ(garage->uiBreakPoint->anchorMin().y, 0.5f);
+    EXPECT_FLOAT_EQ(garage->Upgrade()->GetComponent<engine::RectTransform>()->anchorMin().y, 0.0f)
+        << "slid in from below the screen";
     EXPECT_TRUE(RaceHidden());
     garage->OnClick_TapToContinue();
     garage->OnClick_TapToContinue();
