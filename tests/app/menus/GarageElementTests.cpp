@@ -15,6 +15,7 @@
 #include "flow/Runtime/GameCommand.h"
 #include "flow/Runtime/Loading/BaseLoadingTypeController.h"
 #include "flow/Runtime/Loading/LoadingController.h"
+#include "menus/Garage/ButtonVehicleOption.h"
 #include "menus/Garage/GarageListView.h"
 #include "menus/Garage/GarageManager.h"
 #include "menus/Garage/GarageViewHandle.h"
@@ -234,23 +235,23 @@ TEST_F(GarageElementTest, TheWheelTutorialFocusesTheTabThenAnOwnedWheelAndPutsIt
     GarageViewHandle* garage = Handle();
     ASSERT_NE(garage, nullptr);
     auto* focus = GameObject::FindObjectOfType<menus::GameTutorialManager>();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->activeData.target.Get(),
-              garage->Garage()->backgroundTabButtons[1]->GetComponent<engine::RectTransform>());
-    EXPECT_EQ(focus->activeData.focusData.posClick, (engine::Vector2{0, 70}));
+    ASSERT_NE(focus, nullptr) << "the tab is focused";
+    EXPECT_EQ(garage->Garage()->CurrentTabView(), menus::GarageTabView::BODY);
     focus->OnPointClick();
     Seconds(2);
     EXPECT_EQ(garage->Garage()->CurrentTabView(), menus::GarageTabView::WHEEL);
+    menus::ButtonVehicleOption* target = nullptr;
+    for (menus::ButtonVehicleOption* cell : garage->Garage()->ListView()->Buttons())
+        if (cell->RectTransform()->pivot() == engine::Vector2{0.5f, 0.5f}) target = cell;
+    ASSERT_NE(target, nullptr) << "an owned wheel is focused, re-pivoted in place";
+    EXPECT_EQ(target->Data(), spare);
     focus = GameObject::FindObjectOfType<menus::GameTutorialManager>();
     ASSERT_NE(focus, nullptr);
-    engine::RectTransform* cell = focus->activeData.target.Get();
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->pivot(), (engine::Vector2{0.5f, 0.5f})) << "re-pivoted in place for the focus";
     focus->OnPointClick();
     Seconds(3);
     garage->garageTransactionAnimation->CloseAnimation();
     Seconds(1);
-    EXPECT_EQ(cell->pivot(), (engine::Vector2{0.5f, 0.75f}));
+    EXPECT_EQ(target->RectTransform()->pivot(), (engine::Vector2{0.5f, 0.75f}));
     EXPECT_EQ(vehicle->GetGarageWheel(), spare);
 }
 

@@ -103,7 +103,7 @@ TEST_F(GarageListViewTest, AFilledTabIsOnlyRefilledWhenForcedOrAnotherTabWasShow
     list->UpdateBodyData(bodies->_database, true);
     list->UpdateBodyData(std::vector<state::VehicleBodyDataSO*>{car1}, false);
     EXPECT_EQ(list->VisibleCount(), 5);
-    list->UpdateLedData(leds->_database, false);
+    list->UpdateLedData(leds->database, false);
     EXPECT_EQ(list->CurrentTabView(), GarageTabView::LED);
     EXPECT_EQ(Order(*list), (std::vector<std::string>{"led_0", "led_1"}));
 }
