@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animation.h"
-#include "engine/render/AnimationEventReceiver.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +29,7 @@ class VehiclePreview;
 // the body level-up, and the purchase animations inside the garage. The flow stays locked and loading
 // overlay 0 shields input from the opening to CloseAnimation; the completion runs once. One tap fades
 // the tap-to-skip text in, the next one skips.
-class GarageTransactionAnimation : public engine::Component, public engine::AnimationEventReceiver {
+class GarageTransactionAnimation : public engine::Component {
 public:
     using Completion = std::function<void()>;
 
@@ -75,14 +75,15 @@ private:
     // Steps shared by the door cinematics; a clip name of none is the colour blend.
     void BeginDoor(std::optional<std::string> clip, float delay);
     void BeginInGarage(std::optional<std::string> clip);
+    void RestoreClipSpeed();
     // Lock, transparent tap text, input shield.
     void LockAndShield();
-    // Holds a clip on its first frame, remembering its speed.
-    void HoldClip(const std::string& clip);
+    // Remembers a clip and its normalised speed, then plays it at that speed (0 holds its first frame).
+    void StartClip(const std::string& clip, float normalizedSpeed);
+    engine::AnimationState* CurrentClip() const;
     void SetClipNormalizedSpeed(float normalizedSpeed);
-    float ClipNormalizedSpeed() const;
-    void PlayHeldClip();
-    void OpenDoor(float at);
+    // The door slides up out of view.
+    engine::Tween OpenDoor();
     void CommonFinish();
     void BackToUICamera();
     void RunCompletion();

@@ -7,6 +7,7 @@
 #include "core/TweenAnimation/TapToContinueAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "menus/Garage/Upgrade/OfferInUpgradeView.h"
 #include "menus/Garage/Upgrade/UpgradeOptionView.h"
@@ -17,6 +18,7 @@
 namespace state {
 class FinanceDataSO;
 class GameInfoDataSO;
+class VehicleBodyDataSO;
 }  // namespace state
 
 namespace menus {
@@ -38,9 +40,6 @@ public:
     // Consecutive showings of the rows with every stat at its maximum; 0 otherwise.
     static int32_t CurrentOpenViewWithMaxOption();
     static void SetCurrentOpenViewWithMaxOption(int32_t value);
-    // Lets game state zero the count when the race body changes.
-    static void InstallOpenCounterHook();
-    static void UninstallOpenCounterHook();
 
     // Shows the panel; after a race (isWinGame) the preview is set from the garage selection.
     void OnShow(bool isWinGame);
@@ -86,12 +85,14 @@ private:
     void RefreshRows();
     void OnUpdateStat(state::UpgradeType type, int32_t steps);
     bool AllRowsAtMax() const;
+    state::VehicleBodyDataSO* GarageBody() const;
+    engine::Routine IEShowTitleStar(int32_t level);
 
     std::shared_ptr<state::UpgradeData> upgradeData;  // the garage body's record
     FROM m_CurrentForm = FROM::NONE;                  // where the panel was opened from
     bool m_Tracking = false;                          // the open event was sent
-    bool m_RefreshingRows = false;                    // defer the level-up check to the end of a refresh
-    bool m_LevelUpPending = false;                    // a row reached its maximum during the refresh
+    bool m_RefreshingRows = false;   // the three rows are refreshing: the level-up check waits for the last
+    bool m_MaxDuringRefresh = false;  // a row reached its maximum during that refresh
 };
 
 }  // namespace menus

@@ -25,6 +25,8 @@ public:
         engine::Ref<engine::Image> rightStar3;
     };
 
+    UpgradeProgressGraphic();
+
     // Stores a stat's bought and available steps of the tier, then redraws.
     void UpdateProgress(state::UpgradeType type, int32_t current, int32_t max, float animationTime);
     // Redraws the segments; with a time above 0 the change tweens.
@@ -42,7 +44,6 @@ public:
     int32_t _maxProgressHandling = 0;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
