@@ -80,7 +80,8 @@ Button* LabelButton(GameObject& parent, const std::string& name, const std::stri
 }
 
 ::menus::ButtonVehicleOptionUIConfig* CellStyle() {
-    auto& style = AssetDatabase::FindOrCreate<::menus::ButtonVehicleOptionUIConfig>("ButtonVehicleOptionUIConfig");
+    auto& style =
+        AssetDatabase::FindOrCreate<::menus::ButtonVehicleOptionUIConfig>("ButtonVehicleOptionUIConfig");
     style.nameColorInactive = {0.7f, 0.75f, 0.85f, 1.0f};
     style.costColor = {0.3f, 1.0f, 0.45f, 1.0f};
     style.listColorInative = {0.12f, 0.18f, 0.3f, 1.0f};
@@ -93,53 +94,52 @@ Button* LabelButton(GameObject& parent, const std::string& name, const std::stri
 }  // namespace
 
 Prefab GarageElementTemplate::CellTemplate() {
-    return Prefab{"GarageCell", [](GameObject& root) {
-                      auto* rect = root.AddComponent<RectTransform>();
-                      rect->SetAnchorMin({0, 1});
-                      rect->SetAnchorMax({0, 1});
-                      rect->SetPivot(kCellPivot);
-                      rect->SetSizeDelta(kCellSize);
-                      auto* cell = root.AddComponent<ButtonVehicleOption>();
-                      cell->rectTransform = rect;
-                      cell->config = CellStyle();
-                      cell->background = MenuUiKit::Panel(*rect, kCell, true);
-                      OnClick(*root.AddComponent<Button>(), cell, &ButtonVehicleOption::OnButtonClick);
-                      RectTransform* list = MenuUiKit::Fill(root, "ListBackground");
-                      cell->listBg = MenuUiKit::Panel(*list, {0, 0, 0, 0});
-                      list->gameObject()->SetActive(false);
-                      RectTransform* icon = MenuUiKit::Box(root, "Icon", {0.5f, 0.5f}, {256, 256}, {0, 10});
-                      cell->iconImage = MenuUiKit::Panel(*icon, Color::white());
-                      cell->nameOption =
-                          MenuUiKit::LocalizedLabel(*MenuUiKit::Box(root, "Name", {0.5f, 1}, {280, 60}, {0, -40}), "",
-                                                    36.0f);
-                      RectTransform* stars = MenuUiKit::Box(root, "Stars", {0, 0}, {120, 40}, {10, 0});
-                      stars->SetPivot({0, 0});
-                      MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star1", {0, 0.5f}, {36, 36}, {18, 0}),
-                                       core::GameConfig::StarActiveColor);
-                      cell->carStar2 = MenuUiKit::Panel(
-                          *MenuUiKit::Box(*stars->gameObject(), "Star2", {0, 0.5f}, {36, 36}, {58, 0}), kStar);
-                      cell->carStar3 = MenuUiKit::Panel(
-                          *MenuUiKit::Box(*stars->gameObject(), "Star3", {0, 0.5f}, {36, 36}, {98, 0}), kStar);
-                      cell->carStar = stars;
-                      RectTransform* locked = MenuUiKit::Box(root, "Locked", {0.5f, 0}, {260, 60}, {0, 40});
-                      MenuUiKit::Panel(*locked, {0, 0, 0, 0.6f});
-                      cell->locked = locked->gameObject();
-                      RectTransform* owned = MenuUiKit::Box(root, "Unlocked", {1, 1}, {48, 48}, {-30, -30});
-                      MenuUiKit::Panel(*owned, {0.3f, 1.0f, 0.45f, 1.0f});
-                      cell->unlocked = owned->gameObject();
-                      RectTransform* other = MenuUiKit::Fill(root, "NonSelect");
-                      MenuUiKit::Panel(*other, {0, 0, 0, 0.25f});
-                      cell->nonSelect = other->gameObject();
-                      RectTransform* unlock = MenuUiKit::Box(root, "UnlockButton", {0.5f, 0}, {240, 70}, {0, 45});
-                      cell->unlockButtonImage = MenuUiKit::Panel(*unlock, MenuUiKit::kButton, true);
-                      auto* button = unlock->gameObject()->AddComponent<Button>();
-                      cell->unlockButton = button;
-                      OnClick(*button, cell, &ButtonVehicleOption::UnlockButtonClick);
-                      cell->costText = MenuUiKit::Label(*MenuUiKit::Fill(*unlock->gameObject(), "Cost"), "", 36.0f);
-                      cell->unlockText =
-                          MenuUiKit::LocalizedLabel(*MenuUiKit::Box(root, "UnlockText", {0.5f, 0}, {280, 60}, {0, 110}),
-                                                    "", 30.0f);
-                  }};
+    return Prefab{
+        "GarageCell", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->SetAnchorMin({0, 1});
+            rect->SetAnchorMax({0, 1});
+            rect->SetPivot(kCellPivot);
+            rect->SetSizeDelta(kCellSize);
+            auto* cell = root.AddComponent<ButtonVehicleOption>();
+            cell->rectTransform = rect;
+            cell->config = CellStyle();
+            cell->background = MenuUiKit::Panel(*rect, kCell, true);
+            OnClick(*root.AddComponent<Button>(), cell, &ButtonVehicleOption::OnButtonClick);
+            RectTransform* list = MenuUiKit::Fill(root, "ListBackground");
+            cell->listBg = MenuUiKit::Panel(*list, {0, 0, 0, 0});
+            list->gameObject()->SetActive(false);
+            RectTransform* icon = MenuUiKit::Box(root, "Icon", {0.5f, 0.5f}, {256, 256}, {0, 10});
+            cell->iconImage = MenuUiKit::Panel(*icon, Color::white());
+            cell->nameOption = MenuUiKit::LocalizedLabel(
+                *MenuUiKit::Box(root, "Name", {0.5f, 1}, {280, 60}, {0, -40}), "", 36.0f);
+            RectTransform* stars = MenuUiKit::Box(root, "Stars", {0, 0}, {120, 40}, {10, 0});
+            stars->SetPivot({0, 0});
+            MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star1", {0, 0.5f}, {36, 36}, {18, 0}),
+                             core::GameConfig::StarActiveColor);
+            cell->carStar2 = MenuUiKit::Panel(
+                *MenuUiKit::Box(*stars->gameObject(), "Star2", {0, 0.5f}, {36, 36}, {58, 0}), kStar);
+            cell->carStar3 = MenuUiKit::Panel(
+                *MenuUiKit::Box(*stars->gameObject(), "Star3", {0, 0.5f}, {36, 36}, {98, 0}), kStar);
+            cell->carStar = stars;
+            RectTransform* locked = MenuUiKit::Box(root, "Locked", {0.5f, 0}, {260, 60}, {0, 40});
+            MenuUiKit::Panel(*locked, {0, 0, 0, 0.6f});
+            cell->locked = locked->gameObject();
+            RectTransform* owned = MenuUiKit::Box(root, "Unlocked", {1, 1}, {48, 48}, {-30, -30});
+            MenuUiKit::Panel(*owned, {0.3f, 1.0f, 0.45f, 1.0f});
+            cell->unlocked = owned->gameObject();
+            RectTransform* other = MenuUiKit::Fill(root, "NonSelect");
+            MenuUiKit::Panel(*other, {0, 0, 0, 0.25f});
+            cell->nonSelect = other->gameObject();
+            RectTransform* unlock = MenuUiKit::Box(root, "UnlockButton", {0.5f, 0}, {240, 70}, {0, 45});
+            cell->unlockButtonImage = MenuUiKit::Panel(*unlock, MenuUiKit::kButton, true);
+            auto* button = unlock->gameObject()->AddComponent<Button>();
+            cell->unlockButton = button;
+            OnClick(*button, cell, &ButtonVehicleOption::UnlockButtonClick);
+            cell->costText = MenuUiKit::Label(*MenuUiKit::Fill(*unlock->gameObject(), "Cost"), "", 36.0f);
+            cell->unlockText = MenuUiKit::LocalizedLabel(
+                *MenuUiKit::Box(root, "UnlockText", {0.5f, 0}, {280, 60}, {0, 110}), "", 30.0f);
+        }};
 }
 
 namespace {
@@ -224,11 +224,14 @@ core::SmoothFeedbacks* FadeTimeline(GameObject& host, CanvasGroup& group, float 
     stats->starRect = stars;
     MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star1", {0, 0.5f}, {36, 36}, {18, 0}),
                      core::GameConfig::StarActiveColor);
-    stats->midStar = MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star2", {0, 0.5f}, {36, 36}, {58, 0}), kStar);
-    stats->endStar = MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star3", {0, 0.5f}, {36, 36}, {98, 0}), kStar);
+    stats->midStar =
+        MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star2", {0, 0.5f}, {36, 36}, {58, 0}), kStar);
+    stats->endStar =
+        MenuUiKit::Panel(*MenuUiKit::Box(*stars->gameObject(), "Star3", {0, 0.5f}, {36, 36}, {98, 0}), kStar);
     for (size_t i = 0; i < stats->elements.size(); ++i) {
         const float y = -120.0f - 70.0f * static_cast<float>(i);
-        RectTransform* bar = MenuUiKit::Box(*panel->gameObject(), "Bar" + std::to_string(i), {0, 1}, {360, 30}, {200, y});
+        RectTransform* bar =
+            MenuUiKit::Box(*panel->gameObject(), "Bar" + std::to_string(i), {0, 1}, {360, 30}, {200, y});
         MenuUiKit::Panel(*bar, {0, 0, 0, 0.5f});
         auto fill = [&](const char* part, Color color) {
             Image* image = MenuUiKit::Panel(*MenuUiKit::Fill(*bar->gameObject(), part), color);
@@ -238,7 +241,8 @@ core::SmoothFeedbacks* FadeTimeline(GameObject& host, CanvasGroup& group, float 
         };
         stats->elements[i].addFill = fill("AddFill", core::GameConfig::StarActiveColor);
         stats->elements[i].baseFill = fill("BaseFill", {0.35f, 0.75f, 1.0f, 1.0f});
-        RectTransform* amount = MenuUiKit::Box(*panel->gameObject(), "Amount" + std::to_string(i), {0, 1}, {140, 40}, {450, y});
+        RectTransform* amount =
+            MenuUiKit::Box(*panel->gameObject(), "Amount" + std::to_string(i), {0, 1}, {140, 40}, {450, y});
         stats->elements[i].amount = MenuUiKit::Label(*amount, "", 32.0f);
     }
     RectTransform* levelUp = MenuUiKit::Box(*stars->gameObject(), "LevelUpEffect", {0.5f, 0.5f}, {60, 60});
@@ -266,9 +270,10 @@ GarageManager* BuildGaragePanel(GameObject& parent, ::menus::GarageProperties& s
     garage->properties = &stats;
     const char* tabs[] = {"garage_cars", "garage_wheels", "garage_colors", "garage_leds"};
     for (int32_t i = 0; i < 4; ++i) {
-        RectTransform* tab = MenuUiKit::Box(*rect->gameObject(), std::string("Tab") + tabs[i], {0, 1}, {250, 110},
-                                            {150.0f + 260.0f * static_cast<float>(i), -60});
-        garage->backgroundTabButtons[static_cast<size_t>(i)] = MenuUiKit::Panel(*tab, i == 0 ? kTabActive : kTabInactive, true);
+        RectTransform* tab = MenuUiKit::Box(*rect->gameObject(), std::string("Tab") + tabs[i], {0, 1},
+                                            {250, 110}, {150.0f + 260.0f * static_cast<float>(i), -60});
+        garage->backgroundTabButtons[static_cast<size_t>(i)] =
+            MenuUiKit::Panel(*tab, i == 0 ? kTabActive : kTabInactive, true);
         RectTransform* icon = MenuUiKit::Fill(*tab->gameObject(), "Icon");
         garage->iconTabButtons[static_cast<size_t>(i)] = MenuUiKit::Panel(*icon, {0, 0, 0, 0});
         MenuUiKit::LocalizedLabel(*MenuUiKit::Fill(*tab->gameObject(), "Label"), tabs[i], 40.0f);
@@ -324,7 +329,8 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     MenuUiKit::Panel(*background, kBackground);
     listener->m_GarageImage = view;
     listener->m_BackgroundImage = background;
-    RectTransform* breakPoint = MenuUiKit::Box(*safeView.gameObject(), "BreakPoint", {0, kBreakPoint}, {0, 0});
+    RectTransform* breakPoint =
+        MenuUiKit::Box(*safeView.gameObject(), "BreakPoint", {0, kBreakPoint}, {0, 0});
     breakPoint->SetAnchorMax({1, kBreakPoint});
     handle->uiBreakPoint = breakPoint;
     listener->m_BreakPoint = breakPoint;
@@ -333,10 +339,12 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     handle->properties = stats;
     GarageManager* garage = BuildGaragePanel(*safeView.gameObject(), *stats);
     handle->garage = garage;
-    Button* upgradeButton = LabelButton(*view->gameObject(), "UpgradeButton", "garage_upgrade", {1, 0}, {280, 110}, {-170, 80});
+    Button* upgradeButton =
+        LabelButton(*view->gameObject(), "UpgradeButton", "garage_upgrade", {1, 0}, {280, 110}, {-170, 80});
     OnClick(*upgradeButton, handle, &GarageViewHandle::ChangeToUpgrade);
     handle->upgradeButton = upgradeButton->gameObject();
-    Button* previewButton = LabelButton(*view->gameObject(), "PreviewButton", "garage_preview", {0, 0}, {280, 110}, {170, 80});
+    Button* previewButton =
+        LabelButton(*view->gameObject(), "PreviewButton", "garage_preview", {0, 0}, {280, 110}, {170, 80});
     OnClick(*previewButton, garage, &GarageManager::OnClick_Preview);
     Button* back = LabelButton(*view->gameObject(), "BackButton", "", {1, 1}, {120, 120}, {-80, -80});
     OnClick(*back, handle, &GarageViewHandle::OnKeyBack);
@@ -345,11 +353,13 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
         GarageUpgradeTemplate::BuildCinematic(canvasRoot, preview, previewScene);
     handle->garageTransactionAnimation = cinematic;
     garage->garageTransactionAnimation = cinematic;
-    ::menus::UpgradeManager* upgrade = GarageUpgradeTemplate::BuildUpgradePanel(*safeView.gameObject(), *cinematic);
+    ::menus::UpgradeManager* upgrade =
+        GarageUpgradeTemplate::BuildUpgradePanel(*safeView.gameObject(), *cinematic);
     handle->upgrade = upgrade;
     upgrade->m_Handle = handle;
     upgrade->properties = stats;
-    if (::menus::OfferInUpgradeView* offers = upgrade->_offerInUpgradeView.Get()) offers->_garageManager = garage;
+    if (::menus::OfferInUpgradeView* offers = upgrade->_offerInUpgradeView.Get())
+        offers->_garageManager = garage;
     if (core::TapToContinueAnimation* tap = upgrade->m_TapToContinue.Get(); tap && tap->m_Button)
         OnClick(*tap->m_Button, handle, &GarageViewHandle::OnClick_TapToContinue);
     auto* upgradeRect = upgrade->GetComponent<RectTransform>();
@@ -368,7 +378,8 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     animation->m_StaticShow = FadeTimeline(screenRoot, *fade, 0, 1);
     CallAt(*animation->m_StaticShow, 0.0f, animation, &::menus::GarageAnimation::CallbackOnShow);
     animation->m_StaticHide = FadeTimeline(screenRoot, *fade, 1, 0);
-    CallAt(*animation->m_StaticHide, GarageElementTemplate::kTimelineSeconds, handle, &GarageViewHandle::OpenGamePlayScene);
+    CallAt(*animation->m_StaticHide, GarageElementTemplate::kTimelineSeconds, handle,
+           &GarageViewHandle::OpenGamePlayScene);
     animation->m_GarageShow = FadeTimeline(screenRoot, *panelGroup, 0, 1);
     animation->m_GarageHide = FadeTimeline(screenRoot, *panelGroup, 1, 0);
     if (upgradeRect) {
@@ -380,13 +391,15 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     handle->upgradeShowAnimation = animation->m_UpgradeShow;
     handle->upgradeHideAnimation = animation->m_UpgradeHide;
     handle->changeToUpgradeAnimation = Timeline(screenRoot);
-    MoveBreakPoint(*handle->changeToUpgradeAnimation, *breakPoint, kBreakPoint, GarageViewHandle::kUpgradeBreakPoint,
-                   *listener);
-    CallAt(*handle->changeToUpgradeAnimation, GarageElementTemplate::kTimelineSeconds / 2, handle, &GarageViewHandle::ChangeToUpgrade_Event);
+    MoveBreakPoint(*handle->changeToUpgradeAnimation, *breakPoint, kBreakPoint,
+                   GarageViewHandle::kUpgradeBreakPoint, *listener);
+    CallAt(*handle->changeToUpgradeAnimation, GarageElementTemplate::kTimelineSeconds / 2, handle,
+           &GarageViewHandle::ChangeToUpgrade_Event);
     handle->changeToGarageAnimation = Timeline(screenRoot);
-    MoveBreakPoint(*handle->changeToGarageAnimation, *breakPoint, GarageViewHandle::kUpgradeBreakPoint, kBreakPoint,
-                   *listener);
-    CallAt(*handle->changeToGarageAnimation, GarageElementTemplate::kTimelineSeconds / 2, handle, &GarageViewHandle::ChangeToGarage_Event);
+    MoveBreakPoint(*handle->changeToGarageAnimation, *breakPoint, GarageViewHandle::kUpgradeBreakPoint,
+                   kBreakPoint, *listener);
+    CallAt(*handle->changeToGarageAnimation, GarageElementTemplate::kTimelineSeconds / 2, handle,
+           &GarageViewHandle::ChangeToGarage_Event);
 }
 
 }  // namespace
@@ -397,20 +410,21 @@ void GarageElementTemplate::Register() {
 }
 
 Prefab GarageElementTemplate::Build() {
-    return Prefab{kKey, [](GameObject& root) {
-                      GameObject* scene = GameObject::Create("PreviewScene", root.transform());
-                      ::menus::VehiclePreview* preview = GarageUpgradeTemplate::BuildPreviewRig(*scene->transform());
-                      GameObject* canvasObject = GameObject::Create("GarageCanvas", root.transform());
-                      const Prefab canvas = flow::ScreenTemplate(
-                          kKey, Travion::ElementType::Of<Travion::GarageElement>(), flow::ScreenAnimation::None,
-                          [&root, preview, scene](GameObject& canvasRoot, RectTransform& safeView) {
-                              BuildContent(canvasRoot, safeView, root, *preview, *scene->transform());
-                          },
-                          [](GameObject& canvasRoot) {
-                              return canvasRoot.AddComponent<::menus::GarageCanvasControllerListener>();
-                          });
-                      canvas.build(*canvasObject);
-                  }};
+    return Prefab{
+        kKey, [](GameObject& root) {
+            GameObject* scene = GameObject::Create("PreviewScene", root.transform());
+            ::menus::VehiclePreview* preview = GarageUpgradeTemplate::BuildPreviewRig(*scene->transform());
+            GameObject* canvasObject = GameObject::Create("GarageCanvas", root.transform());
+            const Prefab canvas = flow::ScreenTemplate(
+                kKey, Travion::ElementType::Of<Travion::GarageElement>(), flow::ScreenAnimation::None,
+                [&root, preview, scene](GameObject& canvasRoot, RectTransform& safeView) {
+                    BuildContent(canvasRoot, safeView, root, *preview, *scene->transform());
+                },
+                [](GameObject& canvasRoot) {
+                    return canvasRoot.AddComponent<::menus::GarageCanvasControllerListener>();
+                });
+            canvas.build(*canvasObject);
+        }};
 }
 
 }  // namespace app::menus

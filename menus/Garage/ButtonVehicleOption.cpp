@@ -6,7 +6,6 @@
 #include "core/GameUtilities/ComponentUtilities.h"
 #include "core/GameUtilities/GameConfig.h"
 #include "core/Seams/RewardedAdsHook.h"
-#include "engine/display/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "flow/ElementScripts/PopupBattlePassElement.h"
 #include "flow/ElementScripts/PopupDailyBonusElement.h"
@@ -41,14 +40,6 @@ engine::Color StarColor(int32_t level, int32_t needed, engine::Color unlit) {
 
 std::string AdsCountText(int32_t watched, int32_t cost) {
     return "<sprite=0> " + std::to_string(watched) + "/" + std::to_string(cost);
-}
-
-// The point of the screen the object stands at, as a fraction of the screen.
-engine::Vector2 ViewportPointOf(const engine::Transform& transform) {
-    const engine::Vector2 screen =
-        engine::RectTransformUtility::WorldToScreenPoint(Travion::FlowUICamera::instance(), transform.position());
-    return {screen.x / static_cast<float>(engine::Screen::width()),
-            screen.y / static_cast<float>(engine::Screen::height())};
 }
 
 }  // namespace
@@ -154,7 +145,8 @@ void ButtonVehicleOption::UpdatePrice(int32_t level) {
     switch (vehicleData->unlockType) {
         case Type::CASH:
             SetCostText(std::to_string(vehicleData->unlockCost) + " <sprite=0>",
-                        config ? config->spriteAssetCash : nullptr, config ? config->buttonSpriteCash : nullptr);
+                        config ? config->spriteAssetCash : nullptr,
+                        config ? config->buttonSpriteCash : nullptr);
             break;
         case Type::ADS:
             ShowAdsCount(config && config->currentAdsCount
@@ -275,11 +267,15 @@ void ButtonVehicleOption::UnlockButtonClick() {
             const state::FinanceElementData* cash =
                 financeHandle ? financeHandle->GetFinanceElement(state::FinanceType::Cash) : nullptr;
             if (!cash || cash->Value().Value() < vehicleData->unlockCost) {
-                SimpleNotification::ShowLocalize("not_enough_money", ViewportPointOf(*transform()), kToastOffset);
+                SimpleNotification::ShowLocalize(
+                    "not_enough_money",
+                    engine::RectTransformUtility::WorldToViewportPoint(Travion::FlowUICamera::instance(),
+                                                                       transform()->position()),
+                    kToastOffset);
                 return;
             }
-            if (!financeHandle->DecreaseFinance(state::FinanceType::Cash, vehicleData->unlockCost, "unlock_garage",
-                                                "feature"))
+            if (!financeHandle->DecreaseFinance(state::FinanceType::Cash, vehicleData->unlockCost,
+                                                "unlock_garage", "feature"))
                 return;
             SetUnlocked();
             if (buttonVehicleClick) buttonVehicleClick->OnUnlock(vehicleData, Type::CASH);
@@ -294,7 +290,8 @@ void ButtonVehicleOption::UnlockButtonClick() {
                     ButtonVehicleOption* cell = self.Get();
                     if (!cell || !cell->vehicleData) return;
                     state::BaseVehicleDataSO* item = cell->vehicleData;
-                    state::ICurrentVehicleAdsCount* counter = cell->config ? cell->config->currentAdsCount : nullptr;
+                    state::ICurrentVehicleAdsCount* counter =
+                        cell->config ? cell->config->currentAdsCount : nullptr;
                     if (!counter) return;
                     if (counter->UnlockVehicleByAds(item->id, item->unlockCost)) {
                         cell->SetUnlocked();

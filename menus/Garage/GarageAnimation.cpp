@@ -67,7 +67,8 @@ void GarageAnimation::OnHide() {
         case ViewType::Upgrade:
             break;
     }
-    if (core::SmoothFeedbacks* panelHide = view == ViewType::Upgrade ? m_UpgradeHide.Get() : m_GarageHide.Get())
+    if (core::SmoothFeedbacks* panelHide =
+            view == ViewType::Upgrade ? m_UpgradeHide.Get() : m_GarageHide.Get())
         panelHide->Execute();
     const engine::Ref<GarageAnimation> self(this);
     if (core::SmoothFeedbacks* hide = m_StaticHide.Get()) {

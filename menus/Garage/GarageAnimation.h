@@ -33,7 +33,7 @@ public:
     engine::Ref<core::SmoothFeedbacks> m_StaticHide;  // one of its steps returns to the race scene
     engine::Ref<core::SmoothFeedbacks> m_GarageHide;
     engine::Ref<core::SmoothFeedbacks> m_UpgradeHide;
-    engine::Ref<engine::Animation> m_Animation;       // holds "GoOut"
+    engine::Ref<engine::Animation> m_Animation;  // holds "GoOut"
 
 protected:
     void OnShow() override;

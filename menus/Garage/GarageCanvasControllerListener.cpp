@@ -1,6 +1,5 @@
 #include "menus/Garage/GarageCanvasControllerListener.h"
 
-#include "engine/display/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "flow/Runtime/Components/FlowUICamera.h"
 
@@ -19,9 +18,9 @@ void GarageCanvasControllerListener::OnBannerUpdate(float height) {
 void GarageCanvasControllerListener::UpdateFollow() {
     const engine::Transform* point = m_BreakPoint.Get();
     if (!point) return;
-    const engine::Vector2 screen =
-        engine::RectTransformUtility::WorldToScreenPoint(Travion::FlowUICamera::instance(), point->position());
-    const float y = screen.y / static_cast<float>(engine::Screen::height());
+    const float y = engine::RectTransformUtility::WorldToViewportPoint(Travion::FlowUICamera::instance(),
+                                                                       point->position())
+                        .y;
     if (engine::RectTransform* image = m_GarageImage.Get()) image->SetAnchorMin({0.0f, y});
     if (engine::RectTransform* background = m_BackgroundImage.Get()) background->SetAnchorMax({1.0f, y});
 }

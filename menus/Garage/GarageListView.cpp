@@ -23,7 +23,8 @@ constexpr float kColorIconSize = 145.0f;
 
 }  // namespace
 
-void GarageListView::Initialization(IButtonVehicleClick* click, std::function<state::VehicleBodyDataSO*()> getBody,
+void GarageListView::Initialization(IButtonVehicleClick* click,
+                                    std::function<state::VehicleBodyDataSO*()> getBody,
                                     state::IFinanceHandle* finance) {
     vehicleClick = click;
     currentBody = std::move(getBody);
@@ -50,7 +51,8 @@ void GarageListView::SetCount(int32_t value) {
         engine::GameObject* object = engine::Instantiate(cellTemplate, content);
         auto* cell = object->GetComponent<ButtonVehicleOption>();
         if (!cell) continue;
-        cell->Initialization(vehicleClick, [this] { return GetGarageVehicleBody(); }, financeHandle);
+        cell->Initialization(
+            vehicleClick, [this] { return GetGarageVehicleBody(); }, financeHandle);
         buttons.push_back(cell);
     }
 }
@@ -63,13 +65,14 @@ bool GarageListView::BeginFill(GarageTabView tab, bool force) {
 
 void GarageListView::EndFill(int32_t used) {
     visibleCount = used;
-    for (size_t i = static_cast<size_t>(used); i < buttons.size(); ++i) buttons[i]->gameObject()->SetActive(false);
+    for (size_t i = static_cast<size_t>(used); i < buttons.size(); ++i)
+        buttons[i]->gameObject()->SetActive(false);
     UpdateRect();
 }
 
 template <class Item, class Name>
-static int32_t FillCells(const std::vector<ButtonVehicleOption*>& cells, std::span<Item* const> items, float iconSize,
-                         Name name) {
+static int32_t FillCells(const std::vector<ButtonVehicleOption*>& cells, std::span<Item* const> items,
+                         float iconSize, Name name) {
     int32_t used = 0;
     for (Item* item : items) {
         if (static_cast<size_t>(used) >= cells.size()) break;
@@ -82,8 +85,9 @@ static int32_t FillCells(const std::vector<ButtonVehicleOption*>& cells, std::sp
 
 void GarageListView::UpdateBodyData(std::span<state::VehicleBodyDataSO* const> items, bool force) {
     if (!BeginFill(GarageTabView::BODY, force)) return;
-    EndFill(FillCells(buttons, items, kBodyIconSize,
-                      [](const state::VehicleBodyDataSO& body) -> std::string_view { return body.bodyName; }));
+    EndFill(
+        FillCells(buttons, items, kBodyIconSize,
+                  [](const state::VehicleBodyDataSO& body) -> std::string_view { return body.bodyName; }));
 }
 
 void GarageListView::UpdateWheelData(std::span<state::VehicleWheelDataSO* const> items, bool force) {
@@ -142,7 +146,8 @@ void GarageListView::UpdateRect() {
     }
     const bool isList = itemInRow == 1;
     const int32_t rows = (visibleCount + itemInRow - 1) / itemInRow;
-    if (content) content->SetSizeDelta({content->sizeDelta().x, p.y + static_cast<float>(rows) * (p.y + s.y)});
+    if (content)
+        content->SetSizeDelta({content->sizeDelta().x, p.y + static_cast<float>(rows) * (p.y + s.y)});
     const auto n = static_cast<float>(itemInRow);
     const float left = (contentWidth - s.x * n - p.x * (n - 1.0f)) / 2.0f;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -151,7 +156,8 @@ void GarageListView::UpdateRect() {
         const auto column = static_cast<float>(static_cast<int32_t>(i) % itemInRow);
         const auto row = static_cast<float>(static_cast<int32_t>(i) / itemInRow);
         if (engine::RectTransform* rect = cell->RectTransform())
-            rect->SetAnchoredPosition({left + (s.x + p.x) * column + s.x / 2.0f, -(s.y / 4.0f + p.y + (p.y + s.y) * row)});
+            rect->SetAnchoredPosition(
+                {left + (s.x + p.x) * column + s.x / 2.0f, -(s.y / 4.0f + p.y + (p.y + s.y) * row)});
     }
     if (content) content->gameObject()->SetActive(true);
 }
@@ -180,7 +186,8 @@ void GarageListView::ScrollTo(const ButtonVehicleOption* cell) {
         scroll->SetVerticalNormalizedPosition(1.0f);
         return;
     }
-    const float t = (sizeDelta.y / 4.0f - rect->anchoredPosition().y - viewport->rect().height / 2.0f) / range;
+    const float t =
+        (sizeDelta.y / 4.0f - rect->anchoredPosition().y - viewport->rect().height / 2.0f) / range;
     scroll->SetVerticalNormalizedPosition(t < 0.0f ? 1.0f : 1.0f - std::min(t, 1.0f));
 }
 

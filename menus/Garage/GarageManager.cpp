@@ -65,8 +65,9 @@ void GarageManager::OnInitialization(GarageViewHandle* handle) {
     uiHandle = handle;
     GarageListView* list = garageListView.Get();
     if (list)
-        list->Initialization(this, [vehicle = playerVehicle] { return vehicle ? vehicle->GetGarageBody() : nullptr; },
-                             financeHandle);
+        list->Initialization(
+            this, [vehicle = playerVehicle] { return vehicle ? vehicle->GetGarageBody() : nullptr; },
+            financeHandle);
     const state::EconomicDataSO* economy = economicEventChannel ? economicEventChannel->Economic() : nullptr;
     if (economy) {
         if (economy->bodyData) bodyData = economy->bodyData->_database;
@@ -207,19 +208,22 @@ void GarageManager::OnUnlock(state::BaseVehicleDataSO* item, state::VehicleUnloc
     if (auto* body = dynamic_cast<state::VehicleBodyDataSO*>(item)) {
         OnBodyUnlock(body, unlockType);
     } else if (auto* wheel = dynamic_cast<state::VehicleWheelDataSO*>(item)) {
-        GARAGE::_UNLOCK_ITEM(ItemType::_rim, wheel->id, Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
+        GARAGE::_UNLOCK_ITEM(ItemType::_rim, wheel->id,
+                             Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
         playerVehicle->SetGarageWheel(wheel);
         if (!archive->UnlockWheel(wheel->id)) return;
         if (animation) animation->BuyWheel(wheel);
         if (list) list->UpdateRect();
     } else if (auto* color = dynamic_cast<state::VehicleColorDataSO*>(item)) {
-        GARAGE::_UNLOCK_ITEM(ItemType::_color, color->id, Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
+        GARAGE::_UNLOCK_ITEM(ItemType::_color, color->id,
+                             Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
         if (!archive->UnlockColor(color->id, playerVehicle->GetGarageBody(), true)) return;
         if (animation) animation->BuyColor(color);
         playerVehicle->SetGarageColor(color);
         if (list) list->UpdateRect();
     } else if (auto* led = dynamic_cast<state::VehicleLedDataSO*>(item)) {
-        GARAGE::_UNLOCK_ITEM(ItemType::_led, led->id, Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
+        GARAGE::_UNLOCK_ITEM(ItemType::_led, led->id,
+                             Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
         playerVehicle->SetGarageLed(led);
         if (!archive->UnlockLed(led->id)) return;
         if (animation) animation->BuyLed(led);
@@ -230,12 +234,14 @@ void GarageManager::OnUnlock(state::BaseVehicleDataSO* item, state::VehicleUnloc
 void GarageManager::OnBodyUnlock(state::VehicleBodyDataSO* body, state::VehicleUnlockType unlockType) {
     state::VehicleArchivedData* archive = gamePlayData ? gamePlayData->Vehicle() : nullptr;
     if (!body || !archive || !playerVehicle) return;
-    GARAGE::_UNLOCK_ITEM(ItemType::_car, body->id, Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
+    GARAGE::_UNLOCK_ITEM(ItemType::_car, body->id,
+                         Kestrun::Tracking::GameConfigOld::ToTrackingUnlockType(unlockType));
     playerVehicle->SetGarageBody(body, true);
     SetColor();
     ShowUpgradeButton(body->BodyLevel() < kUpgradeButtonMaxLevel);
     if (!archive->UnlockBody(body->id)) return;
-    if (race::LevelDifficultySO* difficulty = uiHandle ? uiHandle->LevelDifficulty() : nullptr) difficulty->ByCar();
+    if (race::LevelDifficultySO* difficulty = uiHandle ? uiHandle->LevelDifficulty() : nullptr)
+        difficulty->ByCar();
     if (GarageTransactionAnimation* animation = garageTransactionAnimation.Get())
         animation->OpenAnimation(body, true, nullptr, kNewBodyDelay);
     if (GarageListView* list = garageListView.Get()) list->UpdateRect();
@@ -245,7 +251,8 @@ void GarageManager::ShowUpgradeButton(bool shown) {
     if (engine::GameObject* button = uiHandle ? uiHandle->UpgradeButton() : nullptr) button->SetActive(shown);
 }
 
-bool GarageManager::IsMax(const state::VehicleBodyDataSO* body, int32_t currentLevel, state::UpgradeType type) {
+bool GarageManager::IsMax(const state::VehicleBodyDataSO* body, int32_t currentLevel,
+                          state::UpgradeType type) {
     if (!body) return true;
     const int32_t level = body->BodyLevel();
     int32_t available = 0;
@@ -314,7 +321,8 @@ void GarageManager::UnlockBodyOnRefocus(state::VehicleBodyDataSO* body, bool upd
     RefreshTab(GarageTabView::BODY, body, updateView);
     SetVehicleBody();
     ShowUpgradeButton(body->BodyLevel() < kUpgradeButtonMaxLevel);
-    if (race::LevelDifficultySO* difficulty = uiHandle ? uiHandle->LevelDifficulty() : nullptr) difficulty->ByCar();
+    if (race::LevelDifficultySO* difficulty = uiHandle ? uiHandle->LevelDifficulty() : nullptr)
+        difficulty->ByCar();
 }
 
 void GarageManager::UnlockWheelOnRefocus(state::VehicleWheelDataSO* wheel, bool updateView) {
@@ -362,7 +370,8 @@ void GarageManager::DisableUpgradeButton() {
 }
 
 void GarageManager::OnClick_Preview() {
-    if (core::IRewardedAdsHook* ads = core::RewardedAdsHook::Get()) ads->ShowRewardAds([] {}, "reward_preview");
+    if (core::IRewardedAdsHook* ads = core::RewardedAdsHook::Get())
+        ads->ShowRewardAds([] {}, "reward_preview");
 }
 
 void GarageManager::ShowTutorialWheel() {
@@ -404,7 +413,8 @@ void GarageManager::ShowCellTutorial(GarageTabView tab) {
     });
 }
 
-void GarageManager::OnCellTutorialClick(GarageTabView tab, ButtonVehicleOption* cell, engine::Vector2 position) {
+void GarageManager::OnCellTutorialClick(GarageTabView tab, ButtonVehicleOption* cell,
+                                        engine::Vector2 position) {
     if (engine::RectTransform* rect = cell->RectTransform()) {
         rect->SetPivot(kCellPivot);
         rect->SetAnchoredPosition(position);

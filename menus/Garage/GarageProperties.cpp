@@ -10,9 +10,9 @@
 namespace menus {
 namespace {
 
-constexpr float kNameMargin = 20.0f;   // added to the name's width
+constexpr float kNameMargin = 20.0f;  // added to the name's width
 constexpr float kNameHeight = 70.0f;
-constexpr float kStarGap = 30.0f;      // from the name's end to the stars
+constexpr float kStarGap = 30.0f;  // from the name's end to the stars
 constexpr engine::Vector2 kUpgradeEffectPosition{-88.9f, 0.0f};
 
 float Fraction(int32_t value, float maximum) {
@@ -65,7 +65,8 @@ void GarageProperties::SetStars(int32_t level) {
     if (engine::Image* star = endStar.Get()) star->SetColor(StarColor(level, 3));
 }
 
-void GarageProperties::UpdateBar(GaragePropertiesElement& element, int32_t base, int32_t value, float maximum) {
+void GarageProperties::UpdateBar(GaragePropertiesElement& element, int32_t base, int32_t value,
+                                 float maximum) {
     if (engine::Image* fill = element.addFill.Get()) fill->SetFillAmount(Fraction(value, maximum));
     if (engine::Image* fill = element.baseFill.Get()) fill->SetFillAmount(Fraction(base, maximum));
     if (engine::Text* amount = element.amount.Get()) amount->SetText(ScoreText(base, value));

@@ -51,7 +51,8 @@ protected:
         StartupHooks::Run(StartupStage::BeforeAnySceneLoad);
         StartupHooks::Run(StartupStage::BeforeFirstSceneLoad);
         SceneManager::LoadScene(app::FirstSceneName(), LoadSceneMode::Single);
-        for (int i = 0; i < 1000 && SceneManager::GetActiveScene().name() != app::kRaceScene; ++i) DrawFrame();
+        for (int i = 0; i < 1000 && SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
+            DrawFrame();
         ASSERT_EQ(SceneManager::GetActiveScene().name(), app::kRaceScene);
         for (int i = 0; i < 50; ++i) DrawFrame();
         director = GameObject::FindObjectOfType<race::GamePlayManager>();
@@ -97,7 +98,8 @@ TEST_F(GarageDesktopTest, TheCarShowsInTheRawImageAndTheRaceCameraDrawsNothing) 
     DrawFrame();
     const ScreenImage bare = host.Capture();
     const Color32 background = bare.At(0, 0);
-    EXPECT_EQ(CountUnlike(bare, Rect(0, 0, kWidth, kHeight), background, 6), 0) << "nothing from the race camera";
+    EXPECT_EQ(CountUnlike(bare, Rect(0, 0, kWidth, kHeight), background, 6), 0)
+        << "nothing from the race camera";
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ protected:
         for (double t = 0.0; t < seconds; t += 0.02) Frame(0.02);
     }
     GarageViewHandle* Open(View view) {
-        Travion::GameCommand::Add<Travion::GarageElement>().ActiveData(state::GarageActiveData{view, {}}).Build();
+        Travion::GameCommand::Add<Travion::GarageElement>()
+            .ActiveData(state::GarageActiveData{view, {}})
+            .Build();
         Seconds(1);
         return Handle();
     }
@@ -124,7 +126,8 @@ TEST_F(GarageElementTest, TheGarageHidesTheRaceWhileShownAndCommitsTheOwnedSelec
     state::VehicleBodyDataSO* owned = UnlockNewBody();
     ASSERT_NE(owned, nullptr);
     vehicle->SetGarageBody(owned, false);
-    EXPECT_EQ(vehicle->GetGamePlayBody(), before) << "picking in the garage changes only the garage selection";
+    EXPECT_EQ(vehicle->GetGamePlayBody(), before)
+        << "picking in the garage changes only the garage selection";
 
     PressBack();
     EXPECT_EQ(Handle(), nullptr);

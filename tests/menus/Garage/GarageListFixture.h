@@ -23,7 +23,9 @@ public:
     void OnUnlock(state::BaseVehicleDataSO* item, state::VehicleUnlockType type) override {
         unlocks.emplace_back(item, type);
     }
-    void OnClick(state::BaseVehicleDataSO* item, menus::ButtonVehicleOption*) override { clicks.push_back(item); }
+    void OnClick(state::BaseVehicleDataSO* item, menus::ButtonVehicleOption*) override {
+        clicks.push_back(item);
+    }
 
     std::vector<std::pair<state::BaseVehicleDataSO*, state::VehicleUnlockType>> unlocks;
     std::vector<state::BaseVehicleDataSO*> clicks;
@@ -55,8 +57,9 @@ protected:
         engine::LocalizationDatabase& database = engine::LocalizationSettings::Database();
         database.AddLocale({"en", "English", ","});
         for (const auto& [entry, text] :
-             {std::pair{"level_unlock_at", "Unlocks at level {level}"}, std::pair{"daily_reward", "Daily reward"},
-              std::pair{"battle_pass", "Battle pass"}, std::pair{"purchase", "Purchase"}})
+             {std::pair{"level_unlock_at", "Unlocks at level {level}"},
+              std::pair{"daily_reward", "Daily reward"}, std::pair{"battle_pass", "Battle pass"},
+              std::pair{"purchase", "Purchase"}})
             database.SetString("en", "KestrunString", entry, text);
         engine::LocalizationSettings::SetDefaultStringTable("KestrunString");
         engine::LocalizationSettings::SetSelectedLocale(engine::LocalizationSettings::GetLocale("en"));
@@ -68,12 +71,14 @@ protected:
         engine::GameObject* root = engine::GameObject::Create("Garage");
         root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, 1000});
         root->AddComponent<engine::Canvas>();
-        auto* view = engine::GameObject::Create("List", root->transform())->AddComponent<engine::RectTransform>();
+        auto* view =
+            engine::GameObject::Create("List", root->transform())->AddComponent<engine::RectTransform>();
         view->SetAnchorMin({0, 0});
         view->SetAnchorMax({1, 1});
         view->SetSizeDelta({0, 0});
         auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-        auto* content = engine::GameObject::Create("Content", view->transform())->AddComponent<engine::RectTransform>();
+        auto* content =
+            engine::GameObject::Create("Content", view->transform())->AddComponent<engine::RectTransform>();
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({1, 1});
         content->SetPivot({0.5f, 1});
@@ -83,12 +88,14 @@ protected:
         list->safeView = view;
         list->scrollRect = scroll;
         list->cellTemplate = app::menus::GarageElementTemplate::CellTemplate();
-        list->Initialization(&click, [this] { return vehicle->GetGarageBody(); }, finance);
+        list->Initialization(
+            &click, [this] { return vehicle->GetGarageBody(); }, finance);
         list->SetCount(cells);
         Frame();
         return list;
     }
-    static menus::ButtonVehicleOption* CellOf(const menus::GarageListView& list, const state::BaseVehicleDataSO* item) {
+    static menus::ButtonVehicleOption* CellOf(const menus::GarageListView& list,
+                                              const state::BaseVehicleDataSO* item) {
         for (menus::ButtonVehicleOption* cell : list.Buttons())
             if (cell->gameObject()->activeSelf() && cell->IsSelected(item)) return cell;
         return nullptr;

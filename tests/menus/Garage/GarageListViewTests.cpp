@@ -51,7 +51,8 @@ TEST_P(GarageLayoutTest, RowsWidthsAndPlacesFollowTheContentWidth) {
     FixedLayout remote(1);
     GarageListView* list = MakeList(c.width, 7);
     list->defaultLayout = &remote;
-    list->Initialization(&click, [this] { return vehicle->GetGarageBody(); }, finance);
+    list->Initialization(
+        &click, [this] { return vehicle->GetGarageBody(); }, finance);
     bodies->_database.push_back(Body("car_05", VehicleUnlockType::CASH, 100));
     if (c.tab == GarageTabView::BODY) {
         list->UpdateBodyData(bodies->_database, true);
@@ -72,13 +73,13 @@ TEST_P(GarageLayoutTest, RowsWidthsAndPlacesFollowTheContentWidth) {
 // Cells of 300 × 320 with gaps of 30; six bodies, two wheels.
 INSTANTIATE_TEST_SUITE_P(
     Widths, GarageLayoutTest,
-    testing::Values(LayoutCase{"ThreeFit", 1080, 0, GarageTabView::BODY, 3, 300, 730, {210, -460}},
-                    LayoutCase{"FourFit", 1400, 0, GarageTabView::BODY, 4, 300, 730, {1195, -110}},
-                    LayoutCase{"NarrowStillThree", 500, 0, GarageTabView::BODY, 3, 300, 730, {-80, -460}},
-                    LayoutCase{"BodyList", 1080, 1, GarageTabView::BODY, 1, 960, 2130, {540, -1160}},
-                    LayoutCase{"RemoteDefaultList", 1080, std::nullopt, GarageTabView::BODY, 1, 960, 2130,
-                               {540, -1160}},
-                    LayoutCase{"WheelsStayAGrid", 1080, 1, GarageTabView::WHEEL, 3, 300, 380, {}}),
+    testing::Values(
+        LayoutCase{"ThreeFit", 1080, 0, GarageTabView::BODY, 3, 300, 730, {210, -460}},
+        LayoutCase{"FourFit", 1400, 0, GarageTabView::BODY, 4, 300, 730, {1195, -110}},
+        LayoutCase{"NarrowStillThree", 500, 0, GarageTabView::BODY, 3, 300, 730, {-80, -460}},
+        LayoutCase{"BodyList", 1080, 1, GarageTabView::BODY, 1, 960, 2130, {540, -1160}},
+        LayoutCase{"RemoteDefaultList", 1080, std::nullopt, GarageTabView::BODY, 1, 960, 2130, {540, -1160}},
+        LayoutCase{"WheelsStayAGrid", 1080, 1, GarageTabView::WHEEL, 3, 300, 380, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GarageListViewTest, OwnedCellsComeFirstThenLockedByRarityKeepingTiesInOrderAndHiddenLast) {
@@ -221,7 +222,8 @@ TEST_F(GarageListViewTest, AnAdvertCellCountsItsAdvertsAndUnlocksWithTheLast) {
     }
     ads.grant = false;
     cell->UnlockButtonClick();
-    EXPECT_EQ(TextOf(cell->costText.Get()), "<sprite=0> 2/3") << "an advert not watched to its end counts nothing";
+    EXPECT_EQ(TextOf(cell->costText.Get()), "<sprite=0> 2/3")
+        << "an advert not watched to its end counts nothing";
     ads.grant = true;
     cell->UnlockButtonClick();
     EXPECT_TRUE(cell->IsUnlock());

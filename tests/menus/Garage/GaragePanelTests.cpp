@@ -32,15 +32,13 @@ TEST_P(GarageIsMaxTest, AStatIsAtItsMaximumOnceEveryStepOfItsLevelIsBought) {
     EXPECT_EQ(GarageManager::IsMax(body, c.bought, UpgradeType::Speed), c.isMax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, GarageIsMaxTest,
-                         testing::Values(IsMaxCase{"LevelOneNoStep", 1, 0, false},
-                                         IsMaxCase{"LevelOneOneStep", 1, 1, false},
-                                         IsMaxCase{"LevelOneDone", 1, 2, true},
-                                         IsMaxCase{"LevelTwoOpensTwoMore", 2, 2, false},
-                                         IsMaxCase{"LevelTwoDone", 2, 4, true},
-                                         IsMaxCase{"LevelThreeLast", 3, 4, false},
-                                         IsMaxCase{"AllBought", 3, 5, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, GarageIsMaxTest,
+    testing::Values(IsMaxCase{"LevelOneNoStep", 1, 0, false}, IsMaxCase{"LevelOneOneStep", 1, 1, false},
+                    IsMaxCase{"LevelOneDone", 1, 2, true}, IsMaxCase{"LevelTwoOpensTwoMore", 2, 2, false},
+                    IsMaxCase{"LevelTwoDone", 2, 4, true}, IsMaxCase{"LevelThreeLast", 3, 4, false},
+                    IsMaxCase{"AllBought", 3, 5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VehicleFixture, AnEmptyUpgradeTableIsAlwaysAtItsMaximum) {
     state::VehicleBodyDataSO* body = Body("bare");
