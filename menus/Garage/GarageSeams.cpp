@@ -15,16 +15,15 @@ GarageSeams& Seams() {
 
 void GarageSeams::Install() {
     state::GarageRewardHook::Install(&Seams());
-    UpgradeManager::InstallOpenCounterHook();
-}
-
-void GarageSeams::Uninstall() {
-    state::GarageRewardHook::Uninstall(&Seams());
-    UpgradeManager::UninstallOpenCounterHook();
+    state::UpgradeOpenCounterHook::Install(&Seams());
 }
 
 bool GarageSeams::RewardVehicleData(state::BaseVehicleDataSO* item) {
     return GarageViewHandle::RewardVehicleData(item);
+}
+
+void GarageSeams::ResetCurrentOpenViewWithMaxOption() {
+    UpgradeManager::SetCurrentOpenViewWithMaxOption(0);
 }
 
 }  // namespace menus

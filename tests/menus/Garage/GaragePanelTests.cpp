@@ -2,11 +2,17 @@
 
 #include "core/GameUtilities/GameConfig.h"
 #include "core/GameUtilities/SpeedUnitsUtility.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/Garage/GarageManager.h"
 #include "menus/Garage/GarageProperties.h"
+#include "menus/Garage/GarageSeams.h"
+#include "menus/Garage/GarageViewHandle.h"
+#include "menus/Garage/Upgrade/UpgradeManager.h"
+#include "state/Garage/PlayerVehicle.h"
+#include "state/Seams/GarageRewardHook.h"
 #include "state/support/VehicleFixture.h"
 
 namespace {
@@ -52,15 +58,15 @@ protected:
         VehicleFixture::SetUp();
         engine::GameObject* root = engine::GameObject::Create("Stats");
         stats = root->AddComponent<menus::GarageProperties>();
-        stats->carName = Child(*root, "Name")->AddComponent<engine::Text>();
+        stats->carName = Child(*root, "Name")->gameObject()->AddComponent<engine::Text>();
         stats->carNameRect = stats->carName->GetComponent<engine::RectTransform>();
         stats->starRect = Child(*root, "Stars");
-        stats->midStar = Child(*root, "Mid")->AddComponent<engine::Image>();
-        stats->endStar = Child(*root, "End")->AddComponent<engine::Image>();
+        stats->midStar = Child(*root, "Mid")->gameObject()->AddComponent<engine::Image>();
+        stats->endStar = Child(*root, "End")->gameObject()->AddComponent<engine::Image>();
         for (menus::GaragePropertiesElement& element : stats->elements) {
-            element.baseFill = Child(*root, "Base")->AddComponent<engine::Image>();
-            element.addFill = Child(*root, "Add")->AddComponent<engine::Image>();
-            element.amount = Child(*root, "Amount")->AddComponent<engine::Text>();
+            element.baseFill = Child(*root, "Base")->gameObject()->AddComponent<engine::Image>();
+            element.addFill = Child(*root, "Add")->gameObject()->AddComponent<engine::Image>();
+            element.amount = Child(*root, "Amount")->gameObject()->AddComponent<engine::Text>();
         }
         body = Body("car");
         body->bodyName = "Falcon";
@@ -111,6 +117,16 @@ TEST_F(GaragePropertiesTest, TheLevelUpEffectLandsOnTheNewStar) {
     stats->UpdateStarWithAnimation(3);
     EXPECT_EQ(stats->levelUpEffect->parent(), stats->endStar->transform());
     EXPECT_EQ(stats->endStar->color(), core::GameConfig::StarActiveColor);
+}
+
+TEST_F(VehicleFixture, GameStateReachesTheGaragesStaticsThroughItsSeams) {
+    menus::GarageSeams::Install();
+    state::VehicleBodyDataSO* won = Body("won");
+    EXPECT_FALSE(state::GarageRewardHook::Get()->RewardVehicleData(won)) << "the garage is not shown";
+    EXPECT_TRUE(menus::GarageViewHandle::HasReward().hasReward);
+    menus::UpgradeManager::SetCurrentOpenViewWithMaxOption(3);
+    engine::AssetDatabase::Create<state::PlayerVehicle>("PlayerVehicle")->OnBodyChange();
+    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 0) << "a new race body zeroes the count";
 }
 
 }  // namespace
