@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/Localization/LocalizedTextComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "core/Localization/LocalizedTextComponent.h"
 #include "state/Vehicle/BaseVehicleDataSO.h"
 
 namespace state {
@@ -30,7 +30,8 @@ class ButtonVehicleOption : public engine::Component {
 public:
     using CurrentBody = std::function<state::VehicleBodyDataSO*()>;
 
-    static constexpr engine::Color NORMAL_COLOR{13.0f / 255.0f, 51.0f / 255.0f, 96.0f / 255.0f, 1.0f};  // unlit star
+    static constexpr engine::Color NORMAL_COLOR{13.0f / 255.0f, 51.0f / 255.0f, 96.0f / 255.0f,
+                                                1.0f};  // unlit star
 
     void Initialization(IButtonVehicleClick* click, CurrentBody currentBody, state::IFinanceHandle* finance);
     void SetData(state::BaseVehicleDataSO* item, std::string_view name, float iconSize, bool localize);
@@ -58,16 +59,16 @@ public:
     ButtonVehicleOptionUIConfig* config = nullptr;
     engine::Ref<engine::Image> background;
     engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Image> listBg;                    // list layout's background
+    engine::Ref<engine::Image> listBg;  // list layout's background
     engine::Ref<core::LocalizedTextComponent> nameOption;
-    engine::Ref<engine::GameObject> locked;               // below the item's player level
-    engine::Ref<engine::GameObject> unlocked;             // owned and selected
-    engine::Ref<engine::GameObject> nonSelect;            // owned and not selected
+    engine::Ref<engine::GameObject> locked;     // below the item's player level
+    engine::Ref<engine::GameObject> unlocked;   // owned and selected
+    engine::Ref<engine::GameObject> nonSelect;  // owned and not selected
     engine::Ref<engine::Button> unlockButton;
     engine::Ref<engine::Image> unlockButtonImage;
-    engine::Ref<engine::Text> costText;                   // price with inline sprites
+    engine::Ref<engine::Text> costText;                    // price with inline sprites
     engine::Ref<core::LocalizedTextComponent> unlockText;  // where the item is won, or its level
-    engine::Ref<engine::RectTransform> carStar;           // the body stars' row
+    engine::Ref<engine::RectTransform> carStar;            // the body stars' row
     engine::Ref<engine::Image> carStar2;
     engine::Ref<engine::Image> carStar3;
 

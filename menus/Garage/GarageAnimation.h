@@ -33,7 +33,7 @@ public:
     engine::Ref<core::SmoothFeedbacks> m_StaticHide;  // one of its steps returns to the race scene
     engine::Ref<core::SmoothFeedbacks> m_GarageHide;
     engine::Ref<core::SmoothFeedbacks> m_UpgradeHide;
-    engine::Ref<engine::Animation> m_Animation;       // holds "GoOut"
+    engine::Ref<engine::Animation> m_Animation;  // holds "GoOut"
 
 protected:
     void OnShow() override;
@@ -41,6 +41,10 @@ protected:
 
 private:
     engine::Routine IEHideAfterRace();
+    // The static show and the panel's show both end the show: the event is raised for the first only.
+    void RaiseShowCompletedOnce();
+
+    bool m_ShowCompletedRaised = false;  // the running show has raised its event
 };
 
 }  // namespace menus

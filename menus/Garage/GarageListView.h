@@ -46,8 +46,9 @@ public:
     void UpdateWheelData(std::span<state::VehicleWheelDataSO* const> items, bool force);
     void UpdateLedData(std::span<state::VehicleLedDataSO* const> items, bool force);
     // The non-special colours in catalogue order, then the body's two special ones when set.
-    void UpdateColorData(std::span<state::VehicleColorDataSO* const> colors, state::VehicleColorDataSO* special1,
-                         state::VehicleColorDataSO* special2, bool force);
+    void UpdateColorData(std::span<state::VehicleColorDataSO* const> colors,
+                         state::VehicleColorDataSO* special1, state::VehicleColorDataSO* special2,
+                         bool force);
     void UpdateSelect(const state::BaseVehicleDataSO* item, int32_t level);
     void ChangeSelected(ButtonVehicleOption* next);
     void UpdateRect();
@@ -68,8 +69,8 @@ public:
     engine::Ref<engine::RectTransform> safeView;  // its width is the content width
     engine::Prefab cellTemplate;                  // pivot (0.5, 0.75)
     engine::Ref<engine::ScrollRect> scrollRect;
-    engine::Vector2 sizeDelta{300, 320};          // a cell
-    engine::Vector2 padding{30, 30};              // gaps between cells and at the edges
+    engine::Vector2 sizeDelta{300, 320};  // a cell
+    engine::Vector2 padding{30, 30};      // gaps between cells and at the edges
 
 private:
     // Fills the cells from the items; false when the tab was current and nothing is forced.
@@ -87,7 +88,7 @@ private:
     IButtonVehicleClick* vehicleClick = nullptr;
     std::function<state::VehicleBodyDataSO*()> currentBody;  // the garage body
     GarageTabView currentTabView = GarageTabView::BODY;
-    ButtonVehicleOption* current = nullptr;     // the selected cell
+    ButtonVehicleOption* current = nullptr;  // the selected cell
     state::IFinanceHandle* financeHandle = nullptr;
 };
 

@@ -35,7 +35,7 @@ class GarageViewHandle;
 // garage's back key and close.
 class GarageManager : public engine::Component, public IButtonVehicleClick {
 public:
-    static constexpr int32_t OFFSET_DEFAULT_COLOR = 2;  // cells kept for a body's two special colours
+    static constexpr int32_t OFFSET_DEFAULT_COLOR = 2;    // cells kept for a body's two special colours
     static constexpr int32_t kUpgradeButtonMaxLevel = 3;  // the upgrade button shows below this level
 
     void OnInitialization(GarageViewHandle* handle);

@@ -21,7 +21,7 @@ public:
 
     engine::Ref<engine::Camera> m_RenderCamera;
     engine::Ref<engine::RectTransform> m_Container;
-    float m_ImageQuality = 1.0f;     // texture pixels per container unit
+    float m_ImageQuality = 1.0f;      // texture pixels per container unit
     bool m_ReleaseOnDisable = false;  // free the texture while hidden
 
 private:

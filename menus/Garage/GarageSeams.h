@@ -1,18 +1,17 @@
 #pragma once
 
 #include "state/Seams/GarageRewardHook.h"
-#include "state/Seams/UpgradeOpenCounterHook.h"
 
 namespace menus {
 
-// What game state asks of the garage, answered whether or not the garage screen exists.
-class GarageSeams : public state::IGarageReward, public state::IUpgradeOpenCounter {
+// What game state asks of the garage, answered whether or not the garage screen exists: the pending
+// reward item, and the upgrade panel's open counter.
+class GarageSeams : public state::IGarageReward {
 public:
     static void Install();
     static void Uninstall();
 
     bool RewardVehicleData(state::BaseVehicleDataSO* item) override;
-    void ResetCurrentOpenViewWithMaxOption() override;
 };
 
 }  // namespace menus

@@ -41,10 +41,10 @@ class VehiclePreview;
 // and to the home screen or the next end-of-race step.
 class GarageViewHandle : public engine::Component, public Travion::IFlowListener {
 public:
-    static constexpr float kGarageBreakPoint = 0.55f;   // the garage panel's split of the screen
-    static constexpr float kUpgradeBreakPoint = 0.5f;   // the upgrade panel's
-    static constexpr float kRevealDelay = 0.75f;        // seconds before a reward's door opens
-    static constexpr int kLoadingShield = 0;            // the loading overlay that shields a switch
+    static constexpr float kGarageBreakPoint = 0.55f;  // the garage panel's split of the screen
+    static constexpr float kUpgradeBreakPoint = 0.5f;  // the upgrade panel's
+    static constexpr float kRevealDelay = 0.75f;       // seconds before a reward's door opens
+    static constexpr int kLoadingShield = 0;           // the loading overlay that shields a switch
 
     // Keeps the item as the pending reward; answers whether the garage is on screen.
     static bool RewardVehicleData(state::BaseVehicleDataSO* item);
@@ -118,6 +118,7 @@ private:
     state::GarageActiveData activeData;
     int32_t cameraGameCullingMask = 0;  // the race camera's mask while the garage is shown
     bool enableKeyCallback = true;      // the tap-to-continue may still act
+    bool m_RaceCameraHidden = false;    // the mask above is the race camera's own, not yet restored
     std::shared_ptr<Travion::UIElementCallbackEvent> delegates;  // the garage element's events
 };
 
