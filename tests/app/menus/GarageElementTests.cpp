@@ -24,6 +24,7 @@
 #include "menus/Tutorial/GameTutorialManager.h"
 #include "menus/Tutorial/TutorialActiveData.h"
 #include "race/GamePlay/GamePlayManager.h"
+#include "race/Track/LevelRoadMap.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/Garage/PlayerVehicle.h"
 #include "state/Garage/VehicleArchivedData.h"
@@ -162,6 +163,8 @@ TEST_F(GarageElementTest, ThePanelsSwitchUnderTheShieldAndTheBackKeyReturnsToThe
 
 TEST_F(GarageElementTest, AfterARaceTheTapToContinueActsOnceAndTheChainGoesOn) {
     director->m_CurrentLevelCompletedStep = -1;  // the garage is the chain's last step
+    const engine::Ref<race::LevelRoadMap> level = director->currentRoadMap;
+    ASSERT_TRUE(level);
     GarageViewHandle* garage = Open(View::UpgradeGamePlay);
     ASSERT_NE(garage, nullptr);
     EXPECT_TRUE(Shown(garage->Upgrade()));
@@ -175,7 +178,7 @@ TEST_F(GarageElementTest, AfterARaceTheTapToContinueActsOnceAndTheChainGoesOn) {
     Seconds(1.5);
     EXPECT_EQ(Handle(), nullptr);
     EXPECT_TRUE(RaceRestored());
-    EXPECT_TRUE(director->m_IsLoadingLevel) << "the chain's end reloads the level";
+    EXPECT_FALSE(level) << "the chain's end cleared the level to load the next";
 }
 
 TEST_F(GarageElementTest, TheBackKeyIsIgnoredWhileAReward) {
