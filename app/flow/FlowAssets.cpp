@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -86,7 +87,11 @@ void BuildManagerScene(Scene) {
     runtime->elementContainer = elements->transform();
     runtime->uiElementContainer = uiElements->transform();
     GameObject* camera = GameObject::Create("FlowUICamera");
-    camera->AddComponent<Camera>();
+    // It sees only the UI layer and draws over the scene cameras without clearing their picture.
+    auto* uiCamera = camera->AddComponent<Camera>();
+    uiCamera->SetCullingMask(1 << LayerMask::NameToLayer("UI"));
+    uiCamera->SetClearFlags(CameraClearFlags::Depth);
+    uiCamera->SetDepth(100);
     camera->AddComponent<Travion::FlowUICamera>();
     // Pointers reach the screens and tell the race whether a touch began over them.
     GameObject* events = GameObject::Create("EventSystem");

@@ -1,5 +1,6 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
@@ -16,6 +17,7 @@ void RegisterMenuTemplates() {
     SuggestPopupTemplate::Register();
     RewardChestPopupTemplate::Register();
     GiftPopupTemplate::Register();
+    GarageElementTemplate::Register();
 }
 
 }  // namespace app::menus

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -84,6 +85,7 @@ void main() {
 )";
 
 constexpr Color kNoMaterial{0.8f, 0.8f, 0.8f, 1.0f};  // meshes without a material
+constexpr std::string_view kSlider = "_Slider";        // the paint blend's position
 
 bool InCullingMask(const Component& c, const Camera& camera) {
     const int32_t layer = c.gameObject()->layer();
@@ -91,7 +93,7 @@ bool InCullingMask(const Component& c, const Camera& camera) {
 }
 
 // The first material's colour: its own block over the renderer's block over the material.
-Color ColorOf(const Renderer& renderer) {
+Color PaintOf(const Renderer& renderer) {
     MaterialPropertyBlock block;
     renderer.GetPropertyBlock(block, 0);
     if (block.HasProperty("_Color")) return block.GetColor("_Color");
@@ -99,6 +101,15 @@ Color ColorOf(const Renderer& renderer) {
     if (block.HasProperty("_Color")) return block.GetColor("_Color");
     const Material* material = renderer.sharedMaterial();
     return material ? material->color() : kNoMaterial;
+}
+
+// A paint blend material (one with a "_Slider" float) holds the old paint as its own colour and mixes it
+// into the renderer's new paint: 0 shows the old, 1 the new.
+Color ColorOf(const Renderer& renderer) {
+    const Color paint = PaintOf(renderer);
+    const Material* material = renderer.sharedMaterial();
+    if (!material || !material->HasProperty(kSlider)) return paint;
+    return Color::Lerp(material->color(), paint, material->GetFloat(kSlider));
 }
 
 bool IsTransparent(const Renderer& renderer, Color color) {

@@ -1,7 +1,9 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +20,12 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
         return {p.x, p.y};
     }
     return {worldPoint.x, worldPoint.y};
+}
+
+Vector2 RectTransformUtility::WorldToViewportPoint(const Camera* camera, Vector3 worldPoint) {
+    const Vector2 screen = WorldToScreenPoint(camera, worldPoint);
+    return {screen.x / static_cast<float>(std::max(Screen::width(), 1)),
+            screen.y / static_cast<float>(std::max(Screen::height(), 1))};
 }
 
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,

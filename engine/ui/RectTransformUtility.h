@@ -16,6 +16,8 @@ class RectTransformUtility {
 public:
     static Ray ScreenPointToRay(const Camera* camera, Vector2 screenPoint);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+    // The same as a fraction of the screen's width and height.
+    static Vector2 WorldToViewportPoint(const Camera* camera, Vector3 worldPoint);
     // The screen point in the rect's local space; none when the rect's plane is edge-on.
     static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
                                                                      Vector2 screenPoint,
