@@ -1,5 +1,6 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/MainMenuTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
 #include "app/menus/TutorialFocusTemplate.h"
@@ -12,6 +13,7 @@ void RegisterMenuTemplates() {
     UnlockFeaturePopupTemplate::Register();
     TutorialFocusTemplate::Register();
     SuggestPopupTemplate::Register();
+    MainMenuTemplate::Register();
 }
 
 }  // namespace app::menus
