@@ -5,12 +5,15 @@
 
 #include "app/flow/ScreenTemplates.h"
 #include "app/menus/MenuUiKit.h"
+#include "core/AudioSystem/AudioCueEventChannelSO.h"
+#include "core/AudioSystem/AudioCueSingleSO.h"
 #include "core/Localization/LocalizedTextComponent.h"
 #include "core/RewardAnimation/RewardLocation.h"
 #include "core/TweenAnimation/Feedback/CanvasFeedback.h"
 #include "core/TweenAnimation/SmoothFeedbacks.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,6 +62,18 @@ constexpr const char* kHandClip = "HoldToRideHand";
 constexpr Vector2 kSideButton{220, 220};
 constexpr int kFinanceSortingOrder = 1;  // the currency bar above the screen
 constexpr Color kHintColor{1, 1, 1, 0.5f};
+constexpr const char* kCountUpCue = "HomeCounterCountUp";
+constexpr const char* kEffectsChannel = "SFXAudioCueChannel";
+
+// The counters' count-up sound: a short tone on the effects channel.
+core::AudioCueProperties CountUpCue() {
+    auto& cue = AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(kCountUpCue);
+    if (!cue.m_AudioClip) cue.m_AudioClip = AudioClip::CreateTone(std::string(kCountUpCue) + "Clip", 660.0f, 0.3f);
+    core::AudioCueProperties properties;
+    properties.m_AudioCue = &cue;
+    properties.m_AudioCueEventChannel = &AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(kEffectsChannel);
+    return properties;
+}
 
 // A flat button that runs a handler of the home screen.
 RectTransform* HomeButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
@@ -111,6 +126,7 @@ Canvas* FinanceBar(GameObject& safeView, state::FinanceDataSO* finance) {
         info->m_FinanceData = finance;
         info->m_FinanceType = counter.type;
         info->m_AmountText = MenuUiKit::Label(*amount, "0", 48.0f);
+        info->m_AudioAnimationReward = CountUpCue();
         auto* location = icon->gameObject()->AddComponent<core::RewardLocation>();
         location->m_Type = counter.location;
         location->m_Graphic = icon;
