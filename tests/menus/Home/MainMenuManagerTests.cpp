@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUtilities/Clock.h"
+#include "core/GameUtilities/DateTimeUtilities.h"
 #include "core/NotificationSystem/DotNotificationManager.h"
 #include "core/Seams/ItemType.h"
 #include "core/Seams/RewardedAdsHook.h"
@@ -20,12 +22,14 @@
 #include "menus/Home/MainMenuManager.h"
 #include "menus/Home/MainMenuUIUpdate.h"
 #include "menus/Home/PopupOfferCarData.h"
+#include "menus/Home/StarterPackMainMenuButton.h"
 #include "platform/attribution/FakeAttributionClient.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/Seams/StreetChallengeRequest.h"
 #include "state/DailyBonus/DailyBonusConfig.h"
 #include "state/Economic/RewardSendData.h"
 #include "state/Feature/FeatureDataSO.h"
+#include "state/GameInfo/StarterPackData.h"
 #include "state/Garage/GarageActiveData.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
 #include "state/support/EconomyFixture.h"
@@ -491,6 +495,40 @@ TEST_F(MainMenuManagerTest, TheGatedViewsFollowTheLevelBelowThreeOrWhenForced) {
         EXPECT_EQ(garage->activeSelf(), c.garageShown) << c.level << c.force;
         EXPECT_EQ(shop->activeSelf(), c.shopShown) << c.level << c.force;
     }
+}
+
+TEST_F(MainMenuManagerTest, TheStarterPackButtonCountsDownThePendingPackAndStartsAgainForADay) {
+    engine::GameObject* object = engine::GameObject::Create("StarterPack");
+    auto* button = object->AddComponent<menus::StarterPackMainMenuButton>();
+    button->receiveStarterPackData = gameInfo;
+    button->activeTime = object->AddComponent<engine::Text>();
+    Info().SetBuyStarterPack(false);
+    button->UpdateGraphic();
+    EXPECT_FALSE(object->activeSelf()) << "no pack yet";
+
+    const std::shared_ptr<state::StarterPackData> pack = gameInfo->CreateNewPack();
+    const auto resetIn = [&pack] {
+        return (core::DateTimeUtilities::ToTimeOrMin(pack->ResetTime()) - core::Clock::Now()).TotalSeconds();
+    };
+    pack->SetResetTime(Stamp(core::Clock::Now().AddHours(-1)));
+    button->UpdateGraphic();
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_NEAR(resetIn(), 86'400.0, 2.0) << "a passed reset time moves a day on";
+    pack->SetResetTime(Stamp(core::Clock::Now().AddSeconds(61.0)));
+    button->UpdateGraphic();
+    Frame();
+    EXPECT_EQ(button->activeTime->text(), "1:01");
+    for (int i = 0; i < 64; ++i) Frame(1.0);
+    EXPECT_NEAR(resetIn(), 86'400.0, 3.0) << "at zero the countdown starts again for another day";
+    EXPECT_EQ(button->activeTime->text().size(), std::string("23:59:59").size());
+
+    Forget();
+    button->OnClick();
+    EXPECT_EQ(NewCommands(), Queue{"+PopupStarterPackElement"});
+    EXPECT_TRUE(*Payload<bool>("PopupStarterPackElement"));
+    Info().SetBuyStarterPack(true);
+    button->UpdateGraphic();
+    EXPECT_FALSE(object->activeSelf()) << "bought";
 }
 
 }  // namespace
