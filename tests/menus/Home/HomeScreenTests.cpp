@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -59,6 +60,18 @@ TEST_F(HomeScreenTest, TheShowWaitsForTheDirectorsOverlayAndTheFirstActivationKe
     Run(1.0);
     EXPECT_TRUE(ScreenCanvas()->enabled());
     EXPECT_TRUE(home->enableClickStartGame);
+}
+
+TEST_F(HomeScreenTest, TheGatedButtonsComeFromTheContentListAndShowByLevel) {
+    MainMenuFlowAnimation::SetEnableMainMenuShow(true);
+    Open();
+    std::vector<std::string> names;
+    for (const MainMenuManager::LevelActiveData& gated : home->activeData) {
+        names.push_back(gated.view->name());
+        EXPECT_LE(gated.levelUnlock, MainMenuManager::kActiveViewLevel) << gated.view->name();
+        EXPECT_EQ(gated.view->activeSelf(), gated.levelUnlock <= 1) << gated.view->name();  // level 1
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Garage", "Shop", "Challenge", "LuckyWheel"}));
 }
 
 TEST_F(HomeScreenTest, PopupsWithoutAScreenLogTheFlowsErrorAndTheHomeScreenStaysUsable) {
