@@ -2,6 +2,7 @@
 
 #include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
+#include "app/menus/MainMenuTemplate.h"
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
@@ -18,6 +19,7 @@ void RegisterMenuTemplates() {
     RewardChestPopupTemplate::Register();
     GiftPopupTemplate::Register();
     GarageElementTemplate::Register();
+    MainMenuTemplate::Register();
 }
 
 }  // namespace app::menus

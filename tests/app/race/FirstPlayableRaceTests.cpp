@@ -10,6 +10,7 @@
 #include "app/Scenes.h"
 #include "app/flow/ScreenTemplates.h"
 #include "app/support/GameFixture.h"
+#include "core/Seams/ItemType.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +24,14 @@
 #include "flow/ElementScripts/LevelCompletedElement.h"
 #include "flow/ElementScripts/MainMenuElement.h"
 #include "flow/ElementScripts/PopupKnockOutCompletedElement.h"
+#include "flow/ElementScripts/PopupSuggestElement.h"
 #include "flow/ElementScripts/UIInGameElement.h"
+#include "flow/Runtime/Components/TravionRuntimeController.h"
+#include "flow/Runtime/Elements/ElementCollection.h"
 #include "flow/Runtime/GameCommand.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
 #include "menus/Garage/GarageViewHandle.h"
+#include "menus/Home/MainMenuManager.h"
 #include "platform/backend/FakeBackendClient.h"
 #include "race/AI/AICarController.h"
 #include "race/Actors/CarActorManager.h"
@@ -42,6 +47,7 @@ namespace {
 constexpr int32_t kSeed = 20261227;
 constexpr double kFrameSeconds = 1.0 / 45.0;
 constexpr int kMostFrames = 45 * 240;  // a race still running after four minutes has gone wrong
+constexpr int kTapDelayFrames = 3;     // from the end of the home screen's show to the tap
 
 // One car crossing the line: its place in the actor list and its race time.
 struct Finisher {
@@ -59,9 +65,9 @@ struct RaceResult {
     std::string nextLevel;            // the level built after the chain
 };
 
-// The game booted through its start-up chain on the fakes and a manual clock, with stand-ins for the home
-// screen (it starts the race when the test asks) and for the results screen (it notes when it opens), and
-// a scripted finger that holds the screen and steers a little.
+// The game booted through its start-up chain on the fakes and a manual clock, played from its home screen,
+// with a stand-in for the results screen (it notes when it opens) and a scripted finger that taps the start
+// button, then holds the screen and steers a little.
 class FirstPlayableRaceTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -70,10 +76,6 @@ protected:
         input = std::make_shared<engine::ScriptedInputSource>();
         engine::Input::SetSource(input);
         auto& catalog = engine::Addressables::Catalog();
-        catalog.AddTemplate(
-            "Flow/MainMenuElement",
-            app::flow::ScreenTemplate("MainMenuElement", Travion::ElementType::Of<Travion::MainMenuElement>(),
-                                      app::flow::ScreenAnimation::None));
         catalog.AddTemplate(
             "Flow/LevelCompletedElement",
             app::flow::ScreenTemplate("LevelCompletedElement",
@@ -116,6 +118,11 @@ protected:
             if (auto* garage = engine::GameObject::FindObjectOfType<menus::GarageViewHandle>())
                 garage->OnClick_TapToContinue();
         });
+        Travion::FlowObservable::Event<Travion::UIInGameElement>()->OnActive.Add([this] { ++hudOpenings; });
+        Travion::FlowObservable::Event<Travion::PopupSuggestElement>()->OnActiveWithData.Add(
+            [this](const std::any& data) {
+                if (const auto* item = std::any_cast<core::ItemType>(&data)) suggested.push_back(*item);
+            });
     }
     void TearDown() override {
         engine::Input::SetSource(nullptr);
@@ -135,13 +142,20 @@ protected:
         Start();
         ASSERT_TRUE(StepUntil([this] { return Director() && Director()->IsVehicleReady(); }, 2000));
     }
-    // The home screen's start: the cars' start, the home screen goes and the HUD comes, whose activation
-    // starts the race; the finger goes down in the middle of the screen and sways from side to side.
+    // The home screen's start button, tapped a moment after its show has ended. The moment is part of the
+    // script: a race replays exactly only from the same start frame.
+    void TapStart() {
+        ASSERT_TRUE(StepUntil([this] { return HomeScreen() && HomeScreen()->enableClickStartGame; }, 400));
+        // The start area covers the lower half of the screen below the hint.
+        input->Tap(engine::Time::frameCount() + kTapDelayFrames,
+                   {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.2f});
+    }
+    // Through the start button into the HUD, whose activation starts the race; then the finger goes down
+    // in the middle of the screen and sways from side to side.
     void StartFromHome() {
-        race::GamePlayManager* director = Director();
-        director->OnBeforeStartRace();
-        Travion::GameCommand::Release<Travion::MainMenuElement>().Build();
-        Travion::GameCommand::Add<Travion::UIInGameElement>().ActiveData(director).Build();
+        const int hudsBefore = hudOpenings;
+        TapStart();
+        ASSERT_TRUE(StepUntil([&] { return hudOpenings > hudsBefore; }, 400)) << "the HUD came";
         const int64_t now = engine::Time::frameCount();
         const engine::Vector2 middle{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
         input->Press(now + 5, middle);
@@ -149,6 +163,13 @@ protected:
             const float side = (sway % 2 == 0 ? 1.0f : -1.0f) * 40.0f;
             input->Move(now + 10 + sway * 90, middle + engine::Vector2{side, 0.0f});
         }
+    }
+    static menus::MainMenuManager* HomeScreen() {
+        const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
+        const auto* element =
+            elements ? elements->GetElement(&Travion::ElementType::Of<Travion::MainMenuElement>()) : nullptr;
+        engine::GameObject* screen = element ? element->runtimeInstance.Get() : nullptr;
+        return screen && screen->activeInHierarchy() ? screen->GetComponent<menus::MainMenuManager>() : nullptr;
     }
 
     // One race from the home screen to the next level built behind the chain.
@@ -164,6 +185,7 @@ protected:
         resultsOpenedAt = -1.0;
         closeResults = nullptr;
         StartFromHome();
+        if (::testing::Test::HasFatalFailure()) return result;
         double playerFinishedAt = -1.0;
         const bool finished = StepUntil(
             [&] {
@@ -203,6 +225,8 @@ protected:
     std::function<void()> closeResults;  // what closing it does
     bool knockOutWon = false;            // the knock-out popup's outcome
     bool hudReleased = false;
+    int hudOpenings = 0;                     // HUD activations
+    std::vector<core::ItemType> suggested;  // the suggestion popup's boosts, in order
 };
 
 TEST_F(FirstPlayableRaceTest,
@@ -251,6 +275,21 @@ TEST_F(FirstPlayableRaceTest, AKnockOutLevelIsRacedAgainstItsBoss) {
     const race::CarActor* player = Actors()->GetPlayerActor();
     EXPECT_EQ(knockOutWon, result.finishers.front().id == player->id) << "won when the player crossed first";
     EXPECT_TRUE(result.hudReleased);
+}
+
+TEST_F(FirstPlayableRaceTest, OnTheNitroLevelTheStartGoesThroughTheSuggestionIntoTheRace) {
+    Boot();
+    Director()->m_GamePlayData->Data()->SetLevel(2);
+    Director()->ResetLevel();
+    ASSERT_TRUE(StepUntil([this] { return Director()->IsVehicleReady() && homeOpenings >= 2; }, 2000));
+    TapStart();
+    ASSERT_TRUE(StepUntil([this] { return !suggested.empty(); }, 400));
+    EXPECT_EQ(suggested, std::vector<core::ItemType>{core::ItemType::Nitro});
+    EXPECT_EQ(hudOpenings, 0);
+    Travion::GameCommand::Release<Travion::PopupSuggestElement>().Build();  // no thanks
+    ASSERT_TRUE(StepUntil([this] { return hudOpenings == 1; }, 400));
+    EXPECT_EQ(HomeScreen(), nullptr);
+    EXPECT_FALSE(HomeScreen() && HomeScreen()->isRacing);
 }
 
 }  // namespace

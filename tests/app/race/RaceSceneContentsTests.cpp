@@ -14,6 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
 #include "engine/render/Renderer.h"
+#include "flow/ElementScripts/MainMenuElement.h"
+#include "flow/Runtime/Components/TravionRuntimeController.h"
+#include "flow/Runtime/Elements/ElementCollection.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "race/AI/AICarController.h"
 #include "race/Actors/CarActorManager.h"
@@ -155,16 +158,23 @@ TEST_F(RaceSceneContentsTest, TheRaceSceneRunsItsDirectorOverTheWiredScene) {
     EXPECT_TRUE(nitro->IsUsingNitro);
     EXPECT_FALSE(leader->IsUsingNitro());
 
-    // The level race logic builds the first level and places the cars; then the home screen is asked for.
+    // The level race logic builds the first level and places the cars; then the home screen opens.
     for (int i = 0; i < 100 && director->m_IsLoadingLevel; ++i) Frame();
     EXPECT_FALSE(director->m_IsLoadingLevel);
     EXPECT_TRUE(director->IsVehicleReady());
     EXPECT_NE(director->currentRoadMap.Get(), nullptr);
     for (size_t k = 1; k < actors->carActors.size(); ++k)
         EXPECT_TRUE(actors->carActors[k]->gameObject()->activeSelf()) << "on the grid: " << k;
-    const char* noHome = "Invalid key 'Flow/MainMenuElement': no such keyed asset.";
-    for (int i = 0; i < 20 && !log->Contains(engine::LogType::Error, noHome); ++i) Frame();
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, noHome));
+    const auto homeOpen = [] {
+        const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
+        const auto* element =
+            elements ? elements->GetElement(&Travion::ElementType::Of<Travion::MainMenuElement>()) : nullptr;
+        const engine::GameObject* screen = element ? element->runtimeInstance.Get() : nullptr;
+        return screen && screen->activeInHierarchy();
+    };
+    for (int i = 0; i < 20 && !homeOpen(); ++i) Frame();
+    EXPECT_TRUE(homeOpen());
+    EXPECT_FALSE(log->Contains(engine::LogType::Error, "Invalid key 'Flow/MainMenuElement': no such keyed asset."));
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "flow/ElementScripts/LevelCompletedElement.h"
+#include "flow/ElementScripts/MainMenuElement.h"
 #include "flow/ElementScripts/PopupKnockOutCompletedElement.h"
 #include "flow/ElementScripts/PopupRenewKnockOutElement.h"
 #include "flow/ElementScripts/PopupStartKnockOutElement.h"
+#include "flow/Runtime/Components/TravionRuntimeController.h"
+#include "flow/Runtime/Elements/ElementCollection.h"
 #include "flow/Runtime/GameCommand.h"
 #include "flow/Runtime/Loading/BaseLoadingTypeController.h"
 #include "flow/Runtime/Loading/LoadingController.h"
@@ -73,7 +76,9 @@ protected:
         for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
             Frame();
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
-        Frames(5);
+        // The home screen opens over the placed cars first, so the screens under test stack above it.
+        for (int i = 0; i < 1000 && !MainMenuOpen(); ++i) Frame();
+        ASSERT_TRUE(MainMenuOpen());
         scene = GameObject::FindObjectOfType<race::GamePlayManager>();
         ASSERT_NE(scene, nullptr);
         GameObject* holder = GameObject::Create("CountingDirector");
@@ -103,6 +108,13 @@ protected:
         if (!loading || loading->controllers.empty()) return false;
         const Travion::BaseLoadingTypeController* overlay = loading->controllers[0].Get();
         return overlay && overlay->isShow();
+    }
+    static bool MainMenuOpen() {
+        const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
+        const auto* element =
+            elements ? elements->GetElement(&Travion::ElementType::Of<Travion::MainMenuElement>()) : nullptr;
+        const GameObject* screen = element ? element->runtimeInstance.Get() : nullptr;
+        return screen && screen->activeInHierarchy();
     }
     static void Seconds(double seconds) {
         for (double t = 0.0; t < seconds; t += 0.02) Frame(0.02);
@@ -190,7 +202,6 @@ TEST_F(ResultScreensTest, AWinnerClimbsAllSevenPlacesIsPaidWhenTheShowEndsAndThe
     EXPECT_EQ(director->completed, 1);
     EXPECT_EQ(Cash(), before + 300);
     for (const engine::LogEntry& entry : log->Entries()) {
-        if (entry.message == "Invalid key 'Flow/MainMenuElement': no such keyed asset.") continue;  // no home screen
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
     }
 }
