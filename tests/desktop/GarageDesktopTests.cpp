@@ -13,14 +13,12 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
-#include "flow/ElementScripts/GarageElement.h"
-#include "flow/Runtime/GameCommand.h"
 #include "menus/Garage/GarageRenderTexture.h"
 #include "menus/Garage/GarageViewHandle.h"
+#include "menus/Home/MainMenuManager.h"
 #include "platform/adnetwork_a/MaxClient.h"
 #include "platform/adnetwork_b/AdmobClient.h"
 #include "race/GamePlay/GamePlayManager.h"
-#include "state/Garage/GarageActiveData.h"
 
 namespace {
 
@@ -71,9 +69,14 @@ protected:
 TEST_F(GarageDesktopTest, TheCarShowsInTheRawImageAndTheRaceCameraDrawsNothing) {
     const ScreenImage race = host.Capture();
     ASSERT_GT(CountUnlike(race, Rect(0, 0, kWidth, kHeight), race.At(0, 0), 6), 0) << "the race scene shows";
-    Travion::GameCommand::Add<Travion::GarageElement>()
-        .ActiveData(state::GarageActiveData{state::GarageActiveData::ViewType::Garage, {}})
-        .Build();
+    // The home screen's garage button: the home screen goes and its release opens the garage.
+    auto* home = GameObject::FindObjectOfType<::menus::MainMenuManager>();
+    for (int i = 0; i < 200 && !(home && home->isActiveAndEnabled()); ++i) {
+        DrawFrame();
+        home = GameObject::FindObjectOfType<::menus::MainMenuManager>();
+    }
+    ASSERT_TRUE(home && home->isActiveAndEnabled());
+    home->OnClick_Garage();
     for (int i = 0; i < 60; ++i) DrawFrame();
     auto* texture = GameObject::FindObjectOfType<::menus::GarageRenderTexture>();
     ASSERT_NE(texture, nullptr);

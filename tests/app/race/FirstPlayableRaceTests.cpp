@@ -164,6 +164,29 @@ protected:
             input->Move(now + 10 + sway * 90, middle + engine::Vector2{side, 0.0f});
         }
     }
+    // Closes, like a player, every popup the home screen opens over itself until none is left.
+    void ClosePopupsOverHome() {
+        const auto& home = Travion::ElementType::Of<Travion::MainMenuElement>();
+        const auto& hud = Travion::ElementType::Of<Travion::UIInGameElement>();
+        std::vector<engine::Ref<engine::GameObject>> closing;  // released, still on their way out
+        for (int quiet = 0, frames = 0; quiet < 60 && frames < 2000; ++frames) {
+            std::erase_if(closing, [](const auto& screen) { return !screen || !screen->activeInHierarchy(); });
+            bool closed = false;
+            for (const auto& element : Travion::TravionRuntimeController::GetElements()->elements) {
+                engine::GameObject* screen = element ? element->runtimeInstance.Get() : nullptr;
+                const Travion::ElementType* type = element ? element->elementType : nullptr;
+                if (!screen || !screen->activeInHierarchy() || !type || type == &home || type == &hud ||
+                    screen->name().rfind("Flow/Popup", 0) != 0 ||
+                    std::any_of(closing.begin(), closing.end(), [screen](const auto& c) { return c.Get() == screen; }))
+                    continue;
+                Travion::GameCommand::Release(*type).Build();
+                closing.emplace_back(screen);
+                closed = true;
+            }
+            quiet = closed ? 0 : quiet + 1;
+            Step();
+        }
+    }
     static menus::MainMenuManager* HomeScreen() {
         const Travion::ElementCollection* elements = Travion::TravionRuntimeController::GetElements();
         const auto* element =
@@ -262,6 +285,8 @@ TEST_F(FirstPlayableRaceTest, AKnockOutLevelIsRacedAgainstItsBoss) {
     Director()->ResetLevel();
     ASSERT_TRUE(StepUntil([this] { return Director()->IsVehicleReady() && homeOpenings >= 2; }, 2000));
     ASSERT_TRUE(Director()->IsKnockOutMode());
+    ASSERT_TRUE(StepUntil([] { return HomeScreen() && HomeScreen()->enableClickStartGame; }, 400));
+    ClosePopupsOverHome();  // the knock-out start popup, then what the chain opens at each refocus
     EXPECT_EQ(Actors()->activeActor, 2);
     const auto* boss = dynamic_cast<race::AICarController*>(Actors()->carActors[1].Get());
     ASSERT_NE(boss, nullptr);

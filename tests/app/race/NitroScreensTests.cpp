@@ -17,11 +17,13 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "flow/ElementScripts/NitroLevelCompletedElement.h"
+#include "flow/ElementScripts/MainMenuElement.h"
 #include "flow/ElementScripts/NitroMainMenuElement.h"
 #include "flow/ElementScripts/PopupChallengeElement.h"
 #include "flow/ElementScripts/PopupLoseNitroChallengeElement.h"
 #include "flow/ElementScripts/PopupRemoveAdsElement.h"
 #include "flow/Runtime/GameCommand.h"
+#include "menus/Home/MainMenuManager.h"
 #include "race/Actors/CarActor.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Chooser/PopupChallengeManager.h"
@@ -80,6 +82,10 @@ public:
 // and a tournament of seven named bots.
 class NitroScreensTest : public GameFixture {
 protected:
+    static bool HomeScreenShown() {
+        const menus::MainMenuManager* home = GameObject::FindObjectOfType<menus::MainMenuManager>();
+        return home && home->isActiveAndEnabled();
+    }
     void SetUp() override {
         GameFixture::SetUp();
         Start();
@@ -87,6 +93,12 @@ protected:
             Frame();
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
         Frames(5);
+        // These screens are tested on their own: the home screen's popup chain stays out of the way.
+        for (int i = 0; i < 1000 && !HomeScreenShown(); ++i) Frame();
+        ASSERT_TRUE(HomeScreenShown());
+        Travion::GameCommand::Release<Travion::MainMenuElement>().Build();
+        for (int i = 0; i < 1000 && HomeScreenShown(); ++i) Frame();
+        ASSERT_FALSE(HomeScreenShown());
         scene = GameObject::FindObjectOfType<race::GamePlayManager>();
         ASSERT_NE(scene, nullptr);
         GameObject* holder = GameObject::Create("CountingDirector");
@@ -274,9 +286,9 @@ TEST_F(NitroScreensTest, AContinueInRaceRestoresTheHeatAndItsBotsOnceAndKeepsThe
     ads.grant = true;
     popup->AdsPlayOn();
     popup->AdsPlayOn();  // a second press before the popup has gone
+    EXPECT_EQ(race::MainMenuIgnoreReFocus(), 1) << "the home screen's next refocus skips its chain";
     Frames(10);
     EXPECT_EQ(ads.positions.back(), "save_nitro_challenge");
-    EXPECT_EQ(race::MainMenuIgnoreReFocus(), 1);
     EXPECT_EQ(Screen<race::PopupLoseNitroManager>(), nullptr);
     EXPECT_TRUE(Nitro().IsRestart());
     EXPECT_EQ(Nitro().CurrentIndex(), 0);
