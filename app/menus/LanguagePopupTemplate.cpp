@@ -36,7 +36,8 @@ void Language(GameObject& content, Manager& popup, int index, const char* label)
     RectTransform* tick = MenuUiKit::Box(*row->gameObject(), "Tick", {0.5f, 0.5f}, {50, 50});
     MenuUiKit::Panel(*tick, kTick);
     button->m_CheckImage = tick;
-    row->gameObject()->AddComponent<core::UIButton>()->onClick().Add(button, &::menus::LanguageButton::OnClick);
+    row->gameObject()->AddComponent<core::UIButton>()->onClick().Add(button,
+                                                                     &::menus::LanguageButton::OnClick);
     popup.m_CurrentButton.emplace_back(button);
 }
 

@@ -9,13 +9,14 @@
 namespace app::menus {
 
 core::UIButton* MenuTemplateButtons::Add(engine::GameObject& parent, const std::string& name,
-                                         engine::Vector2 anchor, engine::Vector2 size, const std::string& entry,
-                                         std::function<void()> action) {
+                                         engine::Vector2 anchor, engine::Vector2 size,
+                                         const std::string& entry, std::function<void()> action) {
     engine::RectTransform* rect = MenuUiKit::Box(parent, name, anchor, size);
     engine::Image* image = MenuUiKit::Panel(*rect, MenuUiKit::kButton, true);
     auto* button = rect->gameObject()->AddComponent<core::UIButton>();
     button->SetImage(image);
-    if (!entry.empty()) MenuUiKit::LocalizedLabel(*MenuUiKit::Fill(*rect->gameObject(), "Label"), entry, 44.0f);
+    if (!entry.empty())
+        MenuUiKit::LocalizedLabel(*MenuUiKit::Fill(*rect->gameObject(), "Label"), entry, 44.0f);
     if (action) button->onClick().Add(std::move(action));
     return button;
 }

@@ -42,8 +42,8 @@ void StarView(GameObject& panel, Manager& popup) {
     GameObject& view = View(panel, "Rate", "rate_title", true);
     popup.m_Rate = &view;
     for (int star = 0; star < kStars; ++star) {
-        RectTransform* rect = MenuUiKit::Box(view, "Star" + std::to_string(star + 1), {0.5f, 0.5f}, {130, 130},
-                                             {StarX(star), 0});
+        RectTransform* rect = MenuUiKit::Box(view, "Star" + std::to_string(star + 1), {0.5f, 0.5f},
+                                             {130, 130}, {StarX(star), 0});
         MenuUiKit::Panel(*rect, kStarOff, true);
         rect->gameObject()->AddComponent<core::UIButton>()->onClick().Add(
             MenuTemplateButtons::Call(popup, &Manager::SelectStar, star + 1));

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "flow/ElementScripts/SelectFlagElement.h"
 #include "menus/Pickers/SelectFlagItem.h"
@@ -58,7 +58,8 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     RectTransform* panelRect = MenuUiKit::Box(screen, "Panel", {0.5f, 0.5f}, {900, 1400});
     MenuUiKit::Panel(*panelRect, MenuUiKit::kPanel, true);
     GameObject& panel = *panelRect->gameObject();
-    MenuUiKit::LocalizedLabel(*MenuUiKit::Box(panel, "Title", {0.5f, 0.95f}, {800, 100}), "select_flag", 56.0f);
+    MenuUiKit::LocalizedLabel(*MenuUiKit::Box(panel, "Title", {0.5f, 0.95f}, {800, 100}), "select_flag",
+                              56.0f);
 
     RectTransform* viewport = MenuUiKit::Box(panel, "Viewport", {0.5f, 0.47f}, {840, 1150});
     MenuUiKit::Panel(*viewport, {0, 0, 0, 0.2f}, true);

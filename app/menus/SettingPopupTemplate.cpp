@@ -84,12 +84,11 @@ void Quality(GameObject& panel, Manager& popup) {
     MenuUiKit::Panel(*marker, kMarker);
     popup.m_QualityGraphic = marker;
     for (int32_t level = 0; level < int32_t(kQualityEntries.size()); ++level) {
-        RectTransform* rect =
-            MenuUiKit::Box(*buttons->gameObject(), kQualityEntries[size_t(level)], {0.5f, 0.5f}, {200, 100},
-                           {Manager::QualityMarkerX(level), 0});
+        RectTransform* rect = MenuUiKit::Box(*buttons->gameObject(), kQualityEntries[size_t(level)],
+                                             {0.5f, 0.5f}, {200, 100}, {Manager::QualityMarkerX(level), 0});
         MenuUiKit::Panel(*rect, {0, 0, 0, 0}, true);
-        MenuUiKit::LocalizedLabel(*MenuUiKit::Fill(*rect->gameObject(), "Label"), kQualityEntries[size_t(level)],
-                                  36.0f);
+        MenuUiKit::LocalizedLabel(*MenuUiKit::Fill(*rect->gameObject(), "Label"),
+                                  kQualityEntries[size_t(level)], 36.0f);
         rect->gameObject()->AddComponent<core::UIButton>()->onClick().Add(
             MenuTemplateButtons::Call(popup, &Manager::OnClick_Quality, level));
     }
@@ -97,8 +96,9 @@ void Quality(GameObject& panel, Manager& popup) {
 
 void Units(GameObject& panel, Manager& popup) {
     GameObject& row = Row(panel, "Units", 0.52f, "speed_units");
-    popup.kmPerHourButton = MenuTemplateButtons::Add(row, "KmPerHour", {0.5f, 0.5f}, {220, 100}, "",
-                                                     MenuTemplateButtons::Call(popup, &Manager::OnClick_KmPerHour));
+    popup.kmPerHourButton =
+        MenuTemplateButtons::Add(row, "KmPerHour", {0.5f, 0.5f}, {220, 100}, "",
+                                 MenuTemplateButtons::Call(popup, &Manager::OnClick_KmPerHour));
     MenuUiKit::Label(*MenuUiKit::Fill(*popup.kmPerHourButton->gameObject(), "Label"), "KM/H", 40.0f);
     popup.mphButton = MenuTemplateButtons::Add(row, "MPH", {0.8f, 0.5f}, {220, 100}, "",
                                                MenuTemplateButtons::Call(popup, &Manager::OnClick_MPH));
@@ -122,8 +122,9 @@ void Player(GameObject& panel, Manager& popup) {
                              MenuTemplateButtons::Call(popup, &Manager::OnClick_EditName));
 
     GameObject& flagRow = Row(panel, "Flag", 0.32f, "flag");
-    core::UIButton* flag = MenuTemplateButtons::Add(flagRow, "ChangeFlag", {0.45f, 0.5f}, {128, 96}, "",
-                                                    MenuTemplateButtons::Call(popup, &Manager::OnClick_ChangeFlag));
+    core::UIButton* flag =
+        MenuTemplateButtons::Add(flagRow, "ChangeFlag", {0.45f, 0.5f}, {128, 96}, "",
+                                 MenuTemplateButtons::Call(popup, &Manager::OnClick_ChangeFlag));
     popup.m_Flag = flag->image();
     popup.m_Flag->SetColor(Color::white());
     MenuTemplateButtons::Add(flagRow, "Language", {0.78f, 0.5f}, {320, 100}, "language",
@@ -148,8 +149,10 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     auto* popup = root.GetComponent<Manager>();
     popup->m_GameInfoData = AssetDatabase::FindFirst<state::GameInfoDataSO>();
     popup->m_CountryData = AssetDatabase::FindFirst<race::CountryDataSO>();
-    popup->m_ChangeMusic = &AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(SettingPopupTemplate::kMusicChannel);
-    popup->m_ChangeSound = &AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(SettingPopupTemplate::kSoundChannel);
+    popup->m_ChangeMusic =
+        &AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(SettingPopupTemplate::kMusicChannel);
+    popup->m_ChangeSound =
+        &AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(SettingPopupTemplate::kSoundChannel);
     GameObject& view = *safeView.gameObject();
     MenuUiKit::Panel(*MenuUiKit::Fill(view, "Dim"), MenuUiKit::kDim, true);
     RectTransform* panelRect = MenuUiKit::Box(view, "Panel", {0.5f, 0.52f}, {960, 1500});

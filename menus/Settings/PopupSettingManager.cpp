@@ -38,7 +38,7 @@ void SetSprite(const engine::Ref<core::UIButton>& button, engine::Sprite* sprite
 
 float PopupSettingManager::QualityMarkerX(int32_t level) {
     return level >= 0 && level < int32_t(kQualityMarkerX.size()) ? kQualityMarkerX[size_t(level)]
-                                                                  : kQualityMarkerX[1];
+                                                                 : kQualityMarkerX[1];
 }
 
 void PopupSettingManager::OnEnable() {
@@ -71,7 +71,8 @@ void PopupSettingManager::OnActive() {
     RefreshFlag();
     if (m_QualityGraphic) {
         const engine::Vector2 at = m_QualityGraphic->anchoredPosition();
-        m_QualityGraphic->SetAnchoredPosition({QualityMarkerX(engine::QualitySettings::GetQualityLevel()), at.y});
+        m_QualityGraphic->SetAnchoredPosition(
+            {QualityMarkerX(engine::QualitySettings::GetQualityLevel()), at.y});
     }
     RefreshUnits();
 }

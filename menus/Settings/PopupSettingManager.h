@@ -51,15 +51,15 @@ public:
     void DeveloperDebug();
 
     // ------------------------------------------------------------------ set in the template
-    engine::Ref<state::GameInfoDataSO> m_GameInfoData;       // the player's name and flag code
+    engine::Ref<state::GameInfoDataSO> m_GameInfoData;        // the player's name and flag code
     engine::Ref<core::TapToContinueAnimation> tapToContinue;  // the close control
     engine::Ref<engine::InputField> m_InputField;             // the player's name
     engine::Ref<core::FloatEventChannelSO> m_ChangeMusic;     // music volume, heard by the audio service
     engine::Ref<core::FloatEventChannelSO> m_ChangeSound;     // effects volume, heard by the audio service
     engine::Ref<SettingSelectOption> m_Music;
     engine::Ref<SettingSelectOption> m_Sound;
-    engine::Ref<engine::Image> m_Flag;                   // the player's flag
-    engine::Ref<race::CountryDataSO> m_CountryData;      // the flag sprites
+    engine::Ref<engine::Image> m_Flag;                    // the player's flag
+    engine::Ref<race::CountryDataSO> m_CountryData;       // the flag sprites
     engine::Ref<engine::RectTransform> m_QualityGraphic;  // slides under the chosen quality button
     engine::Ref<core::UIButton> kmPerHourButton;
     engine::Ref<core::UIButton> mphButton;

@@ -17,11 +17,11 @@
 #include "flow/ElementScripts/PopupSettingElement.h"
 #include "flow/ElementScripts/SelectFlagElement.h"
 #include "flow/Runtime/GameCommand.h"
-#include "menus/support/MenusFixture.h"
 #include "menus/Notifications/PopupNotificationController.h"
 #include "menus/Pickers/SelectFlagManager.h"
 #include "menus/Settings/PopupSettingManager.h"
 #include "menus/Settings/WebPages.h"
+#include "menus/support/MenusFixture.h"
 #include "platform/keyboard/FakeOnScreenKeyboard.h"
 #include "platform/web/FakeWebPageOpener.h"
 #include "race/PlaceInfo/PlayerCarPlaceInfo.h"
@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         MenusFixture::SetUp();
         atlas = engine::AssetDatabase::Create<engine::SpriteAtlas>("Flags");
-        for (const char* code : {"us", "de"}) atlas->Add(&engine::AssetDatabase::FindOrCreate<engine::Sprite>(code));
+        for (const char* code : {"us", "de"})
+            atlas->Add(&engine::AssetDatabase::FindOrCreate<engine::Sprite>(code));
         countries = engine::AssetDatabase::Create<race::CountryDataSO>("CountryDataSO");
         countries->flagCode = {"us", "de"};
         countries->m_Flag = atlas;
@@ -132,7 +133,9 @@ TEST_F(PopupSettingTest, TheQualityMarkerSlidesUnderTheLevelInForce) {
 TEST_F(PopupSettingTest, TenQuickTapsOpenTheAccessWindowOnceAndAPauseStartsOver) {
     PopupSettingManager* popup = Open();
     ASSERT_NE(popup, nullptr);
-    auto windows = [popup] { return popup->gameObject()->GetComponents<dashboard::BecomeDeveloperGUI>().size(); };
+    auto windows = [popup] {
+        return popup->gameObject()->GetComponents<dashboard::BecomeDeveloperGUI>().size();
+    };
     for (int tap = 0; tap < 9; ++tap) {
         popup->DeveloperDebug();
         Run(0.5);
@@ -168,9 +171,8 @@ TEST_F(PopupSettingTest, TheTypedNameIsStoredAndReachesTheNameTagAtRelease) {
     EXPECT_EQ(fakes.keyboard->Calls().back().operation, "Open");
     EXPECT_EQ(fakes.keyboard->Calls().back().args.at(0), "");
     std::vector<std::string> tagged;
-    const auto token = race::PlayerCarPlaceInfo::updateName().Add([&tagged](const std::string& name) {
-        tagged.push_back(name);
-    });
+    const auto token = race::PlayerCarPlaceInfo::updateName().Add(
+        [&tagged](const std::string& name) { tagged.push_back(name); });
     popup->m_InputField->SetText("Bea");
     EXPECT_TRUE(tagged.empty());
     Close(*popup);
