@@ -4,12 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Slider.h"
 
 namespace menus {
 
 // A slider used as an on/off switch: taps travel to the other end, drags snap at one half.
-class SettingSelectOption : public engine::Component {
+class SettingSelectOption : public engine::Component, public engine::IEndDragHandler {
 public:
     // Sets the state and the slider at once; raises nothing.
     void Initialization(bool isOn);
@@ -17,6 +18,8 @@ public:
     void OnChangeByButton();
     // The end of a drag on the switch.
     void OnEndDrag();
+    // A drag of the slider on the same object ends.
+    void OnEndDrag(engine::PointerEventData& /*eventData*/) override { OnEndDrag(); }
     void OnDestroy() override;
 
     engine::Ref<engine::Slider> m_Slider;  // 0 off, 1 on; the handle's second child is the on-mark
