@@ -21,7 +21,6 @@
 #include "state/Garage/PlayerVehicle.h"
 #include "state/Manager/GameManager.h"
 #include "state/Manager/SaveDataType.h"
-#include "state/Seams/UpgradeOpenCounterHook.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
 #include "state/Vehicle/VehicleColorDataSO.h"
 #include "state/Vehicle/VehicleLedDataSO.h"
@@ -37,17 +36,6 @@ namespace {
 struct OpenCounter {
     int32_t currentOpenViewWithMaxOption = 0;  // consecutive showings with every stat at its maximum
 };
-
-// Game state zeroes the count through this when the race body changes.
-class OpenCounterReset : public state::IUpgradeOpenCounter {
-public:
-    void ResetCurrentOpenViewWithMaxOption() override { UpgradeManager::SetCurrentOpenViewWithMaxOption(0); }
-};
-
-OpenCounterReset& CounterReset() {
-    static OpenCounterReset reset;
-    return reset;
-}
 
 constexpr int32_t kLastLevelUp = 2;  // the highest body level that still levels up
 constexpr int32_t kMaxBodyLevel = 3;
@@ -67,14 +55,6 @@ int32_t UpgradeManager::CurrentOpenViewWithMaxOption() {
 
 void UpgradeManager::SetCurrentOpenViewWithMaxOption(int32_t value) {
     engine::ResettableState<OpenCounter>().currentOpenViewWithMaxOption = value;
-}
-
-void UpgradeManager::InstallOpenCounterHook() {
-    state::UpgradeOpenCounterHook::Install(&CounterReset());
-}
-
-void UpgradeManager::UninstallOpenCounterHook() {
-    state::UpgradeOpenCounterHook::Uninstall(&CounterReset());
 }
 
 void UpgradeManager::Awake() {
