@@ -85,6 +85,7 @@ void UpgradeOptionView::UpdateView(const state::VehicleBodyDataSO& body, state::
         HandleView(steps.displayProgress, steps.stepUpgradeInLevel);
         return;
     }
+    engine::Tweens::Kill(this);  // a bar still moving: the new refresh's end takes over
     Travion::GameCommand::LoadingOn(kInputShield);
     if (m_Fx) m_Fx->SetActive(true);
     SetOptionIsMax(steps.isMax);
