@@ -61,7 +61,9 @@ constexpr Color kCell{0.16f, 0.24f, 0.4f, 1.0f};
 constexpr Color kStar{1, 1, 1, 1};
 constexpr Vector2 kCellSize{300, 320};
 constexpr Vector2 kCellPivot{0.5f, 0.75f};
-constexpr float kGoOutSeconds = 0.5f;  // the car driving out of the preview
+constexpr float kGoOutSeconds = 0.5f;   // the car driving out of the preview
+constexpr float kGoOutDistance = 8.0f;  // metres it drives
+constexpr const char* kGoOutCar = "PreviewScene/VehiclePreview/Vehicle";  // from the screen root
 
 template <class T>
 void OnClick(Button& button, T* target, void (T::*action)()) {
@@ -371,6 +373,12 @@ void BuildContent(GameObject& canvasRoot, RectTransform& safeView, GameObject& s
     clips->SetPlayAutomatically(false);
     auto& goOut = AssetDatabase::FindOrCreate<AnimationClip>("GarageGoOut");
     goOut.SetLength(kGoOutSeconds);
+    if (goOut.tracks().empty()) {
+        // The car drives away from the camera.
+        TransformTrack drive(kGoOutCar, TransformProperty::LocalPosition);
+        drive.z = AnimationCurve({{0.0f, 0.0f}, {kGoOutSeconds, kGoOutDistance}});
+        goOut.AddTrack(std::move(drive));
+    }
     clips->AddClip(&goOut, ::menus::GarageAnimation::kGoOutClip);
     animation->m_Animation = clips;
 

@@ -6,11 +6,11 @@
 #include "core/GameUtilities/ComponentUtilities.h"
 #include "core/GameUtilities/GameConfig.h"
 #include "core/Seams/RewardedAdsHook.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "flow/ElementScripts/PopupBattlePassElement.h"
 #include "flow/ElementScripts/PopupDailyBonusElement.h"
 #include "flow/ElementScripts/PopupPurchaseVipCarElement.h"
-#include "flow/Runtime/Components/FlowUICamera.h"
 #include "flow/Runtime/GameCommand.h"
 #include "menus/Garage/ButtonVehicleOptionUIConfig.h"
 #include "menus/Garage/IButtonVehicleClick.h"
@@ -43,6 +43,12 @@ std::string AdsCountText(int32_t watched, int32_t cost) {
 }
 
 }  // namespace
+
+engine::Vector2 ButtonVehicleOption::ViewportPoint() const {
+    const auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    return engine::RectTransformUtility::WorldToViewportPoint(canvas ? canvas->eventCamera() : nullptr,
+                                                              transform()->position());
+}
 
 void ButtonVehicleOption::Initialization(IButtonVehicleClick* click, CurrentBody currentBody,
                                          state::IFinanceHandle* finance) {
@@ -267,11 +273,7 @@ void ButtonVehicleOption::UnlockButtonClick() {
             const state::FinanceElementData* cash =
                 financeHandle ? financeHandle->GetFinanceElement(state::FinanceType::Cash) : nullptr;
             if (!cash || cash->Value().Value() < vehicleData->unlockCost) {
-                SimpleNotification::ShowLocalize(
-                    "not_enough_money",
-                    engine::RectTransformUtility::WorldToViewportPoint(Travion::FlowUICamera::instance(),
-                                                                       transform()->position()),
-                    kToastOffset);
+                SimpleNotification::ShowLocalize("not_enough_money", ViewportPoint(), kToastOffset);
                 return;
             }
             if (!financeHandle->DecreaseFinance(state::FinanceType::Cash, vehicleData->unlockCost,

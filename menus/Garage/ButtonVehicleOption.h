@@ -74,6 +74,8 @@ public:
 
 private:
     bool Owned() const;
+    // Where the cell stands on the screen, as a fraction of it.
+    engine::Vector2 ViewportPoint() const;
     void ShowStars(engine::Color unlit);
     void ShowAdsCount(int32_t watched);
     void SetCostText(std::string_view text, engine::SpriteAsset* sprites, engine::Sprite* buttonSprite);

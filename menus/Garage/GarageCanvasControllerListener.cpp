@@ -1,7 +1,6 @@
 #include "menus/Garage/GarageCanvasControllerListener.h"
 
 #include "engine/ui/RectTransformUtility.h"
-#include "flow/Runtime/Components/FlowUICamera.h"
 
 namespace menus {
 
@@ -18,7 +17,9 @@ void GarageCanvasControllerListener::OnBannerUpdate(float height) {
 void GarageCanvasControllerListener::UpdateFollow() {
     const engine::Transform* point = m_BreakPoint.Get();
     if (!point) return;
-    const float y = engine::RectTransformUtility::WorldToViewportPoint(Travion::FlowUICamera::instance(),
+    // The flow's UI camera sees a camera canvas; an overlay canvas stands in screen pixels.
+    const engine::Canvas* own = GetCanvas();
+    const float y = engine::RectTransformUtility::WorldToViewportPoint(own ? own->eventCamera() : nullptr,
                                                                        point->position())
                         .y;
     if (engine::RectTransform* image = m_GarageImage.Get()) image->SetAnchorMin({0.0f, y});

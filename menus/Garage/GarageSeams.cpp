@@ -15,15 +15,11 @@ GarageSeams& Seams() {
 
 void GarageSeams::Install() {
     state::GarageRewardHook::Install(&Seams());
-    state::UpgradeOpenCounterHook::Install(&Seams());
+    UpgradeManager::InstallOpenCounterHook();
 }
 
 bool GarageSeams::RewardVehicleData(state::BaseVehicleDataSO* item) {
     return GarageViewHandle::RewardVehicleData(item);
-}
-
-void GarageSeams::ResetCurrentOpenViewWithMaxOption() {
-    UpgradeManager::SetCurrentOpenViewWithMaxOption(0);
 }
 
 }  // namespace menus

@@ -84,21 +84,31 @@ TEST_F(GarageDesktopTest, TheCarShowsInTheRawImageAndTheRaceCameraDrawsNothing) 
     EXPECT_EQ(texture->GetComponent<RawImage>()->texture(), texture->Texture());
     EXPECT_EQ(director->MainCamera()->cullingMask(), 0);
 
-    // The raw image fills the view above the break point: the car stands in its middle.
-    const ScreenImage garage = host.Capture();
-    const Color32 clear = garage.At(2, kHeight - 2);
-    const Rect middle(kWidth * 0.3f, kHeight * 0.6f, kWidth * 0.4f, kHeight * 0.3f);
-    EXPECT_GT(CountUnlike(garage, middle, clear), static_cast<int>(middle.width * middle.height * 0.05f))
-        << "car pixels in the preview";
-
-    // Without the garage's UI only the scene cameras draw on the screen: the race camera clears and no more.
+    // Only the raw image left on the screen: the view above the break point shows the preview camera's
+    // picture, its clear colour around the car.
     auto* handle = GameObject::FindObjectOfType<::menus::GarageViewHandle>();
     ASSERT_NE(handle, nullptr);
-    handle->canvas->transform()->GetChild(0)->gameObject()->SetActive(false);
+    Transform* image = texture->transform();
+    for (Transform* child = image; child != handle->canvas->transform(); child = child->parent())
+        for (int i = 0; i < child->parent()->childCount(); ++i)
+            if (Transform* sibling = child->parent()->GetChild(i); sibling != child)
+                sibling->gameObject()->SetActive(false);
+    DrawFrame();
+    const ScreenImage garage = host.Capture();
+    const Color background = preview->backgroundColor();
+    const auto byte = [](float v) { return static_cast<uint8_t>(v * 255.0f + 0.5f); };
+    const Color32 clear{byte(background.r), byte(background.g), byte(background.b), 255};
+    const Rect view(0, kHeight * 0.55f, kWidth, kHeight * 0.45f);
+    EXPECT_GT(CountUnlike(garage, view, clear), static_cast<int>(view.width * view.height * 0.03f))
+        << "car pixels in the raw image";
+    EXPECT_LT(CountUnlike(garage, view, clear), static_cast<int>(view.width * view.height * 0.9f))
+        << "the preview's own clear colour around the car";
+
+    // Without the garage's UI only the scene cameras draw on the screen: the race camera clears and no more.
+    image->gameObject()->SetActive(false);
     DrawFrame();
     const ScreenImage bare = host.Capture();
-    const Color32 background = bare.At(0, 0);
-    EXPECT_EQ(CountUnlike(bare, Rect(0, 0, kWidth, kHeight), background, 6), 0)
+    EXPECT_EQ(CountUnlike(bare, Rect(0, 0, kWidth, kHeight), bare.At(0, 0), 6), 0)
         << "nothing from the race camera";
 }
 

@@ -20,10 +20,13 @@
 #include "menus/Garage/GarageManager.h"
 #include "menus/Garage/GarageViewHandle.h"
 #include "menus/Garage/Preview/GarageTransactionAnimation.h"
+#include "menus/Garage/Preview/VehiclePreview.h"
 #include "menus/Garage/Upgrade/UpgradeManager.h"
 #include "menus/Tutorial/GameTutorialManager.h"
 #include "menus/Tutorial/TutorialActiveData.h"
 #include "race/GamePlay/GamePlayManager.h"
+#include "race/Track/LevelRoadMap.h"
+#include "state/Finance/FinanceDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/Garage/PlayerVehicle.h"
 #include "state/Garage/VehicleArchivedData.h"
@@ -162,6 +165,8 @@ TEST_F(GarageElementTest, ThePanelsSwitchUnderTheShieldAndTheBackKeyReturnsToThe
 
 TEST_F(GarageElementTest, AfterARaceTheTapToContinueActsOnceAndTheChainGoesOn) {
     director->m_CurrentLevelCompletedStep = -1;  // the garage is the chain's last step
+    const engine::Ref<race::LevelRoadMap> level = director->currentRoadMap;
+    ASSERT_TRUE(level);
     GarageViewHandle* garage = Open(View::UpgradeGamePlay);
     ASSERT_NE(garage, nullptr);
     EXPECT_TRUE(Shown(garage->Upgrade()));
@@ -170,12 +175,17 @@ TEST_F(GarageElementTest, AfterARaceTheTapToContinueActsOnceAndTheChainGoesOn) {
     EXPECT_FLOAT_EQ(garage->Upgrade()->GetComponent<engine::RectTransform>()->anchorMin().y, 0.0f)
         << "slid in from below the screen";
     EXPECT_TRUE(RaceHidden());
+    engine::Transform* car = garage->GaragePreview()->vehicle->transform();
+    const float parked = car->localPosition().z;
     garage->OnClick_TapToContinue();
     garage->OnClick_TapToContinue();
-    Seconds(1.5);
+    Seconds(0.3);
+    EXPECT_GT(car->localPosition().z, parked + 1.0f) << "the car drives out";
+    EXPECT_FALSE(RaceRestored()) << "the race scene returns 0.35 s after the car left";
+    Seconds(1.2);
     EXPECT_EQ(Handle(), nullptr);
     EXPECT_TRUE(RaceRestored());
-    EXPECT_TRUE(director->m_IsLoadingLevel) << "the chain's end reloads the level";
+    EXPECT_FALSE(level) << "the chain's end cleared the level to load the next";
 }
 
 TEST_F(GarageElementTest, TheBackKeyIsIgnoredWhileAReward) {
@@ -256,6 +266,29 @@ TEST_F(GarageElementTest, TheWheelTutorialFocusesTheTabThenAnOwnedWheelAndPutsIt
     Seconds(1);
     EXPECT_EQ(target->RectTransform()->pivot(), (engine::Vector2{0.5f, 0.75f}));
     EXPECT_EQ(vehicle->GetGarageWheel(), spare);
+}
+
+TEST_F(GarageElementTest, ACarBoughtInTheListBecomesTheRaceCarWhileTheGarageStaysOpen) {
+    gamePlay->Data()->SetLevel(2);
+    GarageViewHandle* garage = Open(View::Garage);
+    ASSERT_NE(garage, nullptr);
+    menus::ButtonVehicleOption* offer = nullptr;
+    for (menus::ButtonVehicleOption* cell : garage->Garage()->ListView()->Buttons())
+        if (!offer && cell->gameObject()->activeSelf() && cell->Data() && !cell->IsUnlock() &&
+            cell->Data()->unlockType == state::VehicleUnlockType::CASH && cell->Data()->levelUnlock <= 2)
+            offer = cell;
+    ASSERT_NE(offer, nullptr);
+    auto* body = static_cast<state::VehicleBodyDataSO*>(offer->Data());
+    auto* finance = engine::AssetDatabase::FindFirst<state::FinanceDataSO>();
+    finance->IncreaseFinance(state::FinanceType::Cash, body->unlockCost, "test", "debug");
+    offer->UnlockButtonClick();
+    EXPECT_TRUE(body->IsUnlock(nullptr));
+    EXPECT_EQ(vehicle->GetGamePlayBody(), body);
+    Seconds(4);
+    garage->garageTransactionAnimation->CloseAnimation();
+    Seconds(1);
+    EXPECT_EQ(Handle(), garage) << "a body bought in the list keeps the garage open";
+    EXPECT_TRUE(RaceHidden());
 }
 
 }  // namespace

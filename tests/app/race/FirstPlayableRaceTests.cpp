@@ -19,12 +19,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/math/Random.h"
+#include "flow/ElementScripts/GarageElement.h"
 #include "flow/ElementScripts/LevelCompletedElement.h"
 #include "flow/ElementScripts/MainMenuElement.h"
 #include "flow/ElementScripts/PopupKnockOutCompletedElement.h"
 #include "flow/ElementScripts/UIInGameElement.h"
 #include "flow/Runtime/GameCommand.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
+#include "menus/Garage/GarageViewHandle.h"
 #include "platform/backend/FakeBackendClient.h"
 #include "race/AI/AICarController.h"
 #include "race/Actors/CarActorManager.h"
@@ -109,6 +111,11 @@ protected:
             });
         Travion::FlowObservable::Event<Travion::UIInGameElement>()->OnRelease.Add(
             [this](bool) { hudReleased = true; });
+        // The garage's upgrade step after a race goes on at its tap-to-continue.
+        Travion::FlowObservable::UIEvent<Travion::GarageElement>()->OnShowCompleted.Add([] {
+            if (auto* garage = engine::GameObject::FindObjectOfType<menus::GarageViewHandle>())
+                garage->OnClick_TapToContinue();
+        });
     }
     void TearDown() override {
         engine::Input::SetSource(nullptr);

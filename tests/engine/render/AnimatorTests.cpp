@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationEventReceiver.h"
 #include "engine/render/Animator.h"
@@ -160,6 +161,72 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClipsAndStopsAtTheEnd) {
     EXPECT_FALSE(player->isPlaying());
     ScopedLogCapture capture;
     EXPECT_FALSE(player->Play("Upgrade"));
+}
+
+// A clip moving the child "Arm/Hand" from x 0 to 10 over 1 s, turning the object itself about z
+// from 0 to 90 degrees and keying only the y scale of "Arm"; "Ghost" names no object.
+AnimationClip* PoseClip(bool loop) {
+    auto* clip = AssetDatabase::Create<AnimationClip>(loop ? "pose_loop" : "pose_once", 1.0f, loop);
+    TransformTrack move("Arm/Hand", TransformProperty::LocalPosition);
+    move.x = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 10.0f);
+    clip->AddTrack(move);
+    TransformTrack turn("", TransformProperty::LocalRotation);
+    turn.z = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 90.0f);
+    clip->AddTrack(turn);
+    TransformTrack stretch("Arm", TransformProperty::LocalScale);
+    stretch.y = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 3.0f);
+    clip->AddTrack(stretch);
+    TransformTrack ghost("Ghost", TransformProperty::LocalPosition);
+    ghost.x = AnimationCurve::Constant(0.0f, 1.0f, 5.0f);
+    clip->AddTrack(ghost);
+    return clip;
+}
+
+TEST_F(AnimatorTest, TracksPoseTheObjectsByPathWhilePlaying) {
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform()->SetParent(go->transform());
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetParent(arm->transform());
+    hand->transform()->SetLocalPosition({0.0f, 4.0f, 0.0f});
+    arm->transform()->SetLocalScale({2.0f, 1.0f, 2.0f});
+
+    struct Case {
+        bool loop;
+        double advance;   // seconds of one frame
+        float handX;      // sampled x of the hand
+        float turnZ;      // sampled z angle of the object
+        float armScaleY;  // sampled y scale of the arm
+    };
+    for (const Case& c : {Case{false, 0.25, 2.5f, 22.5f, 1.5f}, Case{false, 2.0, 10.0f, 90.0f, 3.0f},
+                          Case{true, 1.25, 2.5f, 22.5f, 1.5f}}) {
+        SCOPED_TRACE(c.loop ? "looping" : "once");
+        animator->AddState(c.loop ? "pose_loop" : "pose_once", PoseClip(c.loop));
+        animator->Play(c.loop ? "pose_loop" : "pose_once", 0, 0.0f);
+        Frame(c.advance);
+        EXPECT_NEAR(hand->transform()->localPosition().x, c.handX, 1e-4f);
+        EXPECT_FLOAT_EQ(hand->transform()->localPosition().y, 4.0f);  // not keyed
+        EXPECT_NEAR(go->transform()->localEulerAngles().z, c.turnZ, 1e-3f);
+        EXPECT_NEAR(arm->transform()->localScale().y, c.armScaleY, 1e-4f);
+        EXPECT_FLOAT_EQ(arm->transform()->localScale().x, 2.0f);
+    }
+}
+
+TEST_F(AnimatorTest, LegacyAnimationPosesItsTracksAndHoldsTheEndPose) {
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform()->SetParent(go->transform());
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetParent(arm->transform());
+    auto* player = go->AddComponent<Animation>();
+    player->AddClip(PoseClip(false), "pose");
+    ASSERT_TRUE(player->Play("pose"));
+    Frame(0.5);
+    EXPECT_NEAR(hand->transform()->localPosition().x, 5.0f, 1e-4f);
+    Frame(1.0);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_NEAR(hand->transform()->localPosition().x, 10.0f, 1e-4f);
+    hand->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(hand->transform()->localPosition().x, 1.0f);  // a stopped clip poses nothing
 }
 
 }  // namespace

@@ -69,13 +69,11 @@ protected:
 
     menus::GarageListView* MakeList(float width, int32_t cells) {
         engine::GameObject* root = engine::GameObject::Create("Garage");
-        root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, 1000});
+        root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
         auto* view =
             engine::GameObject::Create("List", root->transform())->AddComponent<engine::RectTransform>();
-        view->SetAnchorMin({0, 0});
-        view->SetAnchorMax({1, 1});
-        view->SetSizeDelta({0, 0});
+        view->SetSizeDelta({width, 1000});
         auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
         auto* content =
             engine::GameObject::Create("Content", view->transform())->AddComponent<engine::RectTransform>();

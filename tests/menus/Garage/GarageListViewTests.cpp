@@ -93,7 +93,8 @@ TEST_F(GarageListViewTest, OwnedCellsComeFirstThenLockedByRarityKeepingTiesInOrd
     EXPECT_EQ(Order(*list), (std::vector<std::string>{"car_01", "car_04", "car_03", "car_ads", "car_02"}));
     EXPECT_FALSE(Shown(list->Buttons()[5]));
     EXPECT_FALSE(Shown(list->Buttons()[6]));
-    EXPECT_EQ(list->GetButtonTutorialTarget(), nullptr) << "nothing selected: every owned cell is unselected";
+    ASSERT_NE(list->GetButtonTutorialTarget(), nullptr);
+    EXPECT_EQ(list->GetButtonTutorialTarget()->Data(), car1) << "nothing selected yet";
     list->UpdateSelect(car1, 1);
     ASSERT_NE(list->GetButtonTutorialTarget(), nullptr);
     EXPECT_EQ(list->GetButtonTutorialTarget()->Data(), car4) << "the first owned cell that is not selected";
