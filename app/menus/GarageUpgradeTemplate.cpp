@@ -57,6 +57,9 @@ constexpr Color kRow{0.09f, 0.15f, 0.25f, 1.0f};
 constexpr Color kBar{0.21f, 0.85f, 0.99f, 1.0f};
 constexpr Color kDoor{0.18f, 0.19f, 0.22f, 1.0f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr const char* kAnimationCamera = "AnimationCamera";  // the cinematic camera, under the rig
+constexpr Vector3 kAnimationCameraStart{-4.5f, 1.6f, -4.5f};   // where each clip starts it
+constexpr float kDollyDistance = 1.5f;                       // how far each clip moves it towards the car
 
 // The clips of the cinematic: name, length and, for the level-up, when the body takes its new level.
 struct ClipSpec {
@@ -222,20 +225,29 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
     return offers;
 }
 
-void AddClips(Animation& clips) {
+// The four clips on the cinematic rig: the animation camera dollies towards the car (from one local position
+// to another) over each clip; the end event closes the cinematic and the level-up's mid event changes the body.
+void AddClips(Animation& clips, Vector3 from, Vector3 to) {
     clips.SetPlayAutomatically(false);
     for (const ClipSpec& spec : kClips) {
         auto& clip = AssetDatabase::FindOrCreate<AnimationClip>(std::string("Garage") + spec.name);
         clip.SetLength(spec.length);
         std::vector<AnimationEvent> events(1);
         events[0].time = spec.length;
-        events[0].functionName = "RaiseEvent";  // the end: CloseAnimation
+        events[0].functionName = "RaiseEvent";  // CloseAnimation
         if (spec.levelChangeAt >= 0.0f) {
             AnimationEvent& levelChange = events.emplace_back();
             levelChange.time = spec.levelChangeAt;
             levelChange.functionName = "RaiseEvent2";  // UpdateCarLevel
         }
         clip.SetEvents(std::move(events));
+        if (clip.tracks().empty()) {
+            TransformTrack dolly(kAnimationCamera, TransformProperty::LocalPosition);
+            dolly.x = AnimationCurve({{0.0f, from.x}, {spec.length, to.x}});
+            dolly.y = AnimationCurve({{0.0f, from.y}, {spec.length, to.y}});
+            dolly.z = AnimationCurve({{0.0f, from.z}, {spec.length, to.z}});
+            clip.AddTrack(std::move(dolly));
+        }
         clips.AddClip(&clip, spec.name);
     }
 }
@@ -337,15 +349,18 @@ GarageTransactionAnimation* GarageUpgradeTemplate::BuildCinematic(GameObject& ca
     cinematic->m_VehiclePreview = &preview;
     cinematic->m_TextureCamera = preview.m_Camera ? preview.m_Camera->GetComponent<Camera>() : nullptr;
     GameObject* rig = Child(rigParent, "CinematicRig");
+    GameObject* cameraObject = Child(*rig->transform(), kAnimationCamera, kAnimationCameraStart);
+    const Vector3 target = preview.transform()->position() + Vector3{0, 0.3f, 0};
+    cameraObject->transform()->LookAt(target);
+    const Vector3 towards = rig->transform()->InverseTransformDirection(
+        (target - cameraObject->transform()->position()).normalized());
     auto* clips = rig->AddComponent<Animation>();
-    AddClips(*clips);
+    AddClips(*clips, kAnimationCameraStart, kAnimationCameraStart + towards * kDollyDistance);
     auto* events = rig->AddComponent<core::AnimationEventHook>();
     events->OnRaiseEvent.Add([self = Ref<GarageTransactionAnimation>(cinematic)] {
         if (self) self->CloseAnimation();
     });
     cinematic->m_GarageAnimation = clips;
-    GameObject* cameraObject = Child(*rig->transform(), "AnimationCamera", {-4.5f, 1.6f, -4.5f});
-    cameraObject->transform()->LookAt(preview.transform()->position() + Vector3{0, 0.3f, 0});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetCullingMask(1 << kPreviewLayer);
     camera->SetClearFlags(CameraClearFlags::SolidColor);

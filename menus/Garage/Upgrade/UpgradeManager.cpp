@@ -21,6 +21,7 @@
 #include "state/Garage/PlayerVehicle.h"
 #include "state/Manager/GameManager.h"
 #include "state/Manager/SaveDataType.h"
+#include "state/Seams/UpgradeOpenCounterHook.h"
 #include "state/Vehicle/VehicleBodyDataSO.h"
 #include "state/Vehicle/VehicleColorDataSO.h"
 #include "state/Vehicle/VehicleLedDataSO.h"
@@ -35,6 +36,12 @@ namespace {
 
 struct OpenCounter {
     int32_t currentOpenViewWithMaxOption = 0;  // consecutive showings with every stat at its maximum
+};
+
+// Game state zeroes the count through this when the race body changes.
+class OpenCounterReset : public state::IUpgradeOpenCounter {
+public:
+    void ResetCurrentOpenViewWithMaxOption() override { UpgradeManager::SetCurrentOpenViewWithMaxOption(0); }
 };
 
 constexpr int32_t kLastLevelUp = 2;  // the highest body level that still levels up
@@ -55,6 +62,11 @@ int32_t UpgradeManager::CurrentOpenViewWithMaxOption() {
 
 void UpgradeManager::SetCurrentOpenViewWithMaxOption(int32_t value) {
     engine::ResettableState<OpenCounter>().currentOpenViewWithMaxOption = value;
+}
+
+void UpgradeManager::InstallOpenCounterHook() {
+    static OpenCounterReset reset;
+    state::UpgradeOpenCounterHook::Install(&reset);
 }
 
 void UpgradeManager::Awake() {

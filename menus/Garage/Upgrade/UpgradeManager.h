@@ -40,6 +40,8 @@ public:
     // Consecutive showings of the rows with every stat at its maximum; 0 otherwise.
     static int32_t CurrentOpenViewWithMaxOption();
     static void SetCurrentOpenViewWithMaxOption(int32_t value);
+    // Lets game state zero the count when the race body changes.
+    static void InstallOpenCounterHook();
 
     // Shows the panel; after a race (isWinGame) the preview is set from the garage selection.
     void OnShow(bool isWinGame);

@@ -160,6 +160,10 @@ TEST_F(UpgradePanelTest, TheLevelUpCheckWaitsUntilAllThreeRowsHaveRefreshed) {
     upgrade->OnShow(false);
     ASSERT_TRUE(upgrade->_commonUpgradeView->activeSelf());
     ASSERT_TRUE(upgrade->optionViewHandling->OptionIsMax());
+    upgrade->OnShow(false);
+    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 2) << "two showings with every stat at maximum";
+    vehicle->OnBodyChange();
+    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 0) << "a new race body starts the count again";
 
     // Speed complete, the others not: the rows still showing the old maxima must not start a level-up.
     SetSteps(1, 2, 0, 0);
