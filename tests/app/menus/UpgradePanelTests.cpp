@@ -61,7 +61,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i) Frame();
+        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
+            Frame();
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
         Seconds(1);
         vehicle = engine::AssetDatabase::FindFirst<state::PlayerVehicle>();
@@ -70,9 +71,12 @@ protected:
         ASSERT_TRUE(vehicle && finance && gamePlay);
         body = vehicle->GetGamePlayBody();
         vehicle->GenerateUpgradeDataIfNull(body);
-        for (std::vector<int32_t>* table : {&body->upgradeSpeedCost, &body->upgradeAccCost, &body->upgradeHandlingCost})
+        for (std::vector<int32_t>* table :
+             {&body->upgradeSpeedCost, &body->upgradeAccCost, &body->upgradeHandlingCost})
             *table = {501, 1001, 1502, 2002};
-        Travion::GameCommand::Add<Travion::GarageElement>().ActiveData(state::GarageActiveData{View::Garage, {}}).Build();
+        Travion::GameCommand::Add<Travion::GarageElement>()
+            .ActiveData(state::GarageActiveData{View::Garage, {}})
+            .Build();
         Seconds(1);
         garage = GameObject::FindObjectOfType<GarageViewHandle>();
         ASSERT_NE(garage, nullptr);
@@ -103,7 +107,8 @@ protected:
     void FireClipEvent(const char* function) const {
         engine::AnimationEvent event;
         event.functionName = function;
-        engine::AnimationEventReceiver::Dispatch(*upgrade->m_Animation->m_GarageAnimation->gameObject(), event);
+        engine::AnimationEventReceiver::Dispatch(*upgrade->m_Animation->m_GarageAnimation->gameObject(),
+                                                 event);
     }
     static bool Shown(const engine::Component* component) {
         return component && component->gameObject()->activeInHierarchy();
@@ -154,16 +159,19 @@ TEST_F(UpgradePanelTest, TheLastMissingStepLevelsTheBodyUpASecondLaterUnderTheFl
 
 TEST_F(UpgradePanelTest, TheLevelUpCheckWaitsUntilAllThreeRowsHaveRefreshed) {
     // Every car owned: no offers, so a fully upgraded car shows its three full rows.
-    for (state::VehicleBodyDataSO* car : engine::AssetDatabase::FindFirst<state::VehicleBodyDatabase>()->_database)
+    for (state::VehicleBodyDataSO* car :
+         engine::AssetDatabase::FindFirst<state::VehicleBodyDatabase>()->_database)
         gamePlay->Vehicle()->UnlockBody(car->id);
     SetSteps(3, 4, 4, 4);
     upgrade->OnShow(false);
     ASSERT_TRUE(upgrade->_commonUpgradeView->activeSelf());
     ASSERT_TRUE(upgrade->optionViewHandling->OptionIsMax());
     upgrade->OnShow(false);
-    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 2) << "two showings with every stat at maximum";
+    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 2)
+        << "two showings with every stat at maximum";
     vehicle->OnBodyChange();
-    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 0) << "a new race body starts the count again";
+    EXPECT_EQ(menus::UpgradeManager::CurrentOpenViewWithMaxOption(), 0)
+        << "a new race body starts the count again";
 
     // Speed complete, the others not: the rows still showing the old maxima must not start a level-up.
     SetSteps(1, 2, 0, 0);

@@ -36,7 +36,8 @@ protected:
         canvasRoot = GameObject::Create("GarageCanvas", screen->transform());
         canvasRoot->AddComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
         canvasRoot->AddComponent<engine::Canvas>();
-        cinematic = app::menus::GarageUpgradeTemplate::BuildCinematic(*canvasRoot, *preview, *scene->transform());
+        cinematic =
+            app::menus::GarageUpgradeTemplate::BuildCinematic(*canvasRoot, *preview, *scene->transform());
         preview->UpdateVehicle("body_a", 1, false);
         Frame();
     }
@@ -44,7 +45,9 @@ protected:
     static bool Locked() { return Travion::TravionRuntimeController::isLock(); }
     static bool Shielded() { return Travion::LoadingController::instance()->controllers[0]->isShow(); }
     bool Playing() const { return cinematic->gameObject()->activeSelf(); }
-    engine::AnimationState* Clip(const char* name) const { return cinematic->m_GarageAnimation->GetState(name); }
+    engine::AnimationState* Clip(const char* name) const {
+        return cinematic->m_GarageAnimation->GetState(name);
+    }
     void Tap() {
         input->Tap(engine::Time::frameCount() + 1, {540, 960});
         Frame();
@@ -78,7 +81,8 @@ TEST_F(GarageTransactionAnimationTest, TheLevelUpHoldsTheLockAndShieldUntilItsEn
     EXPECT_EQ(cinematic->m_Door->anchorMin(), (engine::Vector2{0, 0})) << "the door closes the view";
 
     Run(0.7);
-    EXPECT_FLOAT_EQ(Clip(GarageTransactionAnimation::kClipUpgrade)->playback.time(), 0.0f) << "held on its first frame";
+    EXPECT_FLOAT_EQ(Clip(GarageTransactionAnimation::kClipUpgrade)->playback.time(), 0.0f)
+        << "held on its first frame";
     Run(0.2);
     EXPECT_EQ(cinematic->m_Door->anchorMin(), (engine::Vector2{0, 1})) << "the door has slid up";
     EXPECT_GT(Clip(GarageTransactionAnimation::kClipUpgrade)->playback.time(), 0.0f);
@@ -119,7 +123,8 @@ struct SkipCase {
 class SkipTest : public GarageTransactionAnimationTest, public ::testing::WithParamInterface<SkipCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Cinematics, SkipTest,
-                         ::testing::Values(SkipCase{"clip", true, 1.1}, SkipCase{"colour_blend", false, 0.05}),
+                         ::testing::Values(SkipCase{"clip", true, 1.1},
+                                           SkipCase{"colour_blend", false, 0.05}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(SkipTest, OneTapFadesTheSkipTextInAndTheNextSkips) {

@@ -51,8 +51,9 @@ protected:
     float Pitch() const { return SignedDegrees(preview->m_RootCamera->localEulerAngles().x); }
     float Yaw() const { return SignedDegrees(preview->m_RootCamera->localEulerAngles().y); }
     race::VehicleBody* Body() const {
-        return preview->vehicleBodyContainer ? preview->vehicleBodyContainer->gameObject()->GetComponent<race::VehicleBody>()
-                                             : nullptr;
+        return preview->vehicleBodyContainer
+                   ? preview->vehicleBodyContainer->gameObject()->GetComponent<race::VehicleBody>()
+                   : nullptr;
     }
     engine::Transform* Led() const {
         return preview->ledContainer->childCount() > 0 ? preview->ledContainer->GetChild(0) : nullptr;
@@ -71,13 +72,14 @@ TEST_F(VehiclePreviewTest, DraggingUpAndDownNeverTiltsTheOrbitOutOfZeroToThirtyF
         EXPECT_LE(Pitch(), 35.0f + 1e-3f) << "after a step of " << step;
     }
     EXPECT_GT(Pitch(), 0.0f) << "the last small step tilts up again";
-    EXPECT_EQ(preview->m_Camera->position(), preview->m_FlowCamera->position()) << "the camera follows the anchor";
+    EXPECT_EQ(preview->m_Camera->position(), preview->m_FlowCamera->position())
+        << "the camera follows the anchor";
 }
 
 struct DragCase {
     const char* name;
-    float toX;            // the drag goes from x 500 to here
-    int32_t direction;    // the automatic turn afterwards
+    float toX;          // the drag goes from x 500 to here
+    int32_t direction;  // the automatic turn afterwards
 };
 
 class AutoTurnTest : public VehiclePreviewTest, public ::testing::WithParamInterface<DragCase> {};
@@ -124,7 +126,8 @@ TEST_F(VehiclePreviewTest, SettingTheSameBodyWheelOrLedAgainWithoutForcingChange
     ASSERT_NE(Led(), nullptr);
     EXPECT_EQ(Led()->localScale(), (Vector3{1, 1, 1}));
     EXPECT_EQ(preview->ledContainer->childCount(), 1) << "the old kit is gone";
-    EXPECT_EQ(preview->vehicleWheelObjects[0]->sharedMesh(), engine::AssetDatabase::Find<engine::Mesh>("wheel_a"));
+    EXPECT_EQ(preview->vehicleWheelObjects[0]->sharedMesh(),
+              engine::AssetDatabase::Find<engine::Mesh>("wheel_a"));
 }
 
 TEST_F(VehiclePreviewTest, TheBodyIsBuiltOnThePreviewLayerWithoutRacePartsAndSitsOnItsWheels) {
@@ -134,7 +137,8 @@ TEST_F(VehiclePreviewTest, TheBodyIsBuiltOnThePreviewLayerWithoutRacePartsAndSit
     ASSERT_NE(body, nullptr);
     GameObject* copy = body->gameObject();
     for (const auto* part : copy->GetComponentsInChildren<engine::Transform>(true))
-        EXPECT_EQ(part->gameObject()->layer(), GarageUpgradeTemplate::kPreviewLayer) << part->gameObject()->name();
+        EXPECT_EQ(part->gameObject()->layer(), GarageUpgradeTemplate::kPreviewLayer)
+            << part->gameObject()->name();
     EXPECT_TRUE(copy->GetComponentsInChildren<engine::Collider>(true).empty());
     EXPECT_TRUE(copy->GetComponentsInChildren<race::EngineSoundEffect>(true).empty());
     EXPECT_TRUE(copy->GetComponentsInChildren<race::MeshCarVisibleCallback>(true).empty());
@@ -146,13 +150,15 @@ TEST_F(VehiclePreviewTest, TheBodyIsBuiltOnThePreviewLayerWithoutRacePartsAndSit
     const Vector3 mirrored = preview->vehicleWheelObjects[2]->transform()->localPosition();
     EXPECT_FLOAT_EQ(mirrored.x, -front.x);
     EXPECT_FLOAT_EQ(mirrored.z, front.z);
-    const Vector3 wheel = preview->transform()->InverseTransformPoint(preview->vehicleWheelObjects[0]->transform()->position());
+    const Vector3 wheel =
+        preview->transform()->InverseTransformPoint(preview->vehicleWheelObjects[0]->transform()->position());
     EXPECT_NEAR(wheel.y, preview->wheelCollider->radius(), 1e-4f) << "the car stands on the preview's floor";
 
-    for (const auto& [level, mesh] : {std::pair{3, &race::MeshContainer::meshLevel3},
-                                      std::pair{7, &race::MeshContainer::meshLevel1}}) {
+    for (const auto& [level, mesh] :
+         {std::pair{3, &race::MeshContainer::meshLevel3}, std::pair{7, &race::MeshContainer::meshLevel1}}) {
         preview->UpdateLevel(level);
-        EXPECT_EQ(body->meshRenderers.front().meshFilter->sharedMesh(), (body->meshRenderers.front().*mesh).Get())
+        EXPECT_EQ(body->meshRenderers.front().meshFilter->sharedMesh(),
+                  (body->meshRenderers.front().*mesh).Get())
             << "level " << level;
     }
 }
