@@ -49,14 +49,17 @@ using ::menus::VehiclePreview;
 
 namespace {
 
-constexpr float kWheelRadius = 0.34f;     // the preview wheels' collider radius
-constexpr float kDragSpeed = 0.25f;       // degrees of orbit per dragged pixel
-constexpr int kProgressSegments = 24;     // segments of the combined stat bar
+constexpr float kWheelRadius = 0.34f;  // the preview wheels' collider radius
+constexpr float kDragSpeed = 0.25f;    // degrees of orbit per dragged pixel
+constexpr int kProgressSegments = 24;  // segments of the combined stat bar
 constexpr Color kPreviewBackground{0.08f, 0.1f, 0.16f, 1.0f};
 constexpr Color kRow{0.09f, 0.15f, 0.25f, 1.0f};
 constexpr Color kBar{0.21f, 0.85f, 0.99f, 1.0f};
 constexpr Color kDoor{0.18f, 0.19f, 0.22f, 1.0f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr const char* kAnimationCamera = "AnimationCamera";   // the cinematic camera, under the rig
+constexpr Vector3 kAnimationCameraStart{-4.5f, 1.6f, -4.5f};  // where each clip starts it
+constexpr float kDollyDistance = 1.5f;                        // how far each clip moves it towards the car
 
 // The clips of the cinematic: name, length and, for the level-up, when the body takes its new level.
 struct ClipSpec {
@@ -98,8 +101,8 @@ void OnClick(Button& button, T* target, void (T::*method)()) {
 }
 
 // A button with a plain label the code fills.
-Button* TextButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
-                   Text*& label) {
+Button* TextButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                   Vector2 position, Text*& label) {
     RectTransform* rect = MenuUiKit::Box(parent, name, anchor, size, position);
     MenuUiKit::Panel(*rect, MenuUiKit::kButton, true);
     label = MenuUiKit::Label(*MenuUiKit::Fill(*rect->gameObject(), "Label"), "", 40.0f);
@@ -124,9 +127,10 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
     RectTransform* rect = MenuUiKit::Box(rows, name, {0.5f, 1.0f}, {960, 130}, {0, y});
     auto* row = rect->gameObject()->AddComponent<::menus::UpgradeOptionView>();
     row->m_Background = MenuUiKit::Panel(*rect, kRow);
-    row->m_Icon = MenuUiKit::Panel(*MenuUiKit::Box(*rect->gameObject(), "Icon", {0, 0.5f}, {90, 90}, {70, 0}), kBar);
-    MenuUiKit::LocalizedLabel(*MenuUiKit::Box(*rect->gameObject(), "Name", {0, 0.5f}, {260, 60}, {260, 25}), entry,
-                              36.0f);
+    row->m_Icon =
+        MenuUiKit::Panel(*MenuUiKit::Box(*rect->gameObject(), "Icon", {0, 0.5f}, {90, 90}, {70, 0}), kBar);
+    MenuUiKit::LocalizedLabel(*MenuUiKit::Box(*rect->gameObject(), "Name", {0, 0.5f}, {260, 60}, {260, 25}),
+                              entry, 36.0f);
     RectTransform* barRect = MenuUiKit::Box(*rect->gameObject(), "Bar", {0, 0.5f}, {380, 24}, {330, -30});
     MenuUiKit::Panel(*barRect, MenuUiKit::kPanel);
     Image* fill = MenuUiKit::Panel(*MenuUiKit::Fill(*barRect->gameObject(), "Fill"), kBar);
@@ -134,10 +138,11 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
     row->m_Fill = fill;
-    row->m_LevelAmount =
-        MenuUiKit::Label(*MenuUiKit::Box(*rect->gameObject(), "Level", {0, 0.5f}, {140, 60}, {600, -30}), "", 34.0f);
+    row->m_LevelAmount = MenuUiKit::Label(
+        *MenuUiKit::Box(*rect->gameObject(), "Level", {0, 0.5f}, {140, 60}, {600, -30}), "", 34.0f);
     Text* price = nullptr;
-    Button* upgrade = TextButton(*rect->gameObject(), "UpgradeButton", {1, 0.5f}, {220, 100}, {-130, 0}, price);
+    Button* upgrade =
+        TextButton(*rect->gameObject(), "UpgradeButton", {1, 0.5f}, {220, 100}, {-130, 0}, price);
     row->m_Price = price;
     row->m_ButtonUpgrade = upgrade->gameObject();
     OnClick(*upgrade, row, &::menus::UpgradeOptionView::OnClick_Upgrade);
@@ -163,11 +168,14 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
     const float start = -0.5f * (kProgressSegments * (kSegment + kGap) - kGap) + 0.5f * kSegment;
     for (int i = 0; i < kProgressSegments; ++i) {
         const float x = start + static_cast<float>(i) * (kSegment + kGap);
-        RectTransform* segment = MenuUiKit::Box(*rect->gameObject(), "Segment", {0.5f, 0.5f}, {kSegment, 20}, {x, -15});
-        graphic->_progress.push_back(MenuUiKit::Panel(*segment, ::menus::UpgradeProgressGraphic::NORMAL_COLOR));
+        RectTransform* segment =
+            MenuUiKit::Box(*rect->gameObject(), "Segment", {0.5f, 0.5f}, {kSegment, 20}, {x, -15});
+        graphic->_progress.push_back(
+            MenuUiKit::Panel(*segment, ::menus::UpgradeProgressGraphic::NORMAL_COLOR));
     }
     auto star = [&](const char* name, float x) {
-        return MenuUiKit::Panel(*MenuUiKit::Box(*rect->gameObject(), name, {0.5f, 0.5f}, {36, 36}, {x, 28}), kBar);
+        return MenuUiKit::Panel(*MenuUiKit::Box(*rect->gameObject(), name, {0.5f, 0.5f}, {36, 36}, {x, 28}),
+                                kBar);
     };
     graphic->_starGraphic = {star("LeftStar2", -420), star("LeftStar3", -380), star("RightStar2", 380),
                              star("RightStar3", 420)};
@@ -188,15 +196,17 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
         MenuUiKit::Panel(*slot, kRow, true);
         ::menus::OfferButton& button = offers->_offerContent[static_cast<size_t>(i)];
         button.container = slot;
-        slot->gameObject()->AddComponent<Button>()->onClick.Add([offers = Ref<::menus::OfferInUpgradeView>(offers), i] {
-            if (offers) offers->OnClick_Preview(i);
-        });
-        button.name = MenuUiKit::Label(*MenuUiKit::Box(*slot->gameObject(), "Name", {0.5f, 1}, {280, 60}, {0, -40}), "",
-                                       36.0f);
-        button.icon =
-            MenuUiKit::Panel(*MenuUiKit::Box(*slot->gameObject(), "Icon", {0.5f, 0.5f}, {220, 140}, {0, 40}), Color::white());
+        slot->gameObject()->AddComponent<Button>()->onClick.Add(
+            [offers = Ref<::menus::OfferInUpgradeView>(offers), i] {
+                if (offers) offers->OnClick_Preview(i);
+            });
+        button.name = MenuUiKit::Label(
+            *MenuUiKit::Box(*slot->gameObject(), "Name", {0.5f, 1}, {280, 60}, {0, -40}), "", 36.0f);
+        button.icon = MenuUiKit::Panel(
+            *MenuUiKit::Box(*slot->gameObject(), "Icon", {0.5f, 0.5f}, {220, 140}, {0, 40}), Color::white());
         button.content = MenuUiKit::LocalizedLabel(
-            *MenuUiKit::Box(*slot->gameObject(), "Speed", {0.5f, 0.5f}, {280, 50}, {0, -60}), "upgrade_offer_speed", 30.0f);
+            *MenuUiKit::Box(*slot->gameObject(), "Speed", {0.5f, 0.5f}, {280, 50}, {0, -60}),
+            "upgrade_offer_speed", 30.0f);
         Text* amount = nullptr;
         Button* unlock = TextButton(*slot->gameObject(), "Unlock", {0.5f, 0}, {240, 90}, {0, 60}, amount);
         button.amount = amount;
@@ -205,7 +215,8 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
             if (offers) offers->OnClick_Purchase(i);
         });
     }
-    RectTransform* adsMarker = MenuUiKit::Box(*rect->gameObject(), "AdsUnlock", {0.5f, 0}, {240, 60}, {335, 130});
+    RectTransform* adsMarker =
+        MenuUiKit::Box(*rect->gameObject(), "AdsUnlock", {0.5f, 0}, {240, 60}, {335, 130});
     offers->_body3UnlockCost = MenuUiKit::Label(*adsMarker, "", 30.0f);
     adsMarker->gameObject()->SetActive(false);
     offers->_body3UnlockAds = adsMarker->gameObject();
@@ -213,8 +224,8 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
     MenuUiKit::Panel(*effect, kBar);
     effect->gameObject()->SetActive(false);
     offers->_effect = effect;
-    Button* back =
-        EntryButton(*rect->gameObject(), "BackToPlayerCar", "upgrade_back_to_car", {0.5f, 1}, {360, 90}, {0, -60});
+    Button* back = EntryButton(*rect->gameObject(), "BackToPlayerCar", "upgrade_back_to_car", {0.5f, 1},
+                               {360, 90}, {0, -60});
     OnClick(*back, offers, &::menus::OfferInUpgradeView::OnClick_BackPlayerCar);
     back->gameObject()->SetActive(false);
     offers->_backToPlayerCarButton = back->gameObject();
@@ -222,20 +233,30 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
     return offers;
 }
 
-void AddClips(Animation& clips) {
+// The four clips on the cinematic rig: the animation camera dollies towards the car (from one local position
+// to another) over each clip; the end event closes the cinematic and the level-up's mid event changes the
+// body.
+void AddClips(Animation& clips, Vector3 from, Vector3 to) {
     clips.SetPlayAutomatically(false);
     for (const ClipSpec& spec : kClips) {
         auto& clip = AssetDatabase::FindOrCreate<AnimationClip>(std::string("Garage") + spec.name);
         clip.SetLength(spec.length);
         std::vector<AnimationEvent> events(1);
         events[0].time = spec.length;
-        events[0].functionName = "RaiseEvent";  // the end: CloseAnimation
+        events[0].functionName = "RaiseEvent";  // CloseAnimation
         if (spec.levelChangeAt >= 0.0f) {
             AnimationEvent& levelChange = events.emplace_back();
             levelChange.time = spec.levelChangeAt;
             levelChange.functionName = "RaiseEvent2";  // UpdateCarLevel
         }
         clip.SetEvents(std::move(events));
+        if (clip.tracks().empty()) {
+            TransformTrack dolly(kAnimationCamera, TransformProperty::LocalPosition);
+            dolly.x = AnimationCurve({{0.0f, from.x}, {spec.length, to.x}});
+            dolly.y = AnimationCurve({{0.0f, from.y}, {spec.length, to.y}});
+            dolly.z = AnimationCurve({{0.0f, from.z}, {spec.length, to.z}});
+            clip.AddTrack(std::move(dolly));
+        }
         clips.AddClip(&clip, spec.name);
     }
 }
@@ -252,7 +273,8 @@ VehiclePreview* GarageUpgradeTemplate::BuildPreviewRig(Transform& parent) {
     GameObject* anchor = Child(*orbit->transform(), "FlowCamera", {0, 1.4f, -6.5f});
     anchor->transform()->SetLocalEulerAngles({10, 0, 0});
     GameObject* cameraObject = Child(*root->transform(), "PreviewCamera");
-    cameraObject->transform()->SetPositionAndRotation(anchor->transform()->position(), anchor->transform()->rotation());
+    cameraObject->transform()->SetPositionAndRotation(anchor->transform()->position(),
+                                                      anchor->transform()->rotation());
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetCullingMask(1 << kPreviewLayer);
     camera->SetClearFlags(CameraClearFlags::SolidColor);
@@ -268,7 +290,8 @@ VehiclePreview* GarageUpgradeTemplate::BuildPreviewRig(Transform& parent) {
     preview->ledContainer = Child(*car->transform(), "LedContainer")->transform();
     Mesh* defaultWheel = SharedMesh("GarageDefaultWheel", {0.24f, kWheelRadius * 2.0f, kWheelRadius * 2.0f});
     preview->m_DefaultWheelMesh = defaultWheel;
-    constexpr std::array<const char*, 4> kWheels{"WheelFront", "WheelBack", "WheelFrontMirror", "WheelBackMirror"};
+    constexpr std::array<const char*, 4> kWheels{"WheelFront", "WheelBack", "WheelFrontMirror",
+                                                 "WheelBackMirror"};
     for (size_t i = 0; i < kWheels.size(); ++i) {
         GameObject* wheel = Child(*car->transform(), kWheels[i]);
         preview->vehicleWheelObjects[i] = MeshObject(*wheel, defaultWheel, {0.12f, 0.12f, 0.12f, 1.0f});
@@ -285,7 +308,8 @@ VehiclePreview* GarageUpgradeTemplate::BuildPreviewRig(Transform& parent) {
     blend.SetFloat(VehiclePreview::Slider(), 0.0f);
     preview->m_AnimationBodyMaterial = &blend;
 
-    auto* particle = Child(*car->transform(), "UpgradeParticle", {0, 0.5f, 0})->AddComponent<ParticleSystem>();
+    auto* particle =
+        Child(*car->transform(), "UpgradeParticle", {0, 0.5f, 0})->AddComponent<ParticleSystem>();
     particle->main().playOnAwake = false;
     particle->main().duration = 0.6f;
     particle->main().startLifetime = 0.6f;
@@ -304,10 +328,12 @@ void GarageUpgradeTemplate::BuildPreviewTouchArea(GameObject& canvasRoot, Vehicl
     area->gameObject()->AddComponent<::menus::VehiclePreviewTouchArea>()->m_Preview = &preview;
 }
 
-GarageTransactionAnimation* GarageUpgradeTemplate::BuildCinematic(GameObject& canvasRoot, VehiclePreview& preview,
-                                                                 Transform& rigParent) {
+GarageTransactionAnimation* GarageUpgradeTemplate::BuildCinematic(GameObject& canvasRoot,
+                                                                  VehiclePreview& preview,
+                                                                  Transform& rigParent) {
     // Its own canvas above the garage's, which the cinematic turns off.
-    Transform* screen = canvasRoot.transform()->parent() ? canvasRoot.transform()->parent() : canvasRoot.transform();
+    Transform* screen =
+        canvasRoot.transform()->parent() ? canvasRoot.transform()->parent() : canvasRoot.transform();
     GameObject* object = GameObject::Create("Cinematic", screen);
     object->AddComponent<RectTransform>();
     auto* canvas = object->AddComponent<Canvas>();
@@ -337,15 +363,18 @@ GarageTransactionAnimation* GarageUpgradeTemplate::BuildCinematic(GameObject& ca
     cinematic->m_VehiclePreview = &preview;
     cinematic->m_TextureCamera = preview.m_Camera ? preview.m_Camera->GetComponent<Camera>() : nullptr;
     GameObject* rig = Child(rigParent, "CinematicRig");
+    GameObject* cameraObject = Child(*rig->transform(), kAnimationCamera, kAnimationCameraStart);
+    const Vector3 target = preview.transform()->position() + Vector3{0, 0.3f, 0};
+    cameraObject->transform()->LookAt(target);
+    const Vector3 towards = rig->transform()->InverseTransformDirection(
+        (target - cameraObject->transform()->position()).normalized());
     auto* clips = rig->AddComponent<Animation>();
-    AddClips(*clips);
+    AddClips(*clips, kAnimationCameraStart, kAnimationCameraStart + towards * kDollyDistance);
     auto* events = rig->AddComponent<core::AnimationEventHook>();
     events->OnRaiseEvent.Add([self = Ref<GarageTransactionAnimation>(cinematic)] {
         if (self) self->CloseAnimation();
     });
     cinematic->m_GarageAnimation = clips;
-    GameObject* cameraObject = Child(*rig->transform(), "AnimationCamera", {-4.5f, 1.6f, -4.5f});
-    cameraObject->transform()->LookAt(preview.transform()->position() + Vector3{0, 0.3f, 0});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetCullingMask(1 << kPreviewLayer);
     camera->SetClearFlags(CameraClearFlags::SolidColor);
@@ -360,7 +389,8 @@ GarageTransactionAnimation* GarageUpgradeTemplate::BuildCinematic(GameObject& ca
     return cinematic;
 }
 
-UpgradeManager* GarageUpgradeTemplate::BuildUpgradePanel(GameObject& parent, GarageTransactionAnimation& cinematic) {
+UpgradeManager* GarageUpgradeTemplate::BuildUpgradePanel(GameObject& parent,
+                                                         GarageTransactionAnimation& cinematic) {
     RectTransform* rect = MenuUiKit::Fill(parent, "UpgradePanel");
     rect->SetAnchorMin({0, -0.765f});
     rect->SetAnchorMax({1, -0.35f});
@@ -377,20 +407,23 @@ UpgradeManager* GarageUpgradeTemplate::BuildUpgradePanel(GameObject& parent, Gar
     manager->optionViewMaxSpeed = BuildRow(*rows->gameObject(), "Speed", "upgrade_speed", -200, *graphic);
     manager->optionViewAcceleration =
         BuildRow(*rows->gameObject(), "Acceleration", "upgrade_acceleration", -345, *graphic);
-    manager->optionViewHandling = BuildRow(*rows->gameObject(), "Handling", "upgrade_handling", -490, *graphic);
+    manager->optionViewHandling =
+        BuildRow(*rows->gameObject(), "Handling", "upgrade_handling", -490, *graphic);
     manager->_offerInUpgradeView = BuildOffers(*rect->gameObject());
 
     Text* freeCash = nullptr;
     Button* watch = TextButton(*rect->gameObject(), "FreeCash", {1, 0}, {260, 100}, {-160, 150}, freeCash);
     manager->freeCashAmount = freeCash;
     OnClick(*watch, manager, &UpgradeManager::OnClick_WatchRewardedAds);
-    core::TapToContinueAnimation* tap =
-        MenuUiKit::TapControl(*rect->gameObject(), "TapToContinue", UpgradeManager::kTapToPlay, {0.5f, 0}, {900, 120});
+    core::TapToContinueAnimation* tap = MenuUiKit::TapControl(
+        *rect->gameObject(), "TapToContinue", UpgradeManager::kTapToPlay, {0.5f, 0}, {900, 120});
     tap->GetComponent<RectTransform>()->SetAnchoredPosition({0, 60});
     manager->m_TapToContinue = tap;
-    manager->m_TapToContinueText = tap->gameObject()->GetComponentInChildren<core::LocalizedTextComponent>(true);
-    if (auto* events = cinematic.m_GarageAnimation ? cinematic.m_GarageAnimation->GetComponent<core::AnimationEventHook>()
-                                                   : nullptr)
+    manager->m_TapToContinueText =
+        tap->gameObject()->GetComponentInChildren<core::LocalizedTextComponent>(true);
+    if (auto* events = cinematic.m_GarageAnimation
+                           ? cinematic.m_GarageAnimation->GetComponent<core::AnimationEventHook>()
+                           : nullptr)
         events->OnRaiseEvent2.Add([self = Ref<UpgradeManager>(manager)] {
             if (self) self->UpdateCarLevel();
         });

@@ -29,8 +29,8 @@ public:
     // The door, tap-to-skip text, skip marker and cinematic camera with the four clips, under the garage
     // canvas's root; the mask on the canvas root wipes the view back in.
     static ::menus::GarageTransactionAnimation* BuildCinematic(engine::GameObject& canvasRoot,
-                                                              ::menus::VehiclePreview& preview,
-                                                              engine::Transform& rigParent);
+                                                               ::menus::VehiclePreview& preview,
+                                                               engine::Transform& rigParent);
     // The upgrade panel (rows, progress graphic, offers, free cash, tap-to-continue) under a parent rect,
     // hidden at first; the garage sets m_Handle, properties and the offers' garage manager.
     static ::menus::UpgradeManager* BuildUpgradePanel(engine::GameObject& parent,

@@ -50,7 +50,8 @@ struct BlendCase {
 class PaintBlendTest : public GarageRenderingTest, public ::testing::WithParamInterface<BlendCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Slider, PaintBlendTest,
-                         ::testing::Values(BlendCase{0.0f, kOldPaint}, BlendCase{0.5f, {0.5f, 0.5f, 0.0f, 1.0f}},
+                         ::testing::Values(BlendCase{0.0f, kOldPaint},
+                                           BlendCase{0.5f, {0.5f, 0.5f, 0.0f, 1.0f}},
                                            BlendCase{1.0f, kNewPaint}, BlendCase{3.0f, kNewPaint}));
 
 // The blend material holds the old paint; the renderer's block carries the new one.

@@ -21,15 +21,15 @@ using Travion::GameCommand;
 
 namespace {
 
-constexpr int kInputShield = 0;              // loading overlay shown for the cinematic's length
-constexpr float kDoorOpenAfter = 0.5f;       // seconds after the delay until the door opens
+constexpr int kInputShield = 0;               // loading overlay shown for the cinematic's length
+constexpr float kDoorOpenAfter = 0.5f;        // seconds after the delay until the door opens
 constexpr float kColorDoorOpenAfter = 0.75f;  // the same for the colour reveal
-constexpr float kColorBlendAfter = 1.25f;    // seconds after the delay until the paint blends
-constexpr float kDoorSeconds = 0.333f;       // the door's slide
-constexpr float kBlendSeconds = 2.0f;        // the paint blend
-constexpr float kWipeSeconds = 0.5f;         // the view wiping back in
-constexpr float kWipeRightInset = -200.0f;   // the mask's right inset during the wipe
-constexpr float kTapFadeSeconds = 0.25f;     // the tap-to-skip text fading in
+constexpr float kColorBlendAfter = 1.25f;     // seconds after the delay until the paint blends
+constexpr float kDoorSeconds = 0.333f;        // the door's slide
+constexpr float kBlendSeconds = 2.0f;         // the paint blend
+constexpr float kWipeSeconds = 0.5f;          // the view wiping back in
+constexpr float kWipeRightInset = -200.0f;    // the mask's right inset during the wipe
+constexpr float kTapFadeSeconds = 0.25f;      // the tap-to-skip text fading in
 constexpr Vector2 kDoorClosedMin{0.0f, 0.0f};
 constexpr Vector2 kDoorClosedMax{1.0f, 1.0f};
 constexpr Vector2 kDoorOpenMin{0.0f, 1.0f};
@@ -47,8 +47,8 @@ GarageTransactionAnimation::Completion Combine(GarageTransactionAnimation::Compl
 
 GarageTransactionAnimation::GarageTransactionAnimation() : m_InstanceID(GetInstanceID()) {}
 
-void GarageTransactionAnimation::OpenAnimation(state::VehicleBodyDataSO* body, bool isRefocus, Completion completion,
-                                               float delay) {
+void GarageTransactionAnimation::OpenAnimation(state::VehicleBodyDataSO* body, bool isRefocus,
+                                               Completion completion, float delay) {
     m_OnCompleted = std::move(completion);
     m_CloseGarageOnCompleted = !isRefocus;
     if (body && m_VehiclePreview)
@@ -65,9 +65,10 @@ void GarageTransactionAnimation::OpenAnimation(state::VehicleWheelDataSO* wheel,
     BeginDoor(std::string(kClipWheel), delay);
 }
 
-void GarageTransactionAnimation::OpenAnimation(state::VehicleLedDataSO* led, bool isRefocus, Completion completion,
-                                               float delay) {
-    if (led && m_VehiclePreview) m_VehiclePreview->UpdateLedWithAnimation(led->ledTemplate, led->garageScale)();
+void GarageTransactionAnimation::OpenAnimation(state::VehicleLedDataSO* led, bool isRefocus,
+                                               Completion completion, float delay) {
+    if (led && m_VehiclePreview)
+        m_VehiclePreview->UpdateLedWithAnimation(led->ledTemplate, led->garageScale)();
     m_OnCompleted = std::move(completion);
     m_CloseGarageOnCompleted = !isRefocus;
     BeginDoor(std::string(kClipLed), delay);
@@ -82,7 +83,9 @@ void GarageTransactionAnimation::OpenAnimation(state::VehicleColorDataSO* color,
     BeginDoor(std::nullopt, delay);
     engine::Sequence sequence = engine::Tweens::NewSequence();
     sequence.Insert(delay + kColorDoorOpenAfter, OpenDoor());
-    if (blend.setter) sequence.Insert(delay + kColorBlendAfter, engine::Tweens::Float(0.0f, 1.0f, kBlendSeconds, blend.setter));
+    if (blend.setter)
+        sequence.Insert(delay + kColorBlendAfter,
+                        engine::Tweens::Float(0.0f, 1.0f, kBlendSeconds, blend.setter));
     sequence.SetId(m_InstanceID);
     sequence.OnComplete([self = engine::Ref<GarageTransactionAnimation>(this)] {
         if (self) self->CloseAnimation();
@@ -96,15 +99,17 @@ void GarageTransactionAnimation::PlayUpgradeAnimation(Completion completion) {
 }
 
 void GarageTransactionAnimation::BuyWheel(state::VehicleWheelDataSO* wheel) {
-    m_OnCompleted = wheel && m_VehiclePreview ? m_VehiclePreview->UpdateWheelWithAnimation(wheel->wheelGraphic)
-                                              : Completion{};
+    m_OnCompleted = wheel && m_VehiclePreview
+                        ? m_VehiclePreview->UpdateWheelWithAnimation(wheel->wheelGraphic)
+                        : Completion{};
     m_CloseGarageOnCompleted = false;
     BeginInGarage(std::string(kClipWheel));
 }
 
 void GarageTransactionAnimation::BuyLed(state::VehicleLedDataSO* led) {
-    m_OnCompleted = led && m_VehiclePreview ? m_VehiclePreview->UpdateLedWithAnimation(led->ledTemplate, led->garageScale)
-                                            : Completion{};
+    m_OnCompleted = led && m_VehiclePreview
+                        ? m_VehiclePreview->UpdateLedWithAnimation(led->ledTemplate, led->garageScale)
+                        : Completion{};
     m_CloseGarageOnCompleted = false;
     BeginInGarage(std::string(kClipLed));
 }
@@ -193,7 +198,8 @@ void GarageTransactionAnimation::StartClip(const std::string& clip, float normal
 
 engine::AnimationState* GarageTransactionAnimation::CurrentClip() const {
     engine::Animation* animation = m_GarageAnimation.Get();
-    return animation && m_CurrentAnimationClipName ? animation->GetState(*m_CurrentAnimationClipName) : nullptr;
+    return animation && m_CurrentAnimationClipName ? animation->GetState(*m_CurrentAnimationClipName)
+                                                   : nullptr;
 }
 
 void GarageTransactionAnimation::SetClipNormalizedSpeed(float normalizedSpeed) {

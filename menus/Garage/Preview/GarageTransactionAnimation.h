@@ -64,8 +64,8 @@ public:
     engine::Ref<engine::GameObject> m_AnimationCamera;  // the cinematic camera
     engine::Ref<engine::RectMask2D> m_Rect;             // wipes the garage view back in
     engine::Ref<engine::Text> m_TapToSkip;
-    engine::Ref<engine::GameObject> m_SkipAnimation;    // shown during the in-garage purchases
-    engine::Ref<engine::GameObject> m_OfferCarEffect;   // the offer effect
+    engine::Ref<engine::GameObject> m_SkipAnimation;   // shown during the in-garage purchases
+    engine::Ref<engine::GameObject> m_OfferCarEffect;  // the offer effect
 
 protected:
     void Update() override;
@@ -88,15 +88,15 @@ private:
     void BackToUICamera();
     void RunCompletion();
 
-    Completion m_OnCompleted;                              // run once at the end
+    Completion m_OnCompleted;                               // run once at the end
     std::optional<std::string> m_CurrentAnimationClipName;  // none for the colour blend
-    bool m_FadeText = false;                               // the first tap has faded the skip text in
-    bool m_CanSkip = false;                                // the next tap skips
-    float m_TempSpeedAnimation = 1.0f;                     // the clip's normalised speed before playing
+    bool m_FadeText = false;                                // the first tap has faded the skip text in
+    bool m_CanSkip = false;                                 // the next tap skips
+    float m_TempSpeedAnimation = 1.0f;                      // the clip's normalised speed before playing
     bool m_CloseGarageOnCompleted = false;
-    int32_t m_InstanceID = 0;                              // id of the cinematic's tweens
-    bool m_IsPlayUnlockCash = false;                       // an in-garage purchase animation plays
-    bool m_ActiveOfferEffectOnCompleted = false;           // show the offer effect again at the end
+    int32_t m_InstanceID = 0;                     // id of the cinematic's tweens
+    bool m_IsPlayUnlockCash = false;              // an in-garage purchase animation plays
+    bool m_ActiveOfferEffectOnCompleted = false;  // show the offer effect again at the end
 };
 
 }  // namespace menus

@@ -158,7 +158,8 @@ void VehiclePreview::UIEndDrag(const engine::PointerEventData&) {
 void VehiclePreview::LateUpdate() {
     if (!rotateEnabled) return;
     if (engine::Transform* root = m_RootCamera.Get()) {
-        const float degrees = autoRotateSpeed * static_cast<float>(rotateDirection) * engine::Time::deltaTime();
+        const float degrees =
+            autoRotateSpeed * static_cast<float>(rotateDirection) * engine::Time::deltaTime();
         root->SetLocalRotation(Quaternion::AngleAxis(degrees, Vector3::up()) * root->localRotation());
     }
     FollowFlowCamera();
@@ -193,8 +194,10 @@ void VehiclePreview::UpdateVehicle(const std::string& bodyTemplate, int32_t leve
     }
     StripRaceParts(*copy, *body);
     for (race::MeshContainer& container : body->meshRenderers)
-        if (engine::MeshFilter* filter = container.meshFilter.Get()) filter->SetSharedMesh(BuildMesh(container, level));
-    m_CurrentMeshFilter = body->meshRenderers.empty() ? nullptr : body->meshRenderers.front().meshFilter.Get();
+        if (engine::MeshFilter* filter = container.meshFilter.Get())
+            filter->SetSharedMesh(BuildMesh(container, level));
+    m_CurrentMeshFilter =
+        body->meshRenderers.empty() ? nullptr : body->meshRenderers.front().meshFilter.Get();
     if (engine::Transform* led = ledContainer.Get(); led && body->ledPosition)
         led->SetPosition(body->ledPosition->position());
     SetLayerRecursively(*copy, gameObject()->layer());
@@ -215,7 +218,8 @@ void VehiclePreview::UpdateVehicle(const std::string& bodyTemplate, int32_t leve
     if (old) engine::Object::DestroyImmediate(old->gameObject());
     vehicleBodyContainer = copy->transform();
     m_CurrentBody = body;
-    vehicleBodyObjectRenderer = body->meshRenderers.empty() ? nullptr : body->meshRenderers.front().mesh.Get();
+    vehicleBodyObjectRenderer =
+        body->meshRenderers.empty() ? nullptr : body->meshRenderers.front().mesh.Get();
     UpdateColor(currentColor);
     SnapVehicleToGround();
     shadowBodyObject = body->Shadow;
@@ -272,7 +276,8 @@ void VehiclePreview::UpdateLevel(int32_t level) {
     race::VehicleBody* body = m_CurrentBody.Get();
     if (!body) return;
     for (race::MeshContainer& container : body->meshRenderers)
-        if (engine::MeshFilter* filter = container.meshFilter.Get()) filter->SetSharedMesh(LevelMesh(container, level));
+        if (engine::MeshFilter* filter = container.meshFilter.Get())
+            filter->SetSharedMesh(LevelMesh(container, level));
 }
 
 void VehiclePreview::SetLayerRecursively(engine::GameObject& object, int32_t layer) {
@@ -288,7 +293,8 @@ std::function<void()> VehiclePreview::UpdateWheelWithAnimation(const std::string
         wheel->SetSharedMesh(m_DefaultWheelMesh.Get());
         engine::Transform* t = wheel->transform();
         if (t->childCount() == 0) continue;
-        if (auto* inner = t->GetChild(0)->gameObject()->GetComponent<engine::MeshFilter>()) inner->SetSharedMesh(mesh);
+        if (auto* inner = t->GetChild(0)->gameObject()->GetComponent<engine::MeshFilter>())
+            inner->SetSharedMesh(mesh);
     }
     return [self = engine::Ref<VehiclePreview>(this), wheelMesh] {
         if (VehiclePreview* preview = self.Get()) preview->UpdateWheel(wheelMesh, true);

@@ -83,23 +83,24 @@ public:
     engine::MeshFilter* CurrentMeshFilter() const { return m_CurrentMeshFilter.Get(); }
 
     // ------------------------------------------------------------------ set in the template
-    GarageViewHandle* m_Handle = nullptr;               // whose view stops the automatic turn
-    engine::Ref<engine::Transform> m_FlowCamera;        // camera anchor orbiting with the root
-    engine::Ref<engine::Transform> m_RootCamera;        // orbit root
-    engine::Ref<engine::Transform> m_Camera;            // the rendering camera
-    bool rotateEnabled = false;                         // the automatic turn runs
-    int32_t rotateDirection = 1;                        // -1 after a drag to the left
-    float rotateSpeed = 45.0f;                          // degrees per dragged pixel, halved for pitch
-    float autoRotateSpeed = 10.0f;                      // degrees per second
-    engine::Ref<engine::GameObject> vehicle;            // the car root
+    GarageViewHandle* m_Handle = nullptr;                     // whose view stops the automatic turn
+    engine::Ref<engine::Transform> m_FlowCamera;              // camera anchor orbiting with the root
+    engine::Ref<engine::Transform> m_RootCamera;              // orbit root
+    engine::Ref<engine::Transform> m_Camera;                  // the rendering camera
+    bool rotateEnabled = false;                               // the automatic turn runs
+    int32_t rotateDirection = 1;                              // -1 after a drag to the left
+    float rotateSpeed = 45.0f;                                // degrees per dragged pixel, halved for pitch
+    float autoRotateSpeed = 10.0f;                            // degrees per second
+    engine::Ref<engine::GameObject> vehicle;                  // the car root
     engine::Ref<engine::Renderer> vehicleBodyObjectRenderer;  // the body mesh's renderer
     engine::Ref<engine::Transform> vehicleBodyContainer;      // the current body object
     engine::Ref<engine::GameObject> shadowBodyObject;
     engine::Ref<engine::GameObject> effectObject;
-    std::array<engine::Ref<engine::MeshFilter>, 4> vehicleWheelObjects;  // front, back, front and back mirrored
-    engine::Ref<engine::Transform> ledContainer;        // the LED kit hangs here
-    engine::Ref<engine::WheelCollider> wheelCollider;   // its radius is the wheel radius
-    engine::Ref<engine::Mesh> m_DefaultWheelMesh;       // the wheels' outer mesh during a wheel change
+    std::array<engine::Ref<engine::MeshFilter>, 4>
+        vehicleWheelObjects;                              // front, back, front and back mirrored
+    engine::Ref<engine::Transform> ledContainer;          // the LED kit hangs here
+    engine::Ref<engine::WheelCollider> wheelCollider;     // its radius is the wheel radius
+    engine::Ref<engine::Mesh> m_DefaultWheelMesh;         // the wheels' outer mesh during a wheel change
     engine::Material* m_AnimationBodyMaterial = nullptr;  // blends the old paint into the new by "_Slider"
     engine::Ref<engine::ParticleSystem> particleUpgrade;  // played on each stat upgrade
 
@@ -114,13 +115,13 @@ private:
     void FollowFlowCamera();
 
     float currentWheelRadius = 0.0f;
-    float cachedShadowDistance = 0.0f;             // restored when disabled
-    std::string currentBody;                       // template key of the body shown
-    std::string currentWheel;                      // mesh name of the wheels
-    std::string currentLed;                        // template key of the LED kit
+    float cachedShadowDistance = 0.0f;  // restored when disabled
+    std::string currentBody;            // template key of the body shown
+    std::string currentWheel;           // mesh name of the wheels
+    std::string currentLed;             // template key of the LED kit
     state::VehicleColorDataSO* currentColor = nullptr;
-    engine::Vector2 m_LastInput;                   // pointer position at the last drag step
-    engine::Vector3 m_InitCameraPos;               // the camera's initial local pose
+    engine::Vector2 m_LastInput;      // pointer position at the last drag step
+    engine::Vector3 m_InitCameraPos;  // the camera's initial local pose
     engine::Quaternion m_InitCameraRotation;
     engine::Quaternion m_InitRootRotation;
     engine::Ref<engine::MeshFilter> m_CurrentMeshFilter;  // mesh filter of the body copy

@@ -4,8 +4,8 @@
 
 #include "core/GameUtilities/SpeedUnitsUtility.h"
 #include "core/Seams/RewardedAdsHook.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "flow/Runtime/Components/FlowUICamera.h"
@@ -33,9 +33,8 @@ constexpr float kPreviewedScale = 1.075f;
 constexpr float kOtherScale = 0.95f;
 constexpr float kSlotSpacing = 335.0f;  // slot x at rest: (i - 1) × spacing
 constexpr Vector3 kEffectPosition{-10.7f, -134.3f, 0.0f};
-constexpr std::array<std::array<float, 3>, 3> kHighlightX{{{-313.5f, 21.5f, 335.0f},
-                                                           {-335.0f, 0.0f, 335.0f},
-                                                           {-335.0f, -21.5f, 313.5f}}};
+constexpr std::array<std::array<float, 3>, 3> kHighlightX{
+    {{-313.5f, 21.5f, 335.0f}, {-335.0f, 0.0f, 335.0f}, {-335.0f, -21.5f, 313.5f}}};
 constexpr float kToastOffset = 5.0f;
 
 std::string AdsCountText(int32_t watched, int32_t cost) {
@@ -74,7 +73,8 @@ bool OfferInUpgradeView::ShowOffer() {
     Kestrun::Tracking::UPGRADE::_TRIGGER_OFFER(first->id, second->id, third->id);
     // Ascending unlock cost; equal costs keep their order.
     for (size_t i = 1; i < _body.size(); ++i)
-        for (size_t j = i; j > 0 && _body[j]->unlockCost < _body[j - 1]->unlockCost; --j) std::swap(_body[j], _body[j - 1]);
+        for (size_t j = i; j > 0 && _body[j]->unlockCost < _body[j - 1]->unlockCost; --j)
+            std::swap(_body[j], _body[j - 1]);
     for (int32_t i = 0; i < kSlots; ++i) DrawSlot(i);
     gameObject()->SetActive(true);
     return true;
@@ -175,7 +175,8 @@ void OfferInUpgradeView::NormalAnimation() {
         engine::RectTransform* container = _offerContent[i].container.Get();
         if (!container) continue;
         engine::TweenScale(container, 1.0f, kSlotSeconds).SetEase(engine::Ease::Linear).SetId(this);
-        const engine::Vector2 at{(static_cast<float>(i) - 1.0f) * kSlotSpacing, container->anchoredPosition().y};
+        const engine::Vector2 at{(static_cast<float>(i) - 1.0f) * kSlotSpacing,
+                                 container->anchoredPosition().y};
         engine::TweenAnchorPos(container, at, kSlotSeconds).SetEase(engine::Ease::Linear).SetId(this);
     }
 }
@@ -196,8 +197,8 @@ void OfferInUpgradeView::OnClick_Purchase(int32_t index) {
                     return;
                 }
                 if (view->_body3UnlockCost)
-                    view->_body3UnlockCost->SetText(
-                        AdsCountText(view->_gamePlayData->GetCurrentVehicleAdsCount(body->id), body->unlockCost));
+                    view->_body3UnlockCost->SetText(AdsCountText(
+                        view->_gamePlayData->GetCurrentVehicleAdsCount(body->id), body->unlockCost));
             },
             "buy_vehicle");
         return;
@@ -210,7 +211,8 @@ void OfferInUpgradeView::OnClick_Purchase(int32_t index) {
         SimpleNotification::ShowLocalize("not_enough_money", point, kToastOffset);
         return;
     }
-    if (_financeData->DecreaseFinance(state::FinanceType::Cash, body->unlockCost, "unlock_garage_offer", "feature"))
+    if (_financeData->DecreaseFinance(state::FinanceType::Cash, body->unlockCost, "unlock_garage_offer",
+                                      "feature"))
         RewardOffer(index);
 }
 
@@ -220,9 +222,11 @@ void OfferInUpgradeView::RewardOffer(int32_t index) {
         _garageManager->OnBodyUnlock(body, body->unlockType);
         _garageManager->DisableUpgradeButton();
     }
-    if (engine::GameObject* button = _offerContent[static_cast<size_t>(index)].btnUnlock.Get()) button->SetActive(false);
-    Kestrun::Tracking::UPGRADE::_SHOW_OFFER(Kestrun::Tracking::GameConfigOld::ToTrackingUnlockTypeUpgrade(body->unlockType),
-                                            body->id, IdOf(_body[0]), IdOf(_body[1]), IdOf(_body[2]));
+    if (engine::GameObject* button = _offerContent[static_cast<size_t>(index)].btnUnlock.Get())
+        button->SetActive(false);
+    Kestrun::Tracking::UPGRADE::_SHOW_OFFER(
+        Kestrun::Tracking::GameConfigOld::ToTrackingUnlockTypeUpgrade(body->unlockType), body->id,
+        IdOf(_body[0]), IdOf(_body[1]), IdOf(_body[2]));
 }
 
 }  // namespace menus

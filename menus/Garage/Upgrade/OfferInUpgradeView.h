@@ -44,12 +44,12 @@ public:
     state::VehicleBodyDatabase* _bodyDatabase = nullptr;
     state::VehicleLedDatabase* ledDatabase = nullptr;
     state::FinanceDataSO* _financeData = nullptr;
-    state::GamePlayDataSO* _gamePlayData = nullptr;          // counts the adverts watched for a car
-    std::array<OfferButton, kSlots> _offerContent;           // the slots
-    engine::Ref<engine::GameObject> _body3UnlockAds;         // the advert unlock marker
-    engine::Ref<engine::Text> _body3UnlockCost;              // the adverts watched and needed
-    GarageManager* _garageManager = nullptr;                 // list refresh, preview, unlock
-    engine::Ref<engine::Transform> _effect;                  // highlight under the previewed slot
+    state::GamePlayDataSO* _gamePlayData = nullptr;   // counts the adverts watched for a car
+    std::array<OfferButton, kSlots> _offerContent;    // the slots
+    engine::Ref<engine::GameObject> _body3UnlockAds;  // the advert unlock marker
+    engine::Ref<engine::Text> _body3UnlockCost;       // the adverts watched and needed
+    GarageManager* _garageManager = nullptr;          // list refresh, preview, unlock
+    engine::Ref<engine::Transform> _effect;           // highlight under the previewed slot
     state::PlayerVehicle* _playerVehicle = nullptr;
     engine::Ref<engine::GameObject> _backToPlayerCarButton;
 

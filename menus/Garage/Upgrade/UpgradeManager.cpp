@@ -44,11 +44,6 @@ public:
     void ResetCurrentOpenViewWithMaxOption() override { UpgradeManager::SetCurrentOpenViewWithMaxOption(0); }
 };
 
-OpenCounterReset& CounterReset() {
-    static OpenCounterReset reset;
-    return reset;
-}
-
 constexpr int32_t kLastLevelUp = 2;  // the highest body level that still levels up
 constexpr int32_t kMaxBodyLevel = 3;
 constexpr int32_t kDefaultRewardAdsUpgrade = 300;
@@ -70,15 +65,13 @@ void UpgradeManager::SetCurrentOpenViewWithMaxOption(int32_t value) {
 }
 
 void UpgradeManager::InstallOpenCounterHook() {
-    state::UpgradeOpenCounterHook::Install(&CounterReset());
-}
-
-void UpgradeManager::UninstallOpenCounterHook() {
-    state::UpgradeOpenCounterHook::Uninstall(&CounterReset());
+    static OpenCounterReset reset;
+    state::UpgradeOpenCounterHook::Install(&reset);
 }
 
 void UpgradeManager::Awake() {
-    const auto wire = [this](const engine::Ref<UpgradeOptionView>& row, void (UpgradeManager::*onUpgrade)(int32_t)) {
+    const auto wire = [this](const engine::Ref<UpgradeOptionView>& row,
+                             void (UpgradeManager::*onUpgrade)(int32_t)) {
         if (!row) return;
         row->OnUpgrade = [self = engine::Ref<UpgradeManager>(this), onUpgrade](int32_t steps) {
             if (self) (self.Get()->*onUpgrade)(steps);
@@ -170,7 +163,8 @@ void UpgradeManager::OnKeyBack() {
 }
 
 void UpgradeManager::OnOptionIsMax(bool) {
-    // During a refresh the other rows may still show the previous body or tier: check once all have refreshed.
+    // During a refresh the other rows may still show the previous body or tier: check once all have
+    // refreshed.
     if (m_RefreshingRows) {
         m_MaxDuringRefresh = true;
         return;
@@ -191,14 +185,16 @@ void UpgradeManager::OnClick_LevelUp() {
 
 void UpgradeManager::CallUpgradeAnimation() {
     state::VehicleBodyDataSO* body = GarageBody();
-    if (body && body->upgradeData && body->upgradeData->bodyLevel <= kLastLevelUp) ++body->upgradeData->bodyLevel;
+    if (body && body->upgradeData && body->upgradeData->bodyLevel <= kLastLevelUp)
+        ++body->upgradeData->bodyLevel;
     Kestrun::Tracking::GARAGE::_CLICK_LEVEL_UP(true);
     if (m_Animation) {
         m_Animation->PlayUpgradeAnimation([self = engine::Ref<UpgradeManager>(this)] {
             if (self) self->ResetView();
         });
     }
-    if (race::LevelDifficultySO* difficulty = m_Handle ? m_Handle->LevelDifficulty() : nullptr) difficulty->LevelUpCar();
+    if (race::LevelDifficultySO* difficulty = m_Handle ? m_Handle->LevelDifficulty() : nullptr)
+        difficulty->LevelUpCar();
 }
 
 void UpgradeManager::ResetView() {
@@ -261,9 +257,15 @@ void UpgradeManager::OnUpdateStat(UpgradeType type, int32_t steps) {
     if (properties) {
         properties->ShowEffectUpgradeProperties(type);
         switch (type) {
-            case UpgradeType::Acceleration: properties->UpdateAcceleration(body, body->Acceleration()); break;
-            case UpgradeType::Handling: properties->UpdateHandling(body, body->Handling()); break;
-            default: properties->UpdateMaxSpeed(body, body->Speed()); break;
+            case UpgradeType::Acceleration:
+                properties->UpdateAcceleration(body, body->Acceleration());
+                break;
+            case UpgradeType::Handling:
+                properties->UpdateHandling(body, body->Handling());
+                break;
+            default:
+                properties->UpdateMaxSpeed(body, body->Speed());
+                break;
         }
     }
     if (VehiclePreview* preview = m_Handle ? m_Handle->GaragePreview() : nullptr) {
@@ -273,7 +275,8 @@ void UpgradeManager::OnUpdateStat(UpgradeType type, int32_t steps) {
         }
     }
     UPGRADE::_UP(tracked, record.id, m_CurrentForm);
-    if (race::LevelDifficultySO* difficulty = m_Handle ? m_Handle->LevelDifficulty() : nullptr) difficulty->UpgradeCar();
+    if (race::LevelDifficultySO* difficulty = m_Handle ? m_Handle->LevelDifficulty() : nullptr)
+        difficulty->UpgradeCar();
 }
 
 void UpgradeManager::OnClick_WatchRewardedAds() {
@@ -285,8 +288,8 @@ void UpgradeManager::OnClick_WatchRewardedAds() {
             state::RewardSendData data;
             data.rewardType = state::RewardType::AdsReward;
             data.rewards = {{core::ItemType::Cash, amount}};
-            data.keyUpdate = {finance ? finance->IncreaseFinanceWithUiUpdateKey(state::FinanceType::Cash, amount,
-                                                                                "upgrade_ads", "ads")
+            data.keyUpdate = {finance ? finance->IncreaseFinanceWithUiUpdateKey(state::FinanceType::Cash,
+                                                                                amount, "upgrade_ads", "ads")
                                       : std::nullopt};
             Travion::GameCommand::Add<Travion::RewardElement>().ActiveData(std::move(data)).Build();
             state::GameManager::ForceSaveGameData().Raise(static_cast<int32_t>(state::SaveDataType::ALL));

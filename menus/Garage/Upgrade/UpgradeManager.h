@@ -42,7 +42,6 @@ public:
     static void SetCurrentOpenViewWithMaxOption(int32_t value);
     // Lets game state zero the count when the race body changes.
     static void InstallOpenCounterHook();
-    static void UninstallOpenCounterHook();
 
     // Shows the panel; after a race (isWinGame) the preview is set from the garage selection.
     void OnShow(bool isWinGame);
@@ -64,17 +63,17 @@ public:
     // ------------------------------------------------------------------ set by the garage and its template
     state::FinanceDataSO* m_FinanceData = nullptr;
     state::GameInfoDataSO* m_GameInfoData = nullptr;
-    GarageProperties* properties = nullptr;                      // the stats panel
-    GarageViewHandle* m_Handle = nullptr;                        // set by the garage screen
+    GarageProperties* properties = nullptr;  // the stats panel
+    GarageViewHandle* m_Handle = nullptr;    // set by the garage screen
     engine::Ref<core::TapToContinueAnimation> m_TapToContinue;
     engine::Ref<core::LocalizedTextComponent> m_TapToContinueText;
     engine::Ref<UpgradeOptionView> optionViewMaxSpeed;
     engine::Ref<UpgradeOptionView> optionViewAcceleration;
     engine::Ref<UpgradeOptionView> optionViewHandling;
-    engine::Ref<GarageTransactionAnimation> m_Animation;        // the level-up cinematic
+    engine::Ref<GarageTransactionAnimation> m_Animation;  // the level-up cinematic
     engine::Ref<UpgradeProgressGraphic> _progressGraphic;
     engine::Ref<OfferInUpgradeView> _offerInUpgradeView;
-    engine::Ref<engine::GameObject> _commonUpgradeView;          // holds the three rows
+    engine::Ref<engine::GameObject> _commonUpgradeView;  // holds the three rows
     engine::Ref<engine::Text> freeCashAmount;
 
 protected:
@@ -94,7 +93,7 @@ private:
     std::shared_ptr<state::UpgradeData> upgradeData;  // the garage body's record
     FROM m_CurrentForm = FROM::NONE;                  // where the panel was opened from
     bool m_Tracking = false;                          // the open event was sent
-    bool m_RefreshingRows = false;   // the three rows are refreshing: the level-up check waits for the last
+    bool m_RefreshingRows = false;    // the three rows are refreshing: the level-up check waits for the last
     bool m_MaxDuringRefresh = false;  // a row reached its maximum during that refresh
 };
 

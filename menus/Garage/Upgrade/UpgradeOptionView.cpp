@@ -17,8 +17,8 @@ namespace menus {
 
 namespace {
 
-constexpr int kInputShield = 0;       // loading overlay shown while the bar moves
-constexpr float kBarSeconds = 0.6f;   // the bar and the progress graphic after a step
+constexpr int kInputShield = 0;      // loading overlay shown while the bar moves
+constexpr float kBarSeconds = 0.6f;  // the bar and the progress graphic after a step
 constexpr float kToastOffset = 285.0f;
 constexpr const char* kPlacement = "upgrade_car";
 constexpr const char* kGroup = "feature";
@@ -26,9 +26,12 @@ constexpr const char* kGroup = "feature";
 int32_t StepsOf(const state::UpgradeData* record, state::UpgradeType type) {
     if (!record) return 0;
     switch (type) {
-        case state::UpgradeType::Acceleration: return record->accelerationLevel;
-        case state::UpgradeType::Handling: return record->handlingLevel;
-        default: return record->maxSpeedLevel;
+        case state::UpgradeType::Acceleration:
+            return record->accelerationLevel;
+        case state::UpgradeType::Handling:
+            return record->handlingLevel;
+        default:
+            return record->maxSpeedLevel;
     }
 }
 
@@ -42,7 +45,8 @@ void UpgradeOptionView::OnDestroy() {
     engine::Tweens::Kill(this);
 }
 
-UpgradeTierSteps UpgradeOptionView::IsMax(const state::VehicleBodyDataSO& body, state::UpgradeType type) const {
+UpgradeTierSteps UpgradeOptionView::IsMax(const state::VehicleBodyDataSO& body,
+                                          state::UpgradeType type) const {
     const int32_t tier = body.UpgradeLevel();
     const std::vector<int32_t>& table = body.GetUpgradeCost(type);
     const auto length = static_cast<int32_t>(table.size());
@@ -85,6 +89,7 @@ void UpgradeOptionView::UpdateView(const state::VehicleBodyDataSO& body, state::
         HandleView(steps.displayProgress, steps.stepUpgradeInLevel);
         return;
     }
+    engine::Tweens::Kill(this);  // a bar still moving: the new refresh's end takes over
     Travion::GameCommand::LoadingOn(kInputShield);
     if (m_Fx) m_Fx->SetActive(true);
     SetOptionIsMax(steps.isMax);
@@ -133,22 +138,24 @@ void UpgradeOptionView::HandleProgress(int32_t displayProgress, int32_t stepUpgr
     const float fill = stepUpgradeInLevel > 0 ? static_cast<float>(displayProgress) / steps : 1.0f;
     if (m_Fill) m_Fill->SetFillAmount(fill);
     if (m_LevelAmount)
-        m_LevelAmount->SetText(fmt::format("<color=#ffffff>{}</color>/{}", displayProgress, stepUpgradeInLevel));
+        m_LevelAmount->SetText(
+            fmt::format("<color=#ffffff>{}</color>/{}", displayProgress, stepUpgradeInLevel));
     m_NextStepFill = stepUpgradeInLevel > 0
                          ? std::clamp(static_cast<float>(displayProgress + 1) / steps, 0.0f, 1.0f)
                          : 1.0f;
 }
 
 void UpgradeOptionView::OnClick_Upgrade() {
-    if (m_FinanceData && m_FinanceData->DecreaseFinance(state::FinanceType::Cash, m_Cost, kPlacement, kGroup)) {
+    if (m_FinanceData &&
+        m_FinanceData->DecreaseFinance(state::FinanceType::Cash, m_Cost, kPlacement, kGroup)) {
         ++m_CurrentLevel;
         if (OnUpgrade) OnUpgrade(m_CurrentLevel);
         if (m_AudioUpgrade) m_AudioUpgrade->PlayAudioCue();
         if (gameInfoData && gameInfoData->Data()) gameInfoData->Data()->SetCountTriggerOffer2(0);
         return;
     }
-    const engine::Vector2 point =
-        engine::RectTransformUtility::WorldToViewportPoint(Travion::FlowUICamera::instance(), transform()->position());
+    const engine::Vector2 point = engine::RectTransformUtility::WorldToViewportPoint(
+        Travion::FlowUICamera::instance(), transform()->position());
     SimpleNotification::ShowLocalize("not_enough_money", point, kToastOffset);
     if (m_AudioClick) m_AudioClick->OnClick();
 }

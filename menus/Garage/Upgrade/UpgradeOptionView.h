@@ -24,10 +24,10 @@ namespace menus {
 
 // Where a stat stands in the body's current tier.
 struct UpgradeTierSteps {
-    bool isMax = false;                // every step the tier allows is bought
-    int32_t cost = 0;                  // cash price of the next step, 0 when there is none
-    int32_t stepUpgradeInLevel = 0;    // steps of the tier
-    int32_t displayProgress = 0;       // steps bought within the tier
+    bool isMax = false;              // every step the tier allows is bought
+    int32_t cost = 0;                // cash price of the next step, 0 when there is none
+    int32_t stepUpgradeInLevel = 0;  // steps of the tier
+    int32_t displayProgress = 0;     // steps bought within the tier
 };
 
 // One stat's row of the upgrade panel: its bar, steps, price and upgrade button.
@@ -49,24 +49,24 @@ public:
     void SetOptionIsMax(bool value);
     int32_t CurrentLevel() const { return m_CurrentLevel; }
 
-    std::function<void(int32_t)> OnUpgrade;    // the new step count after a purchase
-    std::function<void(bool)> OnOptionIsMax;   // the row reached its tier's maximum
+    std::function<void(int32_t)> OnUpgrade;   // the new step count after a purchase
+    std::function<void(bool)> OnOptionIsMax;  // the row reached its tier's maximum
 
     // ------------------------------------------------------------------ set in the template
-    state::FinanceDataSO* m_FinanceData = nullptr;   // the wallet
-    state::GameInfoDataSO* gameInfoData = nullptr;   // the home car-offer counter
-    engine::Ref<engine::Image> m_Fill;               // the row's bar
-    engine::Ref<engine::Text> m_LevelAmount;         // "bought/steps"
-    engine::Ref<engine::Text> m_Price;               // the next step's price
-    engine::Ref<engine::GameObject> m_ButtonUpgrade; // shown while steps remain
-    engine::Ref<engine::GameObject> m_IsFullObject;  // shown at the maximum
-    engine::Ref<engine::GameObject> m_Fx;            // shown while the bar moves
+    state::FinanceDataSO* m_FinanceData = nullptr;    // the wallet
+    state::GameInfoDataSO* gameInfoData = nullptr;    // the home car-offer counter
+    engine::Ref<engine::Image> m_Fill;                // the row's bar
+    engine::Ref<engine::Text> m_LevelAmount;          // "bought/steps"
+    engine::Ref<engine::Text> m_Price;                // the next step's price
+    engine::Ref<engine::GameObject> m_ButtonUpgrade;  // shown while steps remain
+    engine::Ref<engine::GameObject> m_IsFullObject;   // shown at the maximum
+    engine::Ref<engine::GameObject> m_Fx;             // shown while the bar moves
     engine::Ref<engine::Image> m_Background;
     engine::Ref<engine::Image> m_Icon;
-    UpgradeOptionUIConfig* m_Config = nullptr;       // background and bar sprites
-    std::array<engine::Sprite*, 2> m_IconSprite{};   // icon, normal and at the maximum
-    engine::Ref<core::AudioCue> m_AudioUpgrade;      // a step bought
-    core::AudioOnClickButtonSO* m_AudioClick = nullptr;  // not enough cash
+    UpgradeOptionUIConfig* m_Config = nullptr;             // background and bar sprites
+    std::array<engine::Sprite*, 2> m_IconSprite{};         // icon, normal and at the maximum
+    engine::Ref<core::AudioCue> m_AudioUpgrade;            // a step bought
+    core::AudioOnClickButtonSO* m_AudioClick = nullptr;    // not enough cash
     engine::Ref<UpgradeProgressGraphic> _progressGraphic;  // the panel's segment bar
 
 protected:

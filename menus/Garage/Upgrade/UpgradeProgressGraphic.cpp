@@ -7,8 +7,10 @@
 namespace menus {
 
 const engine::Color UpgradeProgressGraphic::MAX_COLOR{250.0f / 255.0f, 66.0f / 255.0f, 109.0f / 255.0f, 1.0f};
-const engine::Color UpgradeProgressGraphic::ACTIVE_COLOR{53.0f / 255.0f, 216.0f / 255.0f, 253.0f / 255.0f, 1.0f};
-const engine::Color UpgradeProgressGraphic::NORMAL_COLOR{22.0f / 255.0f, 39.0f / 255.0f, 59.0f / 255.0f, 1.0f};
+const engine::Color UpgradeProgressGraphic::ACTIVE_COLOR{53.0f / 255.0f, 216.0f / 255.0f, 253.0f / 255.0f,
+                                                         1.0f};
+const engine::Color UpgradeProgressGraphic::NORMAL_COLOR{22.0f / 255.0f, 39.0f / 255.0f, 59.0f / 255.0f,
+                                                         1.0f};
 
 UpgradeProgressGraphic::UpgradeProgressGraphic() : instanceId(GetInstanceID()) {}
 
@@ -66,7 +68,8 @@ void UpgradeProgressGraphic::Paint(engine::Image& segment, engine::Color color, 
 
 void UpgradeProgressGraphic::UpdateStar(int32_t bodyLevel) {
     const auto paint = [](const engine::Ref<engine::Image>& star, bool active) {
-        if (star) star->SetColor(active ? core::GameConfig::StarActiveColor : core::GameConfig::StarNormalColor);
+        if (star)
+            star->SetColor(active ? core::GameConfig::StarActiveColor : core::GameConfig::StarNormalColor);
     };
     paint(_starGraphic.leftStar2, bodyLevel >= 2);
     paint(_starGraphic.leftStar3, bodyLevel >= 3);

@@ -34,10 +34,10 @@ public:
     // The left stars show the level, the right ones the next level.
     void UpdateStar(int32_t bodyLevel);
 
-    StarGraphic _starGraphic;                          // the level stars
+    StarGraphic _starGraphic;                           // the level stars
     std::vector<engine::Ref<engine::Image>> _progress;  // the segments, in order
-    int32_t _currentProgressSpeed = 0;                 // bought speed steps of the tier
-    int32_t _maxProgressSpeed = 0;                     // speed steps of the tier
+    int32_t _currentProgressSpeed = 0;                  // bought speed steps of the tier
+    int32_t _maxProgressSpeed = 0;                      // speed steps of the tier
     int32_t _currentProgressAcceleration = 0;
     int32_t _maxProgressAcceleration = 0;
     int32_t _currentProgressHandling = 0;

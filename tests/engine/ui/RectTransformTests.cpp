@@ -217,6 +217,9 @@ TEST_F(RectTransformTest, OverlayCanvasCoversTheScreenInPixelsWithItsScaler) {
     EXPECT_NEAR(local.x, 0, 1e-3f);
     EXPECT_NEAR(local.y, 0, 1e-3f);  // the panel's centre: (150 + 2400) / 2 pixels
     EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, panel->position()), Vector2(540, 1275));
+    const Vector2 viewport = RectTransformUtility::WorldToViewportPoint(nullptr, panel->position());
+    EXPECT_FLOAT_EQ(viewport.x, 0.5f);
+    EXPECT_FLOAT_EQ(viewport.y, 1275.0f / 2400.0f);
 
     Screen::SetResolution(1080, 1920);
     Frame();
