@@ -135,7 +135,8 @@ engine::Prefab TrafficCarTemplates::TrafficCar(const Settings& settings,
                 rigid->SetMass(1000.0f);
                 rigid->SetDrag(0.1f);
                 rigid->SetAngularDrag(1.0f);
-                rigid->SetUseGravity(false);  // the spline following pulls the car toward the road itself
+                // Crossing cars follow no road, so the world's gravity keeps them on it.
+                rigid->SetUseGravity(true);
                 auto* drive = root.AddComponent<race::AIStreetBodyControl>();
                 drive->targetBody = rigid;
                 drive->aiBodies = bodies;
