@@ -26,6 +26,9 @@
 #include "race/Track/RoadSurfaceMesh.h"
 #include "race/Track/TwoWayMapSplineManager.h"
 #include "race/ObstacleLinks/ObstacleLinkTypes.h"
+#include "race/StreetMap/LevelRoadMapStreetRacing.h"
+#include "race/StreetMap/StreetLevelParts.h"
+#include "race/StreetMap/StreetRacingMap.h"
 #include "race/Obstacles/ObstacleTypes.h"
 #include "race/Triggers/TrackTriggerTypes.h"
 
@@ -78,7 +81,11 @@ void BuildRoad(const BakedLevel& level, GameObject& root) {
 MapSplineManager* BuildTrack(const BakedLevel& level, GameObject& root) {
     GameObject* track = GameObject::Create("Track", root.transform());
     MapSplineManager* manager = nullptr;
-    if (level.oppositeRoadPoints.empty()) {
+    if (level.root == StreetLevelParts::kRoot) {
+        auto* street = StreetLevelParts::AddTrack(*track, level);
+        street->oppositeRoadPoints = level.oppositeRoadPoints;
+        manager = street;
+    } else if (level.oppositeRoadPoints.empty()) {
         manager = track->AddComponent<MapSplineManager>();
     } else {
         auto* twoWay = track->AddComponent<TwoWayMapSplineManager>();
@@ -99,6 +106,8 @@ void BuildLevel(const BakedLevel& level, const std::filesystem::path& folder, Ga
         nitro->nitroIndex = level.nitroIndex;
         nitro->isLoop = level.isLoop;
         map = nitro;
+    } else if (level.root == StreetLevelParts::kRoot) {
+        map = StreetLevelParts::AddRoot(root, level);
     } else {
         map = root.AddComponent<LevelRoadMap>();
     }
