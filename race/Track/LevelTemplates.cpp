@@ -28,6 +28,7 @@
 #include "race/ObstacleLinks/ObstacleLinkTypes.h"
 #include "race/StreetMap/LevelRoadMapStreetRacing.h"
 #include "race/StreetMap/StreetLevelParts.h"
+#include "race/StreetMap/StreetObstacleTypes.h"
 #include "race/StreetMap/StreetRacingMap.h"
 #include "race/Obstacles/ObstacleTypes.h"
 #include "race/Triggers/TrackTriggerTypes.h"
@@ -140,6 +141,7 @@ std::vector<LevelEntry> LevelTemplates::Register(const std::filesystem::path& fo
     DressingTypes::Register();
     ObstacleTypes::Register();
     ObstacleLinkTypes::Register();
+    StreetObstacleTypes::Register();
     std::vector<LevelEntry> levels;
     for (const auto& source : LevelBakery::Sources(folder)) {
         const std::filesystem::path bakedFile = BakedPath(source);

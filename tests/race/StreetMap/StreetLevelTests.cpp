@@ -10,8 +10,13 @@
 #include "engine/math/Random.h"
 #include "platform/layers/LayerTable.h"
 #include "platform/sprites/SpriteCatalogueFile.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/physics/BoxCollider.h"
+#include "race/Street/CollisionEventChannelSO.h"
+#include "race/Street/StreetRacingObstacle.h"
 #include "race/StreetMap/LevelRoadMapStreetRacing.h"
 #include "race/StreetMap/StreetLevelParts.h"
+#include "race/StreetMap/StreetObstacleTypes.h"
 #include "race/StreetMap/StreetRacingMap.h"
 #include "race/StreetTraffic/GenerateStreetRacingAIData.h"
 #include "race/Track/Baker/TrackBaker.h"
@@ -125,4 +130,24 @@ TEST(StreetLevelParts, TheBakerRefusesAStreetRootWithoutAStreetOrWithBadRules) {
     const race::BakeResult refused = race::TrackBaker::Bake(badRules.dump());
     EXPECT_FALSE(refused.level);
     EXPECT_NE(refused.reason.find("traffic rules"), std::string::npos) << refused.reason;
+}
+
+TEST_F(StreetLevelTest, TheStreetObstaclesStandInTheLanesAndHitThroughTheStreetChannel) {
+    engine::AssetEntry* entry = engine::Addressables::Catalog().Find(race::LevelTemplates::Key("Street01"));
+    ASSERT_NE(entry, nullptr);
+    engine::GameObject* level = engine::Instantiate(entry->prefab);
+    const auto obstacles = level->GetComponentsInChildren<race::StreetRacingObstacle>();
+    ASSERT_GE(obstacles.size(), 5u);
+    auto* channel = engine::AssetDatabase::Find<race::CollisionEventChannelSO>(race::StreetObstacleTypes::kCollisionChannel);
+    ASSERT_NE(channel, nullptr);
+    for (const race::StreetRacingObstacle* obstacle : obstacles) {
+        EXPECT_EQ(obstacle->carCollisionChannel, channel);
+        ASSERT_NE(obstacle->coll.Get(), nullptr);
+        EXPECT_FALSE(obstacle->coll->isTrigger());
+        // A lane-change zone before it, on the same object.
+        bool zone = false;
+        for (const engine::BoxCollider* box : obstacle->gameObject()->GetComponents<engine::BoxCollider>())
+            zone = zone || (box->isTrigger() && box->center().z < 0.0f);
+        EXPECT_TRUE(zone);
+    }
 }
