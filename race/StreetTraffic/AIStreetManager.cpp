@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "race/Street/StreetRacingTracking.h"
 
 namespace race {
 
@@ -127,6 +128,7 @@ void AIStreetManager::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void AIStreetManager::ReportHit(const CollisionData& hit) const {
+    StreetRacingTracking::CarHitObstacle(true);
     if (carCollisionChannel) carCollisionChannel->RaiseEvent(hit);
 }
 

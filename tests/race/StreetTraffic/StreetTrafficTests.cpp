@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "race/Street/StreetRacingTracking.h"
 #include "race/StreetTraffic/AIStreetBodyControl.h"
 #include "race/StreetTraffic/AIStreetMovement.h"
 #include "race/Triggers/FinishPointTrigger.h"
@@ -180,6 +181,7 @@ TEST_F(StreetTrafficTest, ACarHitsThePlayerOncePerLifeThenStopsCollidingWithIt) 
         return collision;
     };
 
+    race::StreetRacingTracking::SetUp(2, "NewYork", "c_1", [] { return 0.5f; });
     AIStreetManager* car = spawnAt(50);
     ASSERT_NE(car, nullptr);
     car->OnCollisionEnter(contact({1.0f, 0.0f, 131.0f}));  // the player's body not yet on its street layer
@@ -188,6 +190,8 @@ TEST_F(StreetTrafficTest, ACarHitsThePlayerOncePerLifeThenStopsCollidingWithIt) 
     car->OnCollisionEnter(contact({1.0f, 0.0f, 131.0f}));  // ahead, to the right
     car->OnCollisionEnter(contact({-1.0f, 0.0f, 131.0f}));
     ASSERT_EQ(hits.size(), 1u);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].back(), "reason=_hit_car");
     EXPECT_TRUE(Near(hits[0].point, {1.0f, 0.0f, 131.0f}, 1e-5f));
     EXPECT_NEAR(hits[0].angle, 45.0f, 1e-3f);
     EXPECT_FLOAT_EQ(car->vehicleMovement->speedFactor, race::AIStreetMovement::kSlowSpeedFactor);

@@ -18,7 +18,7 @@
 #include "race/StreetTraffic/StreetRacingAIManager.h"
 #include "race/support/FixtureTrack.h"
 #include "race/support/RaceCarBuilder.h"
-#include "support/EngineFixture.h"
+#include "services/support/CatalogueFixture.h"
 
 // The player's road position as a test sets it.
 class PlayerRoadIndex final : public engine::Component, public race::IVehicleRoadIndex {
@@ -31,16 +31,16 @@ public:
     float distance = 0.0f;  // kilometres driven
 };
 
-// A straight two-way street of 400 points 2 m apart, half width 6, its oncoming carriageway 12 m to the
+// On a street analytics context: a straight two-way street of 400 points 2 m apart, half width 6, its oncoming carriageway 12 m to the
 // left and running the other way, both on a road surface; the traffic manager with a traffic car of two
 // small bodies and one big one, and the player's road position.
-class TrafficRig : public EngineFixture {
+class TrafficRig : public CatalogueFixture {
 protected:
     static constexpr int kPoints = 400;
     static constexpr float kHalfWidth = 6.0f;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        CatalogueFixture::SetUp();
         ASSERT_TRUE(platform::LayerTable::Load(RACER_SOURCE_DIR "/content/layers.json"));
         engine::Time::SetFixedDeltaTime(0.018f);
         engine::Random::InitState(7);
@@ -68,7 +68,7 @@ protected:
 
     void TearDown() override {
         core::MainThreadDispatcher::ResetStatics();
-        EngineFixture::TearDown();
+        CatalogueFixture::TearDown();
     }
 
     // One car of the entry spawning when the player reaches index.
