@@ -4,11 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/math/Vector.h"
 #include "race/Physics/IVehicleRoadIndex.h"
+#include "race/Street/CollisionEventChannelSO.h"
 #include "race/StreetTraffic/AIStreetBodyControl.h"
 #include "race/StreetTraffic/AIStreetMovement.h"
-#include "race/Street/CollisionEventChannelSO.h"
 #include "race/StreetTraffic/ExecuteDirection.h"
 
 namespace engine {
