@@ -5,65 +5,37 @@
 // with their brains. And the spline-following step of eight cars alone.
 // And the nitro pickups' window over the eight-car race, as in a nitro heat.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "app/race/NitroLogicTemplate.h"
-#include "app/race/VehicleTemplates.h"
-#include "bench/support/CatalogueCar.h"
-#include "bench/support/CountingAllocator.h"
-#include "engine/assets/Addressables.h"
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/TextFile.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Input.h"
+#include "bench/support/RaceBench.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/log/Debug.h"
-#include "engine/math/Random.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "platform/layers/LayerTable.h"
 #include "race/AI/AICarController.h"
 #include "race/AI/SimpleAIIntelligenceSO.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/Camera/CameraFollowTarget.h"
 #include "race/Movement/AIMovement.h"
 #include "race/Movement/PlayerMovement.h"
-#include "race/Player/PlayerCarController.h"
 #include "race/NitroChallenge/RandomNitroDataSO.h"
+#include "race/Player/PlayerCarController.h"
 #include "race/RoadItems/GenerateItemOnRoadSystem.h"
-#include "race/Track/BakedLevel.h"
-#include "race/Track/LevelObjectBuilders.h"
-#include "race/Track/LevelRoadMap.h"
-#include "race/Track/LevelTemplates.h"
-#include "race/Track/MapSplineManager.h"
-#include "race/Track/RoadPointUtility.h"
 #include "race/Vehicle/VehicleBodyControl.h"
-#include "state/Vehicle/VehicleBodyDataSO.h"
 #include "state/Vehicle/VehicleUpgradeUtility.h"
-#include "state/VehicleDatabase/VehicleBodyDatabase.h"
-#include "state/VehicleDatabase/VehicleCatalogueLoader.h"
 
 namespace {
 
+using namespace race_bench;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 
 constexpr int kCars = 8;
-constexpr double kFrame = 1.0 / 45.0;
-constexpr float kStep = 0.018f;
-constexpr double kMostRaceSeconds = 900.0;  // a race still running by then has gone wrong
-const std::filesystem::path kContent = RACER_SOURCE_DIR "/content";
 
 // A computer car's stand-in driver: throttle on, a lateral target that weaves along the road, back on
 // the road a little behind where it fell off, and after the finish only the fallback gravity.
@@ -100,99 +72,6 @@ public:
     int fallOuts = 0;       // times back on the road
 };
 
-// The length of a level's race: from the road point nearest its start to the one nearest its finish.
-float RaceLength(const race::LevelRoadMap& map) {
-    const race::MapSplineManager& track = *map.splineManager;
-    const race::RoadPoint start =
-        race::RoadPointUtility::GetClosestRoadPoint(map.startPoint->position(), 40, true, track);
-    const race::RoadPoint finish =
-        race::RoadPointUtility::GetClosestRoadPoint(map.finishPoint->position(), 75, false, track);
-    return finish.progress - start.progress;
-}
-
-// Stands in for the race modules' placed objects: a trigger zone where each one stands.
-void RegisterPlacedObjects(const std::vector<race::LevelEntry>& levels) {
-    for (const race::LevelEntry& level : levels) {
-        const auto text = engine::ReadTextFile(race::LevelTemplates::BakedPath(kContent / "levels" / (level.id + ".json")));
-        std::string error;
-        const std::optional<race::BakedLevel> baked = text ? race::BakedLevel::Read(*text, error) : std::nullopt;
-        if (!baked) continue;
-        for (const race::LevelObject& object : baked->objects)
-            race::LevelObjectBuilders::Register(object.type, [](GameObject& root, const race::LevelObject& placed) {
-                GameObject* zone = GameObject::Create(placed.type, root.transform());
-                zone->transform()->SetPositionAndRotation(placed.pose.position, placed.pose.rotation);
-                auto* box = zone->AddComponent<engine::BoxCollider>();
-                box->SetSize({16.0f, 3.0f, 4.0f});
-                box->SetIsTrigger(true);
-            });
-    }
-}
-
-// The longest level, loaded with the car catalogue and its templates; its grid starts at startIndex.
-struct Track {
-    state::VehicleCatalogue catalogue;
-    race::LevelRoadMap* map = nullptr;
-    std::string level;
-    float length = 0.0f;     // metres of race
-    race::RoadPoint start;   // nearest the start marker
-    int32_t startIndex = 0;  // the first road point at or past the start
-};
-
-Track LoadLongestLevel() {
-    engine::Debug::SetConsoleEnabled(false);
-    engine::Engine::Reset(std::make_unique<engine::ManualClock>());
-    engine::Random::InitState(2026);
-    engine::Time::SetFixedDeltaTime(kStep);
-    platform::LayerTable::Load(kContent / "layers.json");
-    Track track;
-    track.catalogue = state::VehicleCatalogueLoader::Load(kContent / "vehicles");
-    app::VehicleTemplates::Register(track.catalogue);
-    const std::vector<race::LevelEntry> levels = race::LevelTemplates::Register(kContent / "levels");
-    RegisterPlacedObjects(levels);
-    for (const race::LevelEntry& level : levels) {
-        GameObject* root = engine::Instantiate(bench_support::Template(race::LevelTemplates::Key(level.id)));
-        const float length = RaceLength(*root->GetComponent<race::LevelRoadMap>());
-        engine::Object::DestroyImmediate(root);
-        if (length > track.length) {
-            track.length = length;
-            track.level = level.id;
-        }
-    }
-    GameObject* root = engine::Instantiate(bench_support::Template(race::LevelTemplates::Key(track.level)));
-    track.map = root->GetComponent<race::LevelRoadMap>();
-    const race::MapSplineManager& spline = *track.map->splineManager;
-    track.start = race::RoadPointUtility::GetClosestRoadPoint(track.map->startPoint->position(), 40, true, spline);
-    while (track.startIndex + 1 < static_cast<int32_t>(spline.roadPoints.size()) &&
-           spline.roadPoints[track.startIndex].progress < track.start.progress)
-        ++track.startIndex;
-    return track;
-}
-
-const state::VehicleBodyDataSO& BodyOf(const Track& track, int car) {
-    const auto& bodies = track.catalogue.body->GetDataBase();
-    return *bodies[static_cast<size_t>(car * 3) % bodies.size()];
-}
-
-// Grid slot `slot`, two abreast, constraints frozen until the race starts.
-void PlaceOnGrid(race::VehicleMovement& movement, const Track& track, int slot) {
-    const float behind = 6.0f * static_cast<float>(slot / 2) + 2.0f;
-    Vector3 position;
-    Quaternion rotation;
-    track.map->splineManager->GetPositionAndRotationBackward(track.startIndex, behind, position, rotation);
-    position += rotation * Vector3{slot % 2 == 0 ? -2.5f : 2.5f, 0.8f, 0.0f};
-    movement.ResetState();
-    movement.LocateVehicles();
-    movement.SetPosition(position);
-    movement.SetRotation(rotation);
-    movement.VehicleStartDistanceTraveled(track.start.progress - behind);
-    movement.SetStartRotation(rotation);
-    movement.SetStartInfo(track.start.progress, track.length);
-}
-
-void RunPlacementFrames() {
-    for (int frame = 0; frame < 10; ++frame) engine::Engine::Step(kFrame);
-}
-
 struct Race {
     Track track;
     std::vector<ScriptedDriver*> drivers;
@@ -216,7 +95,7 @@ Race BuildRace() {
         movement->Initialization([driver] { driver->fellOff = true; });
         movement->SetMaxSpeed(static_cast<float>(body.baseSpeed) *
                               state::VehicleUpgradeUtility::KM_PER_HOUR_SPEED_TO_PHYSICS_SPEED);
-        PlaceOnGrid(*movement, race.track, i);
+        PlaceOnGrid(*movement, race.track, i, kGridSide);
         race.drivers.push_back(driver);
     }
     RunPlacementFrames();
@@ -226,23 +105,6 @@ Race BuildRace() {
     }
     return race;
 }
-
-// Ends each actor's race when it passes the finish, as the finish line does.
-class FinishWatch final : public engine::Component {
-public:
-    void FixedUpdate() override {
-        for (race::CarActor* car : cars)
-            if (!car->isRaceCompleted && car->vehicleMovement->DistanceVehicleTraveled() >= finish) car->RaceComplete();
-    }
-    bool AllFinished() const {
-        for (const race::CarActor* car : cars)
-            if (!car->isRaceCompleted) return false;
-        return true;
-    }
-
-    std::vector<race::CarActor*> cars;  // the racing actors
-    float finish = 0.0f;                // progress of the finish line
-};
 
 struct DriverRace {
     Track track;
@@ -254,29 +116,9 @@ struct DriverRace {
 // speeds set as the race director sets them at a level past the second.
 DriverRace BuildDriverRace() {
     DriverRace race{LoadLongestLevel(), nullptr, std::make_shared<engine::ScriptedInputSource>()};
-    engine::Input::SetSource(race.input);
     const state::VehicleBodyDataSO& playerBody = BodyOf(race.track, 0);
-    const float playerSpeed = static_cast<float>(playerBody.baseSpeed) *
-                              state::VehicleUpgradeUtility::KM_PER_HOUR_SPEED_TO_PHYSICS_SPEED;
-    std::vector<race::CarActor*> cars;
-
-    GameObject* playerCar = bench_support::BuildCatalogueCar(race.track.catalogue, playerBody, 1, true);
-    GameObject* rigObject = GameObject::Create("CameraRig");
-    auto* camera = GameObject::Create("Main Camera", rigObject->transform())->AddComponent<engine::Camera>();
-    auto* rig = rigObject->AddComponent<race::CameraFollowTarget>();
-    rig->mainCamera = camera;
-    auto* playerMovement = playerCar->AddComponent<race::PlayerMovement>();
-    playerMovement->vehicleBodyControl = playerCar->GetComponent<race::VehicleBodyControl>();
-    playerMovement->targetBody = playerCar->GetComponent<engine::Rigidbody>();
-    auto* player = playerCar->AddComponent<race::PlayerCarController>();
-    player->playerMovement = playerMovement;
-    player->vehicleMovement = playerMovement;
-    player->vehicleBodyControl = playerMovement->vehicleBodyControl;
-    player->cameraFollowTarget = rig;
-    playerMovement->SetMaxSpeed(playerSpeed);
-    playerMovement->vehicleBodyControl->boostForce =
-        state::VehicleUpgradeUtility::AccToBoost(playerBody.baseAcceleration) * 1.1f;
-    cars.push_back(player);
+    const PlayerCar player = BuildPlayerCar(race.track, playerBody);
+    std::vector<race::CarActor*> cars{player.driver};
 
     auto* brain = engine::AssetDatabase::Create<race::SimpleAIIntelligenceSO>("Brain");
     for (int i = 1; i < kCars; ++i) {
@@ -293,64 +135,11 @@ DriverRace BuildDriverRace() {
             state::VehicleUpgradeUtility::AccToBoost(playerBody.baseAcceleration);
         movement->vehicleBodyControl->diffGearing =
             state::VehicleUpgradeUtility::AccToDiffGearing(playerBody.baseAcceleration);
-        ai->SetMaxSpeed(playerSpeed * 1.15f);
+        ai->SetMaxSpeed(player.speed * 1.15f);
         cars.push_back(ai);
     }
-
-    engine::Engine::BeginBuild();
-    auto* actors = GameObject::Create("CarActorManager")->AddComponent<race::CarActorManager>();
-    for (race::CarActor* car : cars) actors->carActors.emplace_back(car);
-    race.watch = GameObject::Create("FinishWatch")->AddComponent<FinishWatch>();
-    race.watch->cars = cars;
-    race.watch->finish = race.track.start.progress + race.track.length;
-    engine::Engine::EndBuild();
-    actors->Initialization(race::CarActor::RaceCompleteListener::Lambda([](race::CarActor*) {}));
-    for (size_t i = 0; i < cars.size(); ++i) {
-        cars[i]->ResetState();
-        PlaceOnGrid(*cars[i]->vehicleMovement, race.track, static_cast<int>(i));
-    }
-    RunPlacementFrames();
-    race.input->Press(engine::Time::frameCount() + 1, {400.0f, 300.0f});
-    for (race::CarActor* car : cars) {
-        car->isAlive = true;
-        car->StartRace();
-    }
-    player->isTouchDrag = true;  // the finger went down off the UI
+    race.watch = StartDrivers(race.track, cars, race.input);
     return race;
-}
-
-void TearDown() {
-    engine::Input::SetSource(nullptr);
-    engine::Addressables::Catalog().Clear();
-    engine::Engine::Reset(std::make_unique<engine::ManualClock>());
-    engine::AssetDatabase::Clear();
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// Steps the race until `finished` or the time limit, timed on the wall clock, and reports the run.
-template <class Finished>
-void RunRace(benchmark::State& state, double trackLength, const Finished& finished) {
-    const long allocationsBefore = bench::Allocations();
-    const auto wallStart = std::chrono::steady_clock::now();
-    double simulated = 0.0;
-    long frames = 0;
-    while (!finished() && simulated < kMostRaceSeconds) {
-        engine::Engine::Step(kFrame);
-        simulated += kFrame;
-        ++frames;
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const long allocations = bench::Allocations() - allocationsBefore;
-    state.counters["sim_s_per_wall_s"] = simulated / wall;
-    state.counters["race_s"] = simulated;
-    state.counters["race_m"] = trackLength;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 // The race from the start to the last car's finish.

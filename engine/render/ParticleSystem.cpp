@@ -141,7 +141,7 @@ void ParticleSystem::Spawn(int32_t count) {
         ShapeStart(p.position, direction);
         p.velocity = direction * m_Main.startSpeed;
         p.startLifetime = p.remainingLifetime = m_Main.startLifetime;
-        p.size = m_Main.startSize;
+        p.size = m_Main.startSize3D ? std::max(m_Main.startSizeX, m_Main.startSizeY) : m_Main.startSize;
         p.color = m_Main.startColor;
         m_Particles.push_back(p);
     }

@@ -27,6 +27,10 @@ public:
         float startLifetime = 5.0f;         // seconds a particle lives
         float startSpeed = 5.0f;            // units per second along the emit direction
         float startSize = 1.0f;             // particle size
+        bool startSize3D = false;           // sizes per axis below instead of startSize
+        float startSizeX = 1.0f;            // per-axis sizes; drawn square at the larger of x and y
+        float startSizeY = 1.0f;
+        float startSizeZ = 1.0f;
         Color startColor = Color::white();  // particle colour at birth
         bool playOnAwake = true;            // play when enabled
         float simulationSpeed = 1.0f;       // time multiplier

@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
+#include "race/Movement/IMovementTransform.h"
 #include "race/Movement/VehicleMovement.h"
 
 namespace race {
@@ -18,7 +19,7 @@ class PlayerCarController;
 
 // The motion of the player's car: the spline following, the follow camera with its motion blur, and the
 // warning toward a computer car closing in from behind.
-class PlayerMovement : public VehicleMovement {
+class PlayerMovement : public VehicleMovement, public IMovementTransform {
 public:
     static constexpr float kNoWarning = -2.0f;       // the warning channel's "no car"
     static constexpr float kCameraRampStep = 0.01f;  // camera smoothing regained per step
@@ -49,7 +50,7 @@ public:
     // The motion blur fades out.
     void OnVehicleDie();
     // The aim point ahead and the road's rotation there as Euler angles (degrees, 0 to 360).
-    void GetTargetTransform(engine::Vector3& position, engine::Vector3& rotation) const;
+    void GetTargetTransform(engine::Vector3& position, engine::Vector3& rotation) const override;
 
     // ------------------------------------------------------------------ set in the scene
     core::FloatEventChannelSO* m_WarningInfo = nullptr;  // -2 or the closing car's viewport x

@@ -50,9 +50,19 @@ float VehiclePhysics::GetDistanceDrive() const {
 }
 
 void VehiclePhysics::BindRoad(MapSplineManager* track) {
-    m_Road = track;
-    roadPoints = track ? std::span<const RoadPoint>(track->roadPoints) : std::span<const RoadPoint>();
-    roadLaterals = track ? std::span<const RoadLateral>(track->roadLaterals) : std::span<const RoadLateral>();
+    if (track) {
+        BindRoad(*track, track->roadPoints, track->roadLaterals);
+    } else {
+        BindRoad(*this, {}, {});
+        m_Road = nullptr;
+    }
+}
+
+void VehiclePhysics::BindRoad(engine::Object& owner, std::span<const RoadPoint> points,
+                              std::span<const RoadLateral> laterals) {
+    m_Road = &owner;
+    roadPoints = points;
+    roadLaterals = laterals;
     roadPointLength = static_cast<int32_t>(roadPoints.size());
     const int32_t lateralCount = static_cast<int32_t>(roadLaterals.size());
     for (int32_t i = 0; i < roadPointLength; ++i) {

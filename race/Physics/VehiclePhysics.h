@@ -124,6 +124,9 @@ protected:
     // Binds the road arrays of a track; views of arrays the track owns, unused once it is gone. A road
     // point naming a cross-section that does not exist is logged; it reads as a flat road of no width.
     void BindRoad(MapSplineManager* track);
+    // Binds road arrays that owner keeps; unused once the owner is gone.
+    void BindRoad(engine::Object& owner, std::span<const RoadPoint> points,
+                  std::span<const RoadLateral> laterals);
 
 private:
     // Where a distance ahead of the current point falls: a point and the distance into its segment.
@@ -152,7 +155,7 @@ private:
     engine::Vector3 TubeSurface(float offset, float radius) const;
     void FallOutOfRoad();
 
-    engine::Ref<MapSplineManager> m_Road;  // the track whose arrays are bound
+    engine::Ref<engine::Object> m_Road;  // keeps the bound arrays
 };
 
 }  // namespace race

@@ -12,6 +12,7 @@
 #include "race/Movement/AIMovement.h"
 #include "race/Player/PlayerCarController.h"
 #include "race/Progress/GameProgressData.h"
+#include "race/Street/StreetRacingTracking.h"
 #include "services/KestrunTracking/GAME_PLAY.h"
 
 namespace race {
@@ -74,9 +75,11 @@ float GameProgressManager::GetProgressPercent() {
 
 void GameProgressManager::PassCheckPoint() {
     ++currentTrackingProgress;
-    // Street racing sends its own checkpoint event.
-    if (!_modeManager || !_modeManager->IsMode(GamePlayMode::StreetRacing))
+    if (_modeManager && _modeManager->IsMode(GamePlayMode::StreetRacing)) {
+        StreetRacingTracking::CheckPoint(currentTrackingProgress);
+    } else {
         Kestrun::Tracking::GAME_PLAY::_CHECK_POINT(currentTrackingProgress, currentLevel);
+    }
 }
 
 void GameProgressManager::AIAcceleration() {

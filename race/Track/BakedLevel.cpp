@@ -93,6 +93,7 @@ std::string BakedLevel::Write() const {
     j["isLoop"] = isLoop;
     j["roadLane"] = roadLane;
     j["timePlay"] = JsonText::Float(timePlay);
+    if (!street.empty()) j["street"] = street;
     j["start"] = Pose(start);
     j["finish"] = Pose(finish);
     Json laterals = Json::array();
@@ -146,6 +147,7 @@ std::optional<BakedLevel> BakedLevel::Read(std::string_view text, std::string& e
     JsonText::Read(j, "isLoop", level.isLoop);
     JsonText::Read(j, "roadLane", level.roadLane);
     JsonText::Read(j, "timePlay", level.timePlay);
+    if (const Json* street = JsonText::Member(j, "street"); street && street->is_object()) level.street = *street;
     if (const Json* line = JsonText::Member(j, "centerLine"); line && line->is_array()) {
         for (const Json& v : *line) {
             Vector3 p;

@@ -34,7 +34,7 @@ struct LevelObject {
 struct BakedLevel {
     std::string id;                           // the level's key is "Levels/<id>"
     std::string collection;                   // "normal", "knockOut", "nitro" or "street"
-    std::string root;                         // "LevelRoadMap" or "LevelRoadMapNitro"
+    std::string root;                         // "LevelRoadMap", "LevelRoadMapNitro" or "LevelRoadMapStreetRacing"
     std::vector<engine::Vector3> centerLine;  // the control points of the track's spline
     bool closed = false;                      // the centre line is a circuit
     int32_t laps = 1;                         // laps raced on a circuit
@@ -53,6 +53,7 @@ struct BakedLevel {
     bool isLoop = false;               // nitro maps: a two-lap circuit
     int32_t roadLane = 0;              // street maps: lanes per carriageway
     float timePlay = 0;                // street maps: seconds of play
+    platform::Json street = platform::Json::object();  // street maps: traffic rules and picture, as authored
     std::vector<LevelObject> objects;  // placed objects
 
     std::string Write() const;

@@ -26,6 +26,10 @@
 #include "race/Track/RoadSurfaceMesh.h"
 #include "race/Track/TwoWayMapSplineManager.h"
 #include "race/ObstacleLinks/ObstacleLinkTypes.h"
+#include "race/StreetMap/LevelRoadMapStreetRacing.h"
+#include "race/StreetMap/StreetLevelParts.h"
+#include "race/StreetMap/StreetObstacleTypes.h"
+#include "race/StreetMap/StreetRacingMap.h"
 #include "race/Obstacles/ObstacleTypes.h"
 #include "race/Triggers/TrackTriggerTypes.h"
 
@@ -78,7 +82,11 @@ void BuildRoad(const BakedLevel& level, GameObject& root) {
 MapSplineManager* BuildTrack(const BakedLevel& level, GameObject& root) {
     GameObject* track = GameObject::Create("Track", root.transform());
     MapSplineManager* manager = nullptr;
-    if (level.oppositeRoadPoints.empty()) {
+    if (level.root == StreetLevelParts::kRoot) {
+        auto* street = StreetLevelParts::AddTrack(*track, level);
+        street->oppositeRoadPoints = level.oppositeRoadPoints;
+        manager = street;
+    } else if (level.oppositeRoadPoints.empty()) {
         manager = track->AddComponent<MapSplineManager>();
     } else {
         auto* twoWay = track->AddComponent<TwoWayMapSplineManager>();
@@ -99,6 +107,8 @@ void BuildLevel(const BakedLevel& level, const std::filesystem::path& folder, Ga
         nitro->nitroIndex = level.nitroIndex;
         nitro->isLoop = level.isLoop;
         map = nitro;
+    } else if (level.root == StreetLevelParts::kRoot) {
+        map = StreetLevelParts::AddRoot(root, level);
     } else {
         map = root.AddComponent<LevelRoadMap>();
     }
@@ -131,6 +141,7 @@ std::vector<LevelEntry> LevelTemplates::Register(const std::filesystem::path& fo
     DressingTypes::Register();
     ObstacleTypes::Register();
     ObstacleLinkTypes::Register();
+    StreetObstacleTypes::Register();
     std::vector<LevelEntry> levels;
     for (const auto& source : LevelBakery::Sources(folder)) {
         const std::filesystem::path bakedFile = BakedPath(source);

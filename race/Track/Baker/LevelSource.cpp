@@ -28,7 +28,7 @@ std::optional<LevelSource> LevelSource::Parse(std::string_view text, std::string
     }
     JsonText::Read(j, "collection", s.collection);
     JsonText::Read(j, "root", s.root);
-    if (s.root != "LevelRoadMap" && s.root != "LevelRoadMapNitro") {
+    if (s.root != "LevelRoadMap" && s.root != "LevelRoadMapNitro" && s.root != "LevelRoadMapStreetRacing") {
         error = "unknown root \"" + s.root + "\"";
         return std::nullopt;
     }
@@ -85,6 +85,9 @@ std::optional<LevelSource> LevelSource::Parse(std::string_view text, std::string
         s.twoWay = true;
         JsonText::Read(*street, "lanes", s.roadLane);
         JsonText::Read(*street, "timePlay", s.timePlay);
+        if (street->is_object())
+            for (const auto& [member, value] : street->items())
+                if (member != "lanes" && member != "timePlay") s.street[member] = value;
     }
     for (const Json& o : j.value("objects", Json::array())) {
         LevelSourceObject object;

@@ -50,6 +50,7 @@ struct LevelSource {
     bool twoWay = false;  // a street map with an oncoming carriageway
     int32_t roadLane = 0;
     float timePlay = 0;
+    platform::Json street = platform::Json::object();  // the street member's other members (traffic, picture)
     std::vector<LevelSourceObject> objects;
 
     // None with the reason in `error` when the text is not a level source.

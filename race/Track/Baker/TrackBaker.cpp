@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/math/SplinePath.h"
+#include "race/StreetMap/StreetLevelParts.h"
 
 namespace race {
 namespace {
@@ -57,6 +58,11 @@ std::string CheckSource(const LevelSource& s) {
             return fmt::format("stage {} is out of order", k);
     }
     if (s.twoWay && s.roadLane < 1) return "a street map needs at least one lane each way";
+    if (s.root == StreetLevelParts::kRoot && !s.twoWay) return "a street root needs a \"street\" member";
+    if (s.twoWay) {
+        std::string error;
+        if (!StreetLevelParts::ReadAIData(s.street, error)) return "the street's traffic rules: " + error;
+    }
     if (!(s.checkpointSpacing > 0.0f)) return "the checkpoint spacing must be above 0 m";
     return {};
 }
@@ -195,6 +201,7 @@ BakeResult TrackBaker::Bake(const LevelSource& s) {
     level.isLoop = s.isLoop;
     level.roadLane = s.roadLane;
     level.timePlay = s.timePlay;
+    level.street = s.street;
 
     level.roadPoints.resize(n);
     for (size_t i = 0; i < n; ++i) {

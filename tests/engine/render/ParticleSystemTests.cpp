@@ -170,3 +170,15 @@ TEST_F(ParticleSystemTest, ConeVolumeShapeStartsParticlesAlongItsLengthInTheEmit
         EXPECT_LE(std::hypot(p.position.y, p.position.z), 0.5f + 1e-4f);
     }
 }
+
+TEST_F(ParticleSystemTest, PerAxisStartSizesDrawParticlesAtTheLargerSide) {
+    ParticleSystem* system = Make();
+    system->Emit(1);
+    system->main().startSize3D = true;
+    system->main().startSizeX = 300.0f;
+    system->main().startSizeY = 500.0f;
+    system->Emit(1);
+    ASSERT_EQ(system->particleCount(), 2);
+    EXPECT_FLOAT_EQ(system->particles()[0].size, 1.0f);
+    EXPECT_FLOAT_EQ(system->particles()[1].size, 500.0f);
+}

@@ -106,7 +106,7 @@ TEST_F(GameProgressManagerTest, WorksOnlyOnEveryFifthFrameOnceARaceHasStarted) {
     EXPECT_EQ(updates.size(), 5u);
 }
 
-TEST_F(GameProgressManagerTest, PassesOneCheckPointPerUpdateAndNoneInTheNitroMode) {
+TEST_F(GameProgressManagerTest, PassesOneCheckPointPerUpdateNoneInTheNitroModeAndStreetOnesInStreetRacing) {
     PlayerAt(0.2f);
     progress->StartRace(9, kTrack, kStart, nullptr);
     NextUpdate();
@@ -125,6 +125,13 @@ TEST_F(GameProgressManagerTest, PassesOneCheckPointPerUpdateAndNoneInTheNitroMod
     progress->StartRace(9, kTrack, kStart, nullptr);
     NextUpdate();
     EXPECT_TRUE(CheckPoints().empty());
+
+    // Street racing sends its own event.
+    registry->ChangeToMode(GamePlayMode::StreetRacing);
+    progress->StartRace(9, kTrack, kStart, nullptr);
+    NextUpdate();
+    ASSERT_EQ(CheckPoints(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Events().back().front(), "racing_city");
 }
 
 TEST_F(GameProgressManagerTest, PressureFiresWhileLeadingInsideTheWindowOnceARace) {
