@@ -17,6 +17,7 @@
 #include "app/flow/FlowAssets.h"
 #include "app/race/KnockOutTemplates.h"
 #include "app/race/LevelCompletedTemplate.h"
+#include "app/race/StreetScreenTemplates.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -141,6 +142,7 @@ void RegisterGame() {
     app::dashboard::RegisterDevDashboardTemplate();
     LevelCompletedTemplate::Register();
     KnockOutTemplates::Register();
+    StreetScreenTemplates::Register();
     RegisterScenes();
     menus::RegisterMenuTemplates();
     menus::RegisterMenuPopupTemplates();
