@@ -397,7 +397,7 @@ void VehicleTemplates::Register(const state::VehicleCatalogue& catalogue) {
         for (const state::VehicleWheelDataSO* wheel : catalogue.wheel->GetDataBase()) {
             const float width = 0.22f + 0.02f * static_cast<float>(index++ % 4);
             if (!engine::AssetDatabase::Find<Mesh>(wheel->wheelGraphic))
-                Mesh::CreateBox(wheel->wheelGraphic, {width, kWheelRadius * 2.0f, kWheelRadius * 2.0f});
+                Mesh::CreateCylinder(wheel->wheelGraphic, kWheelRadius, width);
         }
     }
 }

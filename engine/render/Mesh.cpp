@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/AssetDatabase.h"
 
@@ -123,6 +125,59 @@ Mesh* Mesh::CreateQuad(std::string name, Vector2 size) {
     mesh->SetNormals(std::vector<Vector3>(4, Vector3::back()));
     mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+Mesh* Mesh::CreateCylinder(std::string name, float radius, float length, int32_t segments) {
+    Mesh* mesh = AssetDatabase::Create<Mesh>(std::move(name));
+    const int32_t n = std::clamp(segments, 3, 256);
+    const float half = length * 0.5f;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<int32_t> triangles;
+    const auto around = [n](int32_t k) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(n);
+        return Vector2{std::cos(angle), std::sin(angle)};
+    };
+    // Side: two rings with a repeated seam vertex so the uvs wrap once.
+    for (const float x : {-half, half}) {
+        for (int32_t k = 0; k <= n; ++k) {
+            const Vector2 c = around(k);
+            vertices.push_back({x, radius * c.x, radius * c.y});
+            normals.push_back({0, c.x, c.y});
+            uv.push_back({static_cast<float>(k) / static_cast<float>(n), x < 0 ? 0.0f : 1.0f});
+        }
+    }
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t a = k, b = k + 1, c = n + 2 + k, d = n + 1 + k;
+        triangles.insert(triangles.end(), {a, b, d, b, c, d});
+    }
+    // Caps: a centre and a ring each, facing out along the axis.
+    for (const float x : {-half, half}) {
+        const Vector3 normal{x < 0 ? -1.0f : 1.0f, 0, 0};
+        const auto centre = static_cast<int32_t>(vertices.size());
+        vertices.push_back({x, 0, 0});
+        normals.push_back(normal);
+        uv.push_back({0.5f, 0.5f});
+        for (int32_t k = 0; k < n; ++k) {
+            const Vector2 c = around(k);
+            vertices.push_back({x, radius * c.x, radius * c.y});
+            normals.push_back(normal);
+            uv.push_back({0.5f + 0.5f * c.x, 0.5f + 0.5f * c.y});
+        }
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t p = centre + 1 + k, q = centre + 1 + (k + 1) % n;
+            if (x < 0)
+                triangles.insert(triangles.end(), {centre, q, p});
+            else
+                triangles.insert(triangles.end(), {centre, p, q});
+        }
+    }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateBounds();
     return mesh;
 }

@@ -18,6 +18,9 @@ public:
     static Mesh* CreatePlane(std::string name, Vector2 size = {10, 10}, int32_t segments = 10);
     // Unit quad in x/y centred on the origin, facing -z (toward a camera looking along +z).
     static Mesh* CreateQuad(std::string name, Vector2 size = Vector2::one());
+    // Closed cylinder centred on the origin with its axis along x (a wheel on its axle): `segments`
+    // (3 to 256) flat sides, smooth side normals, and a cap at each end.
+    static Mesh* CreateCylinder(std::string name, float radius = 0.5f, float length = 1.0f, int32_t segments = 16);
 
     const std::vector<Vector3>& vertices() const { return m_Vertices; }
     void SetVertices(std::vector<Vector3> vertices) {

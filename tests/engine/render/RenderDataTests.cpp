@@ -45,6 +45,27 @@ TEST_F(RenderDataTest, MeshBuildersMakeClosedOutwardFacingShapes) {
     EXPECT_EQ(filter->sharedMesh(), box);
 }
 
+TEST_F(RenderDataTest, CylinderLiesAlongXAndFacesOutward) {
+    Mesh* wheel = Mesh::CreateCylinder("wheel", 0.35f, 0.24f, 12);
+    EXPECT_EQ(wheel->boundsMin(), Vector3(-0.12f, -0.35f, -0.35f));
+    EXPECT_EQ(wheel->boundsMax(), Vector3(0.12f, 0.35f, 0.35f));
+    // 12 sides and 12 triangles in each cap.
+    EXPECT_EQ(wheel->triangles().size(), static_cast<size_t>(12 * 2 + 12 * 2) * 3);
+    const auto& v = wheel->vertices();
+    const auto& t = wheel->triangles();
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        const Vector3 facing = Vector3::Cross(b - a, c - a);
+        const Vector3 centre = (a + b + c) / 3.0f;
+        // Outward: away from the axis on the side, along the axis at the caps.
+        const bool cap = std::abs(a.x - b.x) < 1e-6f && std::abs(b.x - c.x) < 1e-6f;
+        const Vector3 out = cap ? Vector3{centre.x, 0, 0} : Vector3{0, centre.y, centre.z};
+        EXPECT_GT(Vector3::Dot(facing, out), 0.0f) << "triangle " << i / 3;
+    }
+    for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(wheel->normals()[i].magnitude(), 1.0f, 1e-5f);
+    EXPECT_EQ(Mesh::CreateCylinder("thin", 1, 1, 1)->triangles().size(), static_cast<size_t>(3 * 4) * 3);
+}
+
 TEST_F(RenderDataTest, LinePositionsWidthsAndSpace) {
     auto* line = GameObject::Create("road")->AddComponent<LineRenderer>();
     line->SetPositionCount(3);
