@@ -39,6 +39,7 @@
 #include "state/Finance/FinanceDataSO.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
+#include "state/Vehicle/VehicleUpgradeUtility.h"
 
 namespace race {
 namespace {
@@ -256,17 +257,19 @@ void MainMenuStreetRacingUIHandle::OnUpdateDisplayFinance(state::FinanceType typ
 void MainMenuStreetRacingUIHandle::OnProgressUpdate(float progress) {
     const PlayerCarController* player = playerCar.Get();
     VehicleMovement* movement = player ? player->vehicleMovement.Get() : nullptr;
-    const float kmh = movement ? std::trunc(movement->GetSurfaceSpeedDisplay() / kKmPerHourToSpeed) : 0.0f;
+    using state::VehicleUpgradeUtility;
+    const float kmh =
+        movement ? std::trunc(movement->GetSurfaceSpeedDisplay() / VehicleUpgradeUtility::KM_PER_HOUR_SPEED_TO_PHYSICS_SPEED)
+                 : 0.0f;
     const int32_t speed = std::isfinite(kmh) ? static_cast<int32_t>(std::clamp(kmh, -1.0e9f, 1.0e9f)) : 0;
     if (engine::Text* digits = _textSpeed.Get()) core::IntegerText::SetText(digits, speed);
-    if (engine::Image* bar = speedProgress.Get()) bar->SetFillAmount(static_cast<float>(speed) / kMaxSpeed);
+    if (engine::Image* bar = speedProgress.Get()) bar->SetFillAmount(static_cast<float>(speed) / VehicleUpgradeUtility::MAX_SPEED);
     if (engine::Image* fill = _roadProgress.Get()) fill->SetFillAmount(progress);
 }
 
 void MainMenuStreetRacingUIHandle::OnClick_Replay() {
-    PlayerCarController* player = playerCar.Get();
-    if (!player || !player->isAlive || !player->canControl) return;
-    player->Die(false);
+    // The actor's death acts only on a living car under control.
+    if (PlayerCarController* player = playerCar.Get()) player->Die(false);
 }
 
 void MainMenuStreetRacingUIHandle::OpenChallenge() {

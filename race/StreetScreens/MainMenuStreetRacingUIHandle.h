@@ -48,8 +48,6 @@ public:
     static constexpr float kFadeTime = 0.15f;      // the panel's fade in and out of the race
     static constexpr float kHideFadeTime = 0.1f;   // its fade when the screen goes before a race
     static constexpr int32_t kShieldRefill = 3;    // shields an advert gives
-    static constexpr float kKmPerHourToSpeed = 0.26415095f;
-    static constexpr float kMaxSpeed = 304.0f;     // km/h of a full speed bar
     static constexpr const char* kShieldPlacement = "gameplay_shield_street_racing";
 
     void Awake() override;

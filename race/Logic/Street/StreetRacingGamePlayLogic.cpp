@@ -116,7 +116,6 @@ void StreetRacingGamePlayLogic::OnLevelCreated(state::ILevelRoadMap* level) {
     if (StreetRacingTimeManager* timer = timeManager.Get()) timer->Initialization(roadMap->TimePlay());
     PlayerCarController* player = Player();
     VehicleMovement* movement = player ? player->vehicleMovement.Get() : nullptr;
-    if (movement) movement->SetCurrentRoadPointIndex(0);
     StartCoroutine(IEPlaceVehicles(currentLevelIndex, roadMap));
     if (movement) movement->SetStartInfo(start.progress, director->totalSplineLength);
     if (StreetRacingEffects* effects = effectManager.Get(); effects && player) effects->StartRace(player->transform());
@@ -136,6 +135,8 @@ engine::Routine StreetRacingGamePlayLogic::IEPlaceVehicles(int32_t levelIndex,
         traffic->Initialization(kTrafficCars, street->roadPoints, street->oppositeRoadPoints, street->aiData,
                                 street->roadLaterals, movement, street->roadLane);
     grid.PrepareCars(*director, *actors, 1);
+    // The car has taken the new street's road points.
+    if (movement) movement->SetCurrentRoadPointIndex(0);
 
     co_await engine::WaitForFrames(kPlacementFrames);
     if (!director || !map) co_return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,10 +17,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/ElementScripts/PopupChallengeElement.h"
 #include "flow/ElementScripts/PopupNotificationElement.h"
 #include "race/Logic/NormalLogicRig.h"
+#include "race/Movement/VehicleMovement.h"
 #include "race/Notifications/PopupNotificationDirectional.h"
 #include "race/Seams/StreetChallengeRequest.h"
 #include "race/Seams/MainMenuReFocus.h"
@@ -381,4 +384,31 @@ TEST_F(StreetScreensTest, TheTutorialMarksItselfSeenHoldsItsButtonAndRacesNowInT
     tutorial->OnClick_RaceNow();
     EXPECT_TRUE(registry->IsMode(race::GamePlayMode::StreetRacing));
     EXPECT_EQ(race::MainMenuIgnoreReFocus(), 1);
+}
+
+TEST_F(StreetScreensTest, TheHudShowsKilometresPerHourAndTheRoadProgress) {
+    MainMenuStreetRacingUIHandle* screen = StreetScreen(false);
+    screen->_textSpeed = engine::GameObject::Create("Speed")->AddComponent<engine::Text>();
+    screen->speedProgress = engine::GameObject::Create("SpeedBar")->AddComponent<engine::Image>();
+    screen->_roadProgress = engine::GameObject::Create("Road")->AddComponent<engine::Image>();
+    race::VehicleMovement* movement = Player()->vehicleMovement.Get();
+    movement->SetMaxSpeed(std::numeric_limits<float>::infinity());
+    movement->surfaceSpeed = 26.5f;  // 100.3 km/h
+    movement->randomDisplaySpeed = 1.0f;
+    movement->randomDisplaySpeedTime = std::numeric_limits<int32_t>::min();
+    screen->OnProgressUpdate(0.25f);
+    EXPECT_EQ(screen->_textSpeed->text(), "100");
+    EXPECT_NEAR(screen->speedProgress->fillAmount(), 100.0f / 304.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(screen->_roadProgress->fillAmount(), 0.25f);
+}
+
+TEST_F(StreetScreensTest, TheReplayControlRespawnsOnlyALivingCarUnderControl) {
+    MainMenuStreetRacingUIHandle* screen = StreetScreen(false);
+    Player()->isAlive = true;
+    Player()->canControl = false;  // on the grid
+    screen->OnClick_Replay();
+    EXPECT_TRUE(Player()->isAlive);
+    Player()->canControl = true;
+    screen->OnClick_Replay();
+    EXPECT_FALSE(Player()->isAlive);
 }
