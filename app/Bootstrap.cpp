@@ -19,6 +19,7 @@
 #include "app/race/LevelCompletedTemplate.h"
 #include "app/race/NitroScreenTemplates.h"
 #include "app/race/PopupChallengeTemplate.h"
+#include "app/race/StreetScreenTemplates.h"
 #include "core/CoreStartup.h"
 #include "core/GameUtilities/CrashReport.h"
 #include "engine/assets/Resources.h"
@@ -145,6 +146,7 @@ void RegisterGame() {
     KnockOutTemplates::Register();
     NitroScreenTemplates::Register();
     PopupChallengeTemplate::Register();
+    StreetScreenTemplates::Register();
     RegisterScenes();
     menus::RegisterMenuTemplates();
     menus::RegisterMenuPopupTemplates();

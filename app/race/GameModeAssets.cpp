@@ -8,6 +8,7 @@
 #include "app/audio/GameMixer.h"
 #include "app/race/NitroLogicTemplate.h"
 #include "app/race/NormalLogicTemplate.h"
+#include "app/race/StreetLogicTemplate.h"
 #include "core/AudioSystem/AudioConfigurationSO.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
@@ -155,6 +156,7 @@ race::GamePlayModeManagerSO& GameModeAssets::Register() {
     RegisterLoadingBackgrounds();
     NormalLogicTemplate::Register();
     NitroLogicTemplate::Register();
+    StreetLogicTemplate::Register();
     return registry;
 }
 

@@ -3,15 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "app/audio/GameMixer.h"
 #include "app/race/GameModeAssets.h"
-#include "core/AudioSystem/AudioConfigurationSO.h"
-#include "core/AudioSystem/AudioCueEventChannelSO.h"
-#include "core/AudioSystem/AudioCueSingleSO.h"
+#include "app/race/SceneParts.h"
 #include "core/EventChannels/Channels.h"
 #include "engine/assets/Addressables.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,7 +24,6 @@
 #include "race/NitroChallenge/RandomNitroDataSO.h"
 #include "race/RoadItems/GenerateItemOnRoadSystem.h"
 #include "race/Track/TrackJson.h"
-#include "race/Triggers/TrackTriggerTypes.h"
 #include "state/Economic/EconomicDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
@@ -58,20 +52,6 @@ NitroLogicTemplate::Flame ReadFlame(const platform::SettingsFile& file, const pl
     file.Read(*flame, "rate", read.rate);
     file.Read(*flame, "hertz", read.hertz);
     return read;
-}
-
-// A sound effect cue of one tone on the effects group.
-core::AudioCueProperties Tone(const std::string& name, float hertz, float seconds) {
-    auto& cue = AssetDatabase::FindOrCreate<core::AudioCueSingleSO>(name);
-    if (!cue.m_AudioClip) cue.m_AudioClip = engine::AudioClip::CreateTone(name + "Clip", hertz, seconds);
-    auto& configuration = AssetDatabase::FindOrCreate<core::AudioConfigurationSO>("NitroSfxConfig");
-    configuration.SetOutputAudioMixerGroup(GameMixer::Get().FindGroup("Master/SFX"));
-    core::AudioCueProperties properties;
-    properties.m_AudioCue = &cue;
-    properties.m_AudioCueEventChannel =
-        &AssetDatabase::FindOrCreate<core::AudioCueEventChannelSO>(race::TrackTriggerTypes::kCueChannel);
-    properties.m_AudioConfiguration = &configuration;
-    return properties;
 }
 
 // A looping flame blown backwards, stopped until a burn plays it.
@@ -142,10 +122,10 @@ void BuildGauge(GameObject& root, race::NitroGamePlayLogic& logic,
     gauge->m_NitroFull = AddFlame(*effect, "NitroFull", settings.full);
     gauge->randomNitroData = AssetDatabase::Find<race::RandomNitroDataSO>(NitroLogicTemplate::kPlacement);
     gauge->generateNitro = window;
-    gauge->m_AudioNitroFull = Tone("NitroBurnFull", settings.full.hertz, 3.5f);
-    gauge->m_AudioNitroHalf = Tone("NitroBurnHalf", settings.half.hertz, 3.5f);
-    gauge->m_AudioCollectNitroFull = Tone("NitroCollectFull", settings.collectFullHertz, 0.25f);
-    gauge->m_AudioCollectNitroHalf = Tone("NitroCollectHalf", settings.collectHalfHertz, 0.2f);
+    gauge->m_AudioNitroFull = scene::SfxCue("NitroBurnFull", settings.full.hertz, 3.5f);
+    gauge->m_AudioNitroHalf = scene::SfxCue("NitroBurnHalf", settings.half.hertz, 3.5f);
+    gauge->m_AudioCollectNitroFull = scene::SfxCue("NitroCollectFull", settings.collectFullHertz, 0.25f);
+    gauge->m_AudioCollectNitroHalf = scene::SfxCue("NitroCollectHalf", settings.collectHalfHertz, 0.2f);
     gauge->m_ChangeNitro =
         &AssetDatabase::FindOrCreate<core::FloatEventChannelSO>(NitroLogicTemplate::kGaugeChannel);
     gauge->m_OnClick =

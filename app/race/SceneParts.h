@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/AudioSystem/AudioCueProperties.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -16,5 +19,8 @@ namespace app::scene {
 engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector3 localPosition = {});
 // A drawn mesh, tinted through its property block.
 engine::MeshRenderer* AddMesh(engine::GameObject& go, engine::Mesh* mesh, engine::Color tint);
+// A sound effect cue of one synthesised tone, made once by name, on the effects group and the track
+// triggers' cue channel.
+core::AudioCueProperties SfxCue(const std::string& name, float hertz, float seconds);
 
 }  // namespace app::scene

@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "race/Street/CollisionEventChannelSO.h"
 #include "race/Street/StreetRacingTracking.h"
+#include "race/StreetTraffic/AIStreetMovement.h"
 
 namespace race {
 
@@ -17,6 +19,14 @@ void StreetRacingObstacle::OnCollisionEnter(const engine::Collision& collision) 
     if (carCollisionChannel && car && !collision.contacts.empty())
         carCollisionChannel->RaiseEvent(CollisionData::Of(collision.contacts.front().point, *car));
     if (engine::Collider* own = coll.Get()) own->SetEnabled(false);
+}
+
+void StreetRacingObstacle::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag(core::GameConfig::CAR_TAG) ||
+        other.gameObject()->layer() == core::GameConfig::CAR_STREET_RACING_LAYER)
+        return;
+    const engine::Rigidbody* body = other.attachedRigidbody();
+    if (auto* traffic = body ? body->gameObject()->GetComponent<AIStreetMovement>() : nullptr) traffic->TriggerObstacle();
 }
 
 }  // namespace race

@@ -17,6 +17,7 @@ class CollisionEventChannelSO;
 class StreetRacingObstacle : public engine::Component {
 public:
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
     // ------------------------------------------------------------------ set in the editor
     engine::Ref<engine::Collider> coll;  // its solid collider, off after the hit

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/race/GameModeAssets.h"
+#include "app/race/StreetLogicTemplate.h"
 #include "app/race/PauseCanvasTemplate.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
@@ -66,6 +67,9 @@ TEST_F(GameModeAssetsTest, TheOtherModesBackgroundsLoadBySpriteKey) {
 
 TEST_F(GameModeAssetsTest, AModeWithoutALogicFallsBackToTheLevelRaceLogic) {
     race::GamePlayModeManagerSO& registry = app::GameModeAssets::Register();
+    // The street template made into one without a logic.
+    Addressables::Catalog().AddTemplate(app::StreetLogicTemplate::kKey,
+                                        engine::Prefab{"NoLogic", [](GameObject&) {}});
     ScopedLogCapture log;
     registry.ChangeToMode(GamePlayMode::StreetRacing);
     int answers = 0;

@@ -12,6 +12,7 @@
 #include "race/Street/CollisionEventChannelSO.h"
 #include "race/Street/StreetRacingObstacle.h"
 #include "race/Street/StreetRacingTracking.h"
+#include "race/StreetTraffic/AIStreetMovement.h"
 #include "services/support/CatalogueFixture.h"
 
 using namespace race;
@@ -78,6 +79,27 @@ TEST_F(StreetHitsTest, AnObstacleHitsThePlayersStreetCarOnceAndIgnoresOtherCars)
     EXPECT_FALSE(obstacle->coll->enabled());
     EXPECT_EQ(Events(), (std::vector<Event>{{"racing_city", "car_id=c_3", "action_type=_action", "theme=NewYork",
                                              "action_name=_hit", "level=4", "position=0.4", "reason=_hit_obstacle"}}));
+}
+
+TEST_F(StreetHitsTest, AnObstaclesTriggerTurnsTrafficIntoAnotherLaneButNotThePlayer) {
+    auto* obstacle = GameObject::Create("Barrier")->AddComponent<StreetRacingObstacle>();
+    const auto car = [](int32_t layer) {
+        GameObject* root = GameObject::Create("Traffic");
+        root->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        auto* movement = root->AddComponent<AIStreetMovement>();
+        movement->laneCount = 2;
+        GameObject* body = GameObject::Create("Collider_Road", root->transform());
+        body->SetTag("Car");
+        body->SetLayer(layer);
+        return std::pair{movement, body->AddComponent<engine::BoxCollider>()};
+    };
+    const auto [traffic, trafficBody] = car(core::GameConfig::CAR_LAYER);
+    const auto [player, playerBody] = car(core::GameConfig::CAR_STREET_RACING_LAYER);
+    Frame();  // the bodies take their colliders
+    obstacle->OnTriggerEnter(*trafficBody);
+    EXPECT_EQ(traffic->laneIndex, 1);
+    obstacle->OnTriggerEnter(*playerBody);
+    EXPECT_EQ(player->laneIndex, 0);
 }
 
 TEST_F(StreetHitsTest, TheSendersFillTheirRecordsAndTheMenuEventsAlternate) {
