@@ -189,19 +189,6 @@ void BoardRow(GameObject& board, const char* name, float y, engine::Ref<engine::
     flag = Paint(*flagObject, kPlain);
 }
 
-core::TapToContinueAnimation* TapPrompt(GameObject& parent) {
-    GameObject* tap = Child(parent, "TapToContinue");
-    Placed(*tap, {0.5f, 0.0f}, {0.0f, 120.0f}, {1080.0f, 200.0f});
-    Paint(*tap, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), nullptr, true);
-    GameObject* label = Child(*tap, "Label");
-    Stretched(*label);
-    Label(*label, "Tap to continue", 48.0f);
-    auto* prompt = tap->AddComponent<core::TapToContinueAnimation>();
-    prompt->m_Button = tap->AddComponent<engine::Button>();
-    prompt->m_TextRect = label->transform();
-    return prompt;
-}
-
 void BuildCompleted(GameObject& root) {
     engine::RectTransform* safeView = ScreenRoot(root);
     root.AddComponent<engine::CanvasGroup>();
@@ -294,7 +281,7 @@ void BuildCompleted(GameObject& root) {
     AddButton(content, "Retry", "Retry", kCentre, {0.0f, -520.0f}, {420.0f, 130.0f})
         ->onClick.Add(popup, &race::PopupKnockOutCompletedManager::OnClickResetLevel);
 
-    core::TapToContinueAnimation* tap = TapPrompt(content);
+    core::TapToContinueAnimation* tap = TapPrompt(content, "TapToContinue", "Tap to continue", {0.0f, 120.0f}, {1080.0f, 200.0f});
     tap->m_Button->onClick.Add(popup, &race::PopupKnockOutCompletedManager::OnClickTapToContinue);
     popup->tapToContinue = tap;
 

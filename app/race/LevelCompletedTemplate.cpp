@@ -197,17 +197,9 @@ void BuildScreen(GameObject& root) {
     coins->SetActive(false);
     climb->m_RewardCashAnimation = fly;
 
-    GameObject* tap = Child(content, "TapToContinue");
-    Placed(*tap, {0.5f, 0.0f}, {0.0f, 120.0f}, {1080.0f, 200.0f});
-    Paint(*tap, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), nullptr, true);
-    GameObject* tapLabel = Child(*tap, "Label");
-    Stretched(*tapLabel);
-    Label(*tapLabel, "Tap to continue", 48.0f);
-    auto* button = tap->AddComponent<engine::Button>();
-    button->onClick.Add(climb, &race::AnimationLevelComplete::OnClick_TapToContinue);
-    auto* prompt = tap->AddComponent<core::TapToContinueAnimation>();
-    prompt->m_Button = button;
-    prompt->m_TextRect = tapLabel->transform();
+    core::TapToContinueAnimation* prompt =
+        TapPrompt(content, "TapToContinue", "Tap to continue", {0.0f, 120.0f}, {1080.0f, 200.0f});
+    prompt->m_Button->onClick.Add(climb, &race::AnimationLevelComplete::OnClick_TapToContinue);
     climb->m_TapToContinue = prompt;
 }
 

@@ -467,17 +467,8 @@ void BuildLose(GameObject& root) {
     PressButton(*again, kAccent, "CONTINUE", [self] {
         if (self) self->AdsPlayOn();
     });
-    GameObject* giveUp = Child(content, "GiveUp");
-    Placed(*giveUp, {0.5f, 0.0f}, {0.0f, 160.0f}, {700.0f, 140.0f});
-    Paint(*giveUp, kClear, nullptr, true);
-    GameObject* giveUpLabel = Child(*giveUp, "Label");
-    Stretched(*giveUpLabel);
-    Label(*giveUpLabel, "No, thanks", 48.0f);
-    auto* button = giveUp->AddComponent<engine::Button>();
-    button->onClick.Add(popup, &race::PopupLoseNitroManager::ClearLevel);
-    auto* prompt = giveUp->AddComponent<core::TapToContinueAnimation>();
-    prompt->m_Button = button;
-    prompt->m_TextRect = giveUpLabel->transform();
+    core::TapToContinueAnimation* prompt = TapPrompt(content, "GiveUp", "No, thanks", {0.0f, 160.0f}, {700.0f, 140.0f});
+    prompt->m_Button->onClick.Add(popup, &race::PopupLoseNitroManager::ClearLevel);
     popup->m_StartFirstRace = prompt;
 }
 

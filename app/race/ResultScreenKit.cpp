@@ -1,6 +1,7 @@
 #include "app/race/ResultScreenKit.h"
 
 #include "app/flow/ScreenTemplates.h"
+#include "core/TweenAnimation/TapToContinueAnimation.h"
 #include "core/UISelectable/UIButton.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,20 @@ engine::Text* Label(GameObject& object, const std::string& text, float fontSize,
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;
+}
+
+core::TapToContinueAnimation* TapPrompt(GameObject& parent, const std::string& name, const std::string& text,
+                                        engine::Vector2 position, engine::Vector2 size) {
+    GameObject* tap = Child(parent, name);
+    Placed(*tap, {0.5f, 0.0f}, position, size);
+    Paint(*tap, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), nullptr, true);
+    GameObject* label = Child(*tap, "Label");
+    Stretched(*label);
+    Label(*label, text, 48.0f);
+    auto* prompt = tap->AddComponent<core::TapToContinueAnimation>();
+    prompt->m_Button = tap->AddComponent<engine::Button>();
+    prompt->m_TextRect = label->transform();
+    return prompt;
 }
 
 core::UIButton* PressButton(GameObject& object, engine::Color color, const std::string& label,

@@ -17,6 +17,10 @@ namespace core {
 class UIButton;
 }  // namespace core
 
+namespace core {
+class TapToContinueAnimation;
+}
+
 namespace app::race_screens {
 
 // A child object of a parent's transform.
@@ -34,6 +38,10 @@ engine::Text* Label(engine::GameObject& object, const std::string& text, float f
 // A flat-colour button with a label that runs the action on each accepted click.
 core::UIButton* PressButton(engine::GameObject& object, engine::Color color, const std::string& label,
                             std::function<void()> action);
+// A clear tap area anchored at the parent's bottom centre with a label, its button and the prompt that
+// shows it (the caller binds the prompt's button).
+core::TapToContinueAnimation* TapPrompt(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                        engine::Vector2 position, engine::Vector2 size);
 // A sprite of an atlas loaded through Resources, or none.
 engine::Sprite* AtlasSprite(const char* atlas, const char* name);
 

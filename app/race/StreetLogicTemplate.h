@@ -6,6 +6,7 @@
 #include "app/race/RaceLogicSettings.h"
 #include "engine/core/Prefab.h"
 #include "race/Street/GenerateCashData.h"
+#include "race/StreetMap/StreetObstacleTypes.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ class StreetLogicTemplate {
 public:
     static constexpr const char* kKey = "StreetRacingGamePlayLogic";  // the mode registry's reference
     static constexpr const char* kCashData = "GenerateCashData";      // the coin layout asset
-    static constexpr const char* kCollisionChannel = "CarCollisionChannel";  // hits on the player's car
+    static constexpr const char* kCollisionChannel = race::StreetObstacleTypes::kCollisionChannel;  // hits on the car
     static constexpr const char* kHeartChannel = "StreetHeartChannel";       // health, 0 to 1
     static constexpr const char* kDieChannel = "StreetDieChannel";           // true: time-out, false: crash
     static constexpr const char* kHeartReviveChannel = "StreetHeartReviveChannel";
