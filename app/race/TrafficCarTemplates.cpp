@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/race/SceneParts.h"
+#include "app/race/VehicleTemplates.h"
 #include "core/GameUtilities/GameConfig.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -141,22 +142,8 @@ engine::Prefab TrafficCarTemplates::TrafficCar(const Settings& settings,
                 drive->targetBody = rigid;
                 drive->aiBodies = bodies;
                 drive->smallCarSize = smallCarSize;
-                for (size_t i = 0; i < drive->wheelSuspensions.size(); ++i) {
-                    GameObject* wheel = Child(root, ("Wheel" + std::to_string(i)).c_str());
-                    auto* collider = wheel->AddComponent<engine::WheelCollider>();
-                    collider->SetRadius(kWheelRadius);
-                    collider->SetSuspensionDistance(0.25f);
-                    collider->SetSuspensionSpring({120000.0f, 6000.0f, 0.5f});
-                    collider->SetForwardFriction({1.2f});
-                    collider->SetSidewaysFriction({1.6f});
-                    GameObject* model = Child(*wheel, "Model");
-                    auto* suspension = wheel->AddComponent<race::WheelSuspension>();
-                    suspension->wheelCollider = collider;
-                    suspension->wheelModel = model;
-                    suspension->meshFilter = model->AddComponent<engine::MeshFilter>();
-                    suspension->meshRender = model->AddComponent<engine::MeshRenderer>();
-                    drive->wheelSuspensions[i] = suspension;
-                }
+                for (size_t i = 0; i < drive->wheelSuspensions.size(); ++i)
+                    drive->wheelSuspensions[i] = VehicleTemplates::Wheel(root, static_cast<int>(i), Vector3::zero());
                 auto* movement = root.AddComponent<race::AIStreetMovement>();
                 movement->vehicleBodyControl = drive;
                 movement->targetBody = rigid;

@@ -251,6 +251,24 @@ void AddEngineSound(GameObject& root, race::VehicleBody& body) {
 
 }  // namespace
 
+race::WheelSuspension* VehicleTemplates::Wheel(GameObject& car, int index, Vector3 anchor) {
+    GameObject* wheel = Child(car, ("Wheel" + std::to_string(index)).c_str(), anchor);
+    auto* collider = wheel->AddComponent<engine::WheelCollider>();
+    collider->SetRadius(kWheelRadius);
+    collider->SetSuspensionDistance(0.25f);
+    // Stiff enough to carry the car under the road's own pull of 25.
+    collider->SetSuspensionSpring({120000.0f, 6000.0f, 0.5f});
+    collider->SetForwardFriction({1.2f});
+    collider->SetSidewaysFriction({1.6f});
+    GameObject* model = Child(*wheel, "Model");
+    auto* suspension = wheel->AddComponent<race::WheelSuspension>();
+    suspension->wheelCollider = collider;
+    suspension->wheelModel = model;
+    suspension->meshFilter = model->AddComponent<engine::MeshFilter>();
+    suspension->meshRender = model->AddComponent<engine::MeshRenderer>();
+    return suspension;
+}
+
 engine::Prefab VehicleTemplates::RaceCar() {
     return {kRaceCar, [](GameObject& root) {
                 root.SetLayer(core::GameConfig::CAR_LAYER);
@@ -265,22 +283,9 @@ engine::Prefab VehicleTemplates::RaceCar() {
                 const std::array<Vector3, 4> anchors{Vector3{0.8f, 0.3f, 1.3f}, Vector3{-0.8f, 0.3f, 1.3f},
                                                      Vector3{0.8f, 0.3f, -1.3f}, Vector3{-0.8f, 0.3f, -1.3f}};
                 for (size_t i = 0; i < anchors.size(); ++i) {
-                    GameObject* wheel = Child(root, ("Wheel" + std::to_string(i)).c_str(), anchors[i]);
-                    auto* collider = wheel->AddComponent<engine::WheelCollider>();
-                    collider->SetRadius(kWheelRadius);
-                    collider->SetSuspensionDistance(0.25f);
-                    // Stiff enough to carry the car under the road's own pull of 25.
-                    collider->SetSuspensionSpring({120000.0f, 6000.0f, 0.5f});
-                    collider->SetForwardFriction({1.2f});
-                    collider->SetSidewaysFriction({1.6f});
-                    GameObject* model = Child(*wheel, "Model");
-                    auto* suspension = wheel->AddComponent<race::WheelSuspension>();
-                    suspension->wheelCollider = collider;
-                    suspension->wheelModel = model;
-                    suspension->meshFilter = model->AddComponent<engine::MeshFilter>();
-                    suspension->meshRender = model->AddComponent<engine::MeshRenderer>();
+                    race::WheelSuspension* suspension = Wheel(root, static_cast<int>(i), anchors[i]);
                     control->wheelSuspensions[i] = suspension;
-                    if (i < control->turnWheel.size()) control->turnWheel[i] = collider;
+                    if (i < control->turnWheel.size()) control->turnWheel[i] = suspension->wheelCollider;
                 }
                 root.AddComponent<race::VehicleConstructor>()->vehicleBodyControl = control;
                 AddCollisionEffects(root, *rigid);

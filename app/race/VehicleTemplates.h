@@ -6,6 +6,10 @@ namespace state {
 struct VehicleCatalogue;
 }
 
+namespace race {
+class WheelSuspension;
+}
+
 namespace app {
 
 // The car templates the race builds from: the race car, a body template under each body level key of the
@@ -21,6 +25,8 @@ public:
     static void Register(const state::VehicleCatalogue& catalogue);
     // The race car: rigid body, drive, four wheels, constructor and collision effects.
     static engine::Prefab RaceCar();
+    // Wheel `index` of a car at its anchor: collider with the cars' suspension and grip, and the model.
+    static race::WheelSuspension* Wheel(engine::GameObject& car, int index, engine::Vector3 anchor);
     // A body of a catalogue index (its proportions and colours vary with it).
     static engine::Prefab Body(int index);
     // An LED kit of a catalogue index.
