@@ -5,11 +5,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
-#include "flow/ElementScripts/GarageElement.h"
 #include "flow/ElementScripts/NitroLevelCompletedElement.h"
 #include "flow/ElementScripts/NitroMainMenuElement.h"
 #include "flow/Runtime/GameCommand.h"
@@ -20,6 +18,7 @@
 #include "race/Difficulty/LevelDifficultySO.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManager.h"
+#include "race/Logic/GarageStep.h"
 #include "race/Logic/GridPlacement.h"
 #include "race/Logic/Normal/NormalGamePlayLogic.h"
 #include "race/Movement/VehicleMovement.h"
@@ -32,7 +31,6 @@
 #include "state/Economic/EconomicDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
-#include "state/Garage/GarageActiveData.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
 #include "state/NitroBoost/BoostNitroGamePlayData.h"
 
@@ -41,7 +39,6 @@ namespace {
 
 using Kestrun::Tracking::NITRO_BOOST;
 
-constexpr int kFadeOverlay = 2;
 
 }  // namespace
 
@@ -213,26 +210,8 @@ void NitroGamePlayLogic::HandleRankView() {
 }
 
 void NitroGamePlayLogic::HandleGarageView() {
-    if (_modeManager && _modeManager->IsDefaultMode()) {
-        // The heat result has left the tournament already.
-        Travion::GameCommand::LoadingOn(kFadeOverlay)->OnCompleted([director = m_GamePlayManager] {
-            if (GamePlayManager* live = director.Get()) live->HandleCompleted();
-        });
-        return;
-    }
-    state::GarageActiveData view;
-    view.viewType = state::GarageActiveData::ViewType::UpgradeGamePlay;
-    view.tutorialType = state::GarageActiveData::TutorialType::None;
-    Travion::GameCommand::Add<Travion::GarageElement>()
-        .ActiveData(view)
-        .OnCompleted([director = m_GamePlayManager](engine::GameObject* screen) {
-            if (screen) {
-                engine::SceneManager::SetActiveScene(screen->scene());
-            } else if (GamePlayManager* live = director.Get()) {
-                live->OnStepScreenAdded(screen, "GarageElement");
-            }
-        })
-        .Build();
+    // The heat result may have left the tournament already.
+    OpenChallengeGarageAfterRace(_modeManager, m_GamePlayManager);
 }
 
 std::string NitroGamePlayLogic::GetLogDieFallOut() {

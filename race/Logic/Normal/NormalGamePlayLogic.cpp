@@ -6,11 +6,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
-#include "flow/ElementScripts/GarageElement.h"
 #include "flow/ElementScripts/LevelCompletedElement.h"
 #include "flow/ElementScripts/MainMenuElement.h"
 #include "flow/ElementScripts/PopupKnockOutCompletedElement.h"
@@ -24,6 +22,7 @@
 #include "race/Difficulty/LevelDifficultySO.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "race/GamePlay/LevelCompletedActiveData.h"
+#include "race/Logic/GarageStep.h"
 #include "race/Logic/GridPlacement.h"
 #include "race/Player/PlayerCarController.h"
 #include "race/Track/LevelRoadMap.h"
@@ -32,7 +31,6 @@
 #include "state/Feature/FeatureDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
 #include "state/GamePlay/GamePlayDataSO.h"
-#include "state/Garage/GarageActiveData.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
 
 namespace race {
@@ -40,7 +38,6 @@ namespace {
 
 using Kestrun::Tracking::GAME_PLAY;
 
-constexpr int kFadeOverlay = 2;
 constexpr int32_t kFirstLevel = 1;      // raced without AI pressure
 constexpr int32_t kFirstRaceLevel = 2;  // raced with the first-race profile
 constexpr int32_t kDuelSlot = 10;       // the two cars of a knock-out take slots 10 and 11
@@ -255,19 +252,7 @@ void NormalGamePlayLogic::ReplayLevel() {
 }
 
 void NormalGamePlayLogic::HandleGarageView() {
-    state::GarageActiveData view;
-    view.viewType = state::GarageActiveData::ViewType::UpgradeGamePlay;
-    view.tutorialType = state::GarageActiveData::TutorialType::None;
-    Travion::GameCommand::Add<Travion::GarageElement>()
-        .ActiveData(view)
-        .OnCompleted([director = gamePlayManager](engine::GameObject* screen) {
-            if (screen) {
-                engine::SceneManager::SetActiveScene(screen->scene());
-            } else if (GamePlayManager* live = director.Get()) {
-                live->OnStepScreenAdded(screen, "GarageElement");
-            }
-        })
-        .Build();
+    OpenGarageAfterRace(gamePlayManager);
 }
 
 std::string NormalGamePlayLogic::GetLogDieFallOut() {

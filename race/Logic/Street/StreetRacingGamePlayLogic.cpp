@@ -4,11 +4,9 @@
 #include "core/GameUtilities/GameConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
-#include "flow/ElementScripts/GarageElement.h"
 #include "flow/ElementScripts/MainMenuStreetRacingElement.h"
 #include "flow/ElementScripts/PopupStreetRacingCompletedElement.h"
 #include "flow/Runtime/GameCommand.h"
@@ -17,6 +15,7 @@
 #include "race/Actors/CarPlaceInfoManager.h"
 #include "race/GameMode/GamePlayModeManagerSO.h"
 #include "race/GamePlay/GamePlayManager.h"
+#include "race/Logic/GarageStep.h"
 #include "race/Movement/VehicleMovement.h"
 #include "race/Player/PlayerCarController.h"
 #include "race/RoadItems/GenerateItemOnRoadSystem.h"
@@ -30,7 +29,6 @@
 #include "race/StreetMap/StreetRacingMap.h"
 #include "race/StreetScreens/MainMenuStreetRacingUIHandle.h"
 #include "race/StreetTraffic/StreetRacingAIManager.h"
-#include "state/Garage/GarageActiveData.h"
 #include "state/Garage/PlayerVehicle.h"
 #include "state/LevelCollection/LevelCollectionSO.h"
 #include "state/StreetRacing/StreetRacingDataSO.h"
@@ -38,7 +36,6 @@
 namespace race {
 namespace {
 
-constexpr int kFadeOverlay = 2;
 
 }  // namespace
 
@@ -237,27 +234,8 @@ void StreetRacingGamePlayLogic::HandleRankView() {
 }
 
 void StreetRacingGamePlayLogic::HandleGarageView() {
-    GamePlayModeManagerSO* modes = modeManager.Get();
-    if (modes && modes->IsDefaultMode()) {
-        // The street result has left street racing already.
-        Travion::GameCommand::LoadingOn(kFadeOverlay)->OnCompleted([director = gamePlayManager] {
-            if (GamePlayManager* live = director.Get()) live->HandleCompleted();
-        });
-        return;
-    }
-    state::GarageActiveData view;
-    view.viewType = state::GarageActiveData::ViewType::UpgradeGamePlay;
-    view.tutorialType = state::GarageActiveData::TutorialType::None;
-    Travion::GameCommand::Add<Travion::GarageElement>()
-        .ActiveData(view)
-        .OnCompleted([director = gamePlayManager](engine::GameObject* screen) {
-            if (screen) {
-                engine::SceneManager::SetActiveScene(screen->scene());
-            } else if (GamePlayManager* live = director.Get()) {
-                live->OnStepScreenAdded(screen, "GarageElement");
-            }
-        })
-        .Build();
+    // The street result may have left street racing already.
+    OpenChallengeGarageAfterRace(modeManager.Get(), gamePlayManager);
 }
 
 bool StreetRacingGamePlayLogic::GetAI(std::vector<AIIntelligenceSO*>& brains) {
