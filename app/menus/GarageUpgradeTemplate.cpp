@@ -62,15 +62,15 @@ constexpr Vector3 kAnimationCameraStart{-4.5f, 1.6f, -4.5f};  // where each clip
 constexpr float kDollyDistance = 1.5f;                        // how far each clip moves it towards the car
 
 // The clips of the cinematic: name, length and, for the level-up, when the body takes its new level.
-struct ClipSpec {
+struct CinematicClip {
     const char* name;
     float length;
     float levelChangeAt;  // below 0: no level change
 };
-constexpr std::array<ClipSpec, 4> kClips{{{GarageTransactionAnimation::kClipNewBody, 2.5f, -1.0f},
-                                          {GarageTransactionAnimation::kClipWheel, 2.0f, -1.0f},
-                                          {GarageTransactionAnimation::kClipLed, 2.0f, -1.0f},
-                                          {GarageTransactionAnimation::kClipUpgrade, 3.0f, 1.5f}}};
+constexpr std::array<CinematicClip, 4> kClips{{{GarageTransactionAnimation::kClipNewBody, 2.5f, -1.0f},
+                                               {GarageTransactionAnimation::kClipWheel, 2.0f, -1.0f},
+                                               {GarageTransactionAnimation::kClipLed, 2.0f, -1.0f},
+                                               {GarageTransactionAnimation::kClipUpgrade, 3.0f, 1.5f}}};
 
 GameObject* Child(Transform& parent, const char* name, Vector3 position = {}) {
     GameObject* go = GameObject::Create(name, &parent);
@@ -238,26 +238,26 @@ Button* EntryButton(GameObject& parent, const std::string& name, const std::stri
 // body.
 void AddClips(Animation& clips, Vector3 from, Vector3 to) {
     clips.SetPlayAutomatically(false);
-    for (const ClipSpec& spec : kClips) {
-        auto& clip = AssetDatabase::FindOrCreate<AnimationClip>(std::string("Garage") + spec.name);
-        clip.SetLength(spec.length);
+    for (const CinematicClip& shape : kClips) {
+        auto& clip = AssetDatabase::FindOrCreate<AnimationClip>(std::string("Garage") + shape.name);
+        clip.SetLength(shape.length);
         std::vector<AnimationEvent> events(1);
-        events[0].time = spec.length;
+        events[0].time = shape.length;
         events[0].functionName = "RaiseEvent";  // CloseAnimation
-        if (spec.levelChangeAt >= 0.0f) {
+        if (shape.levelChangeAt >= 0.0f) {
             AnimationEvent& levelChange = events.emplace_back();
-            levelChange.time = spec.levelChangeAt;
+            levelChange.time = shape.levelChangeAt;
             levelChange.functionName = "RaiseEvent2";  // UpdateCarLevel
         }
         clip.SetEvents(std::move(events));
         if (clip.tracks().empty()) {
             TransformTrack dolly(kAnimationCamera, TransformProperty::LocalPosition);
-            dolly.x = AnimationCurve({{0.0f, from.x}, {spec.length, to.x}});
-            dolly.y = AnimationCurve({{0.0f, from.y}, {spec.length, to.y}});
-            dolly.z = AnimationCurve({{0.0f, from.z}, {spec.length, to.z}});
+            dolly.x = AnimationCurve({{0.0f, from.x}, {shape.length, to.x}});
+            dolly.y = AnimationCurve({{0.0f, from.y}, {shape.length, to.y}});
+            dolly.z = AnimationCurve({{0.0f, from.z}, {shape.length, to.z}});
             clip.AddTrack(std::move(dolly));
         }
-        clips.AddClip(&clip, spec.name);
+        clips.AddClip(&clip, shape.name);
     }
 }
 

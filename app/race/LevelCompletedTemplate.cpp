@@ -58,21 +58,10 @@ race::RankViewItem* Row(GameObject& parent, const std::string& name, int placeIn
     Placed(*row, kCentre, {0.0f, RowY(placeIndex)}, kRowSize);
     Paint(*row, player ? kPlayerRowColor : kRowColor);
     auto* item = row->AddComponent<race::RankViewItem>();
-    GameObject* medal = Child(*row, "Medal");
-    Placed(*medal, {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
-    item->m_RankImage = Paint(*medal, kClear);
+    RankColumns(*row, *item, kClear);
     for (int place = 1; place <= race::RankViewItem::kMedals; ++place)
         item->m_RankSprite.emplace_back(
             AtlasSprite(LevelCompletedTemplate::kSpritesAtlas, Numbered("medal", place).c_str()));
-    GameObject* rank = Child(*row, "Rank");
-    Placed(*rank, {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
-    item->m_TextRank = Label(*rank, "", 56.0f);
-    GameObject* flag = Child(*row, "Flag");
-    Placed(*flag, {0.0f, 0.5f}, {175.0f, 0.0f}, {80.0f, 60.0f});
-    item->m_Flag = Paint(*flag, kClear);
-    GameObject* driver = Child(*row, "Name");
-    Placed(*driver, {0.0f, 0.5f}, {420.0f, 0.0f}, {380.0f, 90.0f});
-    item->target = Label(*driver, "", 44.0f, engine::TextAnchor::MiddleLeft);
     GameObject* cash = Child(*row, "Cash");
     Placed(*cash, {1.0f, 0.5f}, {-110.0f, 0.0f}, {180.0f, 90.0f});
     item->m_CashAmount = Label(*cash, "", 44.0f);

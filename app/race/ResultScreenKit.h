@@ -35,6 +35,22 @@ engine::Image* Paint(engine::GameObject& object, engine::Color color, engine::Sp
                      bool raycast = false);
 engine::Text* Label(engine::GameObject& object, const std::string& text, float fontSize,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// The columns every results row starts with: medal, place, flag and the driver's name.
+template <class Row>
+void RankColumns(engine::GameObject& row, Row& item, engine::Color blank) {
+    engine::GameObject* medal = Child(row, "Medal");
+    Placed(*medal, {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
+    item.m_RankImage = Paint(*medal, blank);
+    engine::GameObject* rank = Child(row, "Rank");
+    Placed(*rank, {0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f});
+    item.m_TextRank = Label(*rank, "", 56.0f);
+    engine::GameObject* flag = Child(row, "Flag");
+    Placed(*flag, {0.0f, 0.5f}, {175.0f, 0.0f}, {80.0f, 60.0f});
+    item.m_Flag = Paint(*flag, blank);
+    engine::GameObject* name = Child(row, "Name");
+    Placed(*name, {0.0f, 0.5f}, {420.0f, 0.0f}, {380.0f, 90.0f});
+    item.target = Label(*name, "", 44.0f, engine::TextAnchor::MiddleLeft);
+}
 // A flat-colour button with a label that runs the action on each accepted click.
 core::UIButton* PressButton(engine::GameObject& object, engine::Color color, const std::string& label,
                             std::function<void()> action);

@@ -37,7 +37,6 @@ using scene::Child;
 
 namespace {
 
-constexpr float kWheelRadius = 0.34f;
 constexpr float kWheelInset = 0.15f;  // wheels this far inside the body's sides
 constexpr float kAxleInset = 0.8f;    // axles this far inside the body's ends
 constexpr float kBodyLift = 0.25f;    // the body's floor above the car's origin
@@ -70,7 +69,7 @@ engine::Prefab BodyTemplate(const TrafficCarTemplates::Body& body, size_t index)
     const std::string prefix = "traffic_body_" + std::to_string(index);
     Mesh* shell = Box(prefix + "_shell", {body.size.x, body.size.y * 0.45f, body.size.z});
     Mesh* cabin = Box(prefix + "_cabin", {body.size.x * 0.9f, body.size.y * 0.55f, body.size.z * 0.6f});
-    Mesh* wheel = Box("traffic_wheel", {0.25f, kWheelRadius * 2.0f, kWheelRadius * 2.0f});
+    Mesh* wheel = Box("traffic_wheel", {0.25f, VehicleTemplates::kWheelRadius * 2.0f, VehicleTemplates::kWheelRadius * 2.0f});
     return {body.name, [body, shell, cabin, wheel](GameObject& root) {
                 auto* traffic = root.AddComponent<race::AIVehicleBody>();
                 const float shellHeight = body.size.y * 0.45f;
@@ -86,8 +85,8 @@ engine::Prefab BodyTemplate(const TrafficCarTemplates::Body& body, size_t index)
                 traffic->mass = body.mass;
                 const float side = body.size.x * 0.5f - kWheelInset;
                 const float axle = body.size.z * 0.5f - kAxleInset;
-                traffic->forwardWheel = Child(root, "ForwardWheel", {side, kWheelRadius, axle})->transform();
-                traffic->backWheel = Child(root, "BackWheel", {side, kWheelRadius, -axle})->transform();
+                traffic->forwardWheel = Child(root, "ForwardWheel", {side, VehicleTemplates::kWheelRadius, axle})->transform();
+                traffic->backWheel = Child(root, "BackWheel", {side, VehicleTemplates::kWheelRadius, -axle})->transform();
                 traffic->wheelMesh = wheel;
                 traffic->wheelMaterial = WheelMaterial();
             }};

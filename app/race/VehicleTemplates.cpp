@@ -57,7 +57,6 @@ using scene::Child;
 
 namespace {
 
-constexpr float kWheelRadius = 0.34f;
 constexpr int32_t kSampleRate = 22050;
 
 // A system that only emits on request (bursts and trails).
@@ -254,7 +253,7 @@ void AddEngineSound(GameObject& root, race::VehicleBody& body) {
 race::WheelSuspension* VehicleTemplates::Wheel(GameObject& car, int index, Vector3 anchor) {
     GameObject* wheel = Child(car, ("Wheel" + std::to_string(index)).c_str(), anchor);
     auto* collider = wheel->AddComponent<engine::WheelCollider>();
-    collider->SetRadius(kWheelRadius);
+    collider->SetRadius(VehicleTemplates::kWheelRadius);
     collider->SetSuspensionDistance(0.25f);
     // Stiff enough to carry the car under the road's own pull of 25.
     collider->SetSuspensionSpring({120000.0f, 6000.0f, 0.5f});
@@ -402,7 +401,7 @@ void VehicleTemplates::Register(const state::VehicleCatalogue& catalogue) {
         for (const state::VehicleWheelDataSO* wheel : catalogue.wheel->GetDataBase()) {
             const float width = 0.22f + 0.02f * static_cast<float>(index++ % 4);
             if (!engine::AssetDatabase::Find<Mesh>(wheel->wheelGraphic))
-                Mesh::CreateCylinder(wheel->wheelGraphic, kWheelRadius, width);
+                Mesh::CreateCylinder(wheel->wheelGraphic, VehicleTemplates::kWheelRadius, width);
         }
     }
 }

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kRaceCar = "RaceCar";                  // key of the race-car template
     static constexpr const char* kEngineSound = "EngineSoundData";      // name of the engine sound asset
     static constexpr const char* kCrashChannel = "SFXAudioCueChannel";  // channel of the crash cue
+    static constexpr float kWheelRadius = 0.34f;                        // of every car's wheels
 
     // Registers every template and asset for the catalogue's entries.
     static void Register(const state::VehicleCatalogue& catalogue);
