@@ -6,8 +6,8 @@
 #include "state/Finance/FinanceDataSO.h"
 #include "state/Finance/FinanceElementData.h"
 #include "state/Finance/FinanceType.h"
-#include "state/Garage/VehicleArchivedData.h"
 #include "state/GamePlay/GamePlayDataSO.h"
+#include "state/Garage/VehicleArchivedData.h"
 
 namespace app::sim {
 
@@ -17,7 +17,8 @@ PlayerStanding PlayerStanding::Read() {
         for (const state::FinanceType type :
              {state::FinanceType::Cash, state::FinanceType::Nitro, state::FinanceType::Shield})
             if (const state::FinanceElementData* element = wallet->GetFinanceElement(type))
-                standing.wallet[std::string(state::kFinanceTypeNames.NameOf(type))] = element->Value().Value();
+                standing.wallet[std::string(state::kFinanceTypeNames.NameOf(type))] =
+                    element->Value().Value();
     }
     const auto* gamePlay = engine::AssetDatabase::FindFirst<state::GamePlayDataSO>();
     if (!gamePlay) return standing;

@@ -14,12 +14,6 @@
 #include "state/StreetRacing/StreetRacingDataSO.h"
 
 namespace app::sim {
-namespace {
-
-constexpr float kMovedMetres = 1.0f;  // the car has gone on when it drove this far
-
-}  // namespace
-
 void RaceTracker::Update(race::GamePlayManager* director, bool startScreenReady, bool advertShowing) {
     m_Progressed = false;
     if (advertShowing && !m_AdvertShowing && m_Phase != Phase::Waiting) ++m_Current.adverts;
@@ -46,8 +40,8 @@ void RaceTracker::Update(race::GamePlayManager* director, bool startScreenReady,
                 m_Progressed = true;
             } else if (player->isRaceCompleted || startScreenReady) {
                 Finish(*director, player->isRaceCompleted);
-            } else if (player->playerMovement && player->playerMovement->DistanceVehicleTraveled() >
-                                                     m_Distance + kMovedMetres) {
+            } else if (player->playerMovement &&
+                       player->playerMovement->DistanceVehicleTraveled() > m_Distance + kMovedMetres) {
                 m_Distance = player->playerMovement->DistanceVehicleTraveled();
                 m_Progressed = true;
             }

@@ -17,6 +17,8 @@ namespace app::sim {
 // end of the chain behind it (the next start screen stands), noting what the season report prints.
 class RaceTracker {
 public:
+    static constexpr float kMovedMetres = 1.0f;  // a car has gone on when it drove this far
+
     // Once per frame, with the race director (or none) and whether a start screen waits for the player.
     void Update(race::GamePlayManager* director, bool startScreenReady, bool advertShowing);
     // The race whose chain has ended, once.
@@ -33,12 +35,12 @@ private:
     void Finish(race::GamePlayManager& director, bool crossed);
 
     Phase m_Phase = Phase::Waiting;
-    RaceRecord m_Current;                      // the race under way or in its chain
-    std::map<std::string, int64_t> m_Wallet;   // balances at the finish
-    std::optional<RaceRecord> m_Finished;      // ended, not yet taken
-    double m_StartTime = 0.0;                  // game time of the start
-    float m_Distance = 0.0f;                   // the player's metres at the last frame
-    bool m_AdvertShowing = false;              // at the last frame
+    RaceRecord m_Current;                     // the race under way or in its chain
+    std::map<std::string, int64_t> m_Wallet;  // balances at the finish
+    std::optional<RaceRecord> m_Finished;     // ended, not yet taken
+    double m_StartTime = 0.0;                 // game time of the start
+    float m_Distance = 0.0f;                  // the player's metres at the last frame
+    bool m_AdvertShowing = false;             // at the last frame
     bool m_Progressed = false;
 };
 

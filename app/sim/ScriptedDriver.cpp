@@ -16,8 +16,8 @@ namespace app::sim {
 namespace {
 
 // Where the finger goes down, as shares of the screen, in the order they are tried.
-constexpr std::array<engine::Vector2, ScriptedDriver::kPressTries> kPressPoints{{
-    {0.5f, 0.5f}, {0.5f, 0.38f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.62f}, {0.5f, 0.26f}}};
+constexpr std::array<engine::Vector2, ScriptedDriver::kPressTries> kPressPoints{
+    {{0.5f, 0.5f}, {0.5f, 0.38f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.62f}, {0.5f, 0.26f}}};
 
 }  // namespace
 
@@ -80,7 +80,8 @@ void ScriptedDriver::PressNitro(race::PlayerCarController& player, race::GamePla
 bool ScriptedDriver::HasNitro(const race::PlayerCarController& player) {
     if (!player.NitroModule()) return false;
     const state::FinanceDataSO* wallet = player.m_FinanceData.Get();
-    const state::FinanceElementData* nitro = wallet ? wallet->GetFinanceElement(state::FinanceType::Nitro) : nullptr;
+    const state::FinanceElementData* nitro =
+        wallet ? wallet->GetFinanceElement(state::FinanceType::Nitro) : nullptr;
     return nitro && nitro->Value().Value() > 0;
 }
 

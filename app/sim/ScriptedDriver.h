@@ -21,8 +21,8 @@ namespace app::sim {
 // Call Drive once between two frames; each call schedules the next frame's input.
 class ScriptedDriver {
 public:
-    static constexpr float kDeadZone = 0.05f;  // metres off the aim that are left alone
-    static constexpr int kPressTries = 6;      // places tried when a press lands on the HUD
+    static constexpr float kDeadZone = 0.05f;    // metres off the aim that are left alone
+    static constexpr int kPressTries = 6;        // places tried when a press lands on the HUD
     static constexpr int kPressCheckFrames = 3;  // frames under control without steering before a new press
 
     explicit ScriptedDriver(engine::ScriptedInputSource& finger) : m_Finger(finger) {}
@@ -42,11 +42,11 @@ private:
     engine::Vector2 PressPoint() const;
 
     engine::ScriptedInputSource& m_Finger;
-    bool m_Down = false;          // the finger is on the screen
-    int m_UnheldFrames = 0;       // frames under control the car has not followed the finger
-    int m_PressTry = 0;           // which of the press points it went down on
-    engine::Vector2 m_Position;   // where the finger is, pixels
-    int32_t m_NitroPresses = 0;   // nitro starts asked for
+    bool m_Down = false;         // the finger is on the screen
+    int m_UnheldFrames = 0;      // frames under control the car has not followed the finger
+    int m_PressTry = 0;          // which of the press points it went down on
+    engine::Vector2 m_Position;  // where the finger is, pixels
+    int32_t m_NitroPresses = 0;  // nitro starts asked for
 };
 
 }  // namespace app::sim

@@ -39,8 +39,8 @@
 #include "race/NitroScreens/NitroMainMenuManager.h"
 #include "race/Player/PlayerCarController.h"
 #include "race/StreetScreens/MainMenuStreetRacingUIHandle.h"
-#include "race/StreetScreens/StreetRacingUIGamePlay.h"
 #include "race/StreetScreens/StreetRacingLevelCompletedUIHandle.h"
+#include "race/StreetScreens/StreetRacingUIGamePlay.h"
 #include "state/GamePlay/GamePlayDataSO.h"
 #include "state/RemoteConfig/GameRemoteDataSO.h"
 #include "state/RemoteConfig/RemoteData.h"
@@ -50,8 +50,8 @@ namespace {
 
 using Travion::ElementType;
 
-constexpr double kStartEvery = 3.0;   // simulated seconds between two tries of a start or a choice
-constexpr double kSettleTime = 0.5;   // a screen is answered by hand once it has been up this long
+constexpr double kStartEvery = 3.0;  // simulated seconds between two tries of a start or a choice
+constexpr double kSettleTime = 0.5;  // a screen is answered by hand once it has been up this long
 constexpr engine::Vector2 kHomeStartArea{0.5f, 0.2f};  // the home screen's start area, shares of the screen
 
 double Now() {
@@ -148,8 +148,8 @@ std::string ScriptedPlayer::Situation() {
     race::GamePlayManager* director = Director();
     const race::PlayerCarController* player = director ? director->playerCar.Get() : nullptr;
     if (!player || !player->playerMovement) return text;
-    return text + fmt::format(", the car {}{}{} at {:.0f} m, time scale {:.2f}", player->isAlive ? "alive" : "dead",
-                              player->canControl ? ", under control" : "",
+    return text + fmt::format(", the car {}{}{} at {:.0f} m, time scale {:.2f}",
+                              player->isAlive ? "alive" : "dead", player->canControl ? ", under control" : "",
                               player->isRaceCompleted ? ", finished" : "",
                               player->playerMovement->DistanceVehicleTraveled(), engine::Time::timeScale());
 }
@@ -177,7 +177,8 @@ bool ScriptedPlayer::AnswerKnownScreen(const ElementType& top, engine::GameObjec
         if (!settled || !popup) return settled;
         for (core::UIButton* button : {popup->UIContent.yesButton.Get(), popup->UIContent.okButton.Get()}) {
             if (!Clickable(button)) continue;
-            if (Due(m_LastTap, kTapEvery)) m_Finger->Tap(engine::Time::frameCount() + 1, ScreenCentre(*button));
+            if (Due(m_LastTap, kTapEvery))
+                m_Finger->Tap(engine::Time::frameCount() + 1, ScreenCentre(*button));
             return true;
         }
         return false;
@@ -208,7 +209,8 @@ void ScriptedPlayer::StartFromHome(engine::GameObject& screen) {
     auto* home = screen.GetComponent<menus::MainMenuManager>();
     race::GamePlayManager* director = Director();
     if (!home || !director || !Due(m_LastStart, kStartEvery)) return;
-    const state::RemoteData* remote = director->m_GameRemoteData ? director->m_GameRemoteData->Data().get() : nullptr;
+    const state::RemoteData* remote =
+        director->m_GameRemoteData ? director->m_GameRemoteData->Data().get() : nullptr;
     const int32_t level = director->m_GamePlayData ? director->m_GamePlayData->CurrentLevel() : 0;
     const int32_t firstChallenge =
         remote ? std::min(remote->levelUnlockNitroTournament, remote->levelUnlockStreetRacing) : 0;
@@ -282,9 +284,11 @@ void ScriptedPlayer::AnswerAnyScreen(const ElementType& top, engine::GameObject&
 }
 
 engine::Button* ScriptedPlayer::ShownContinue(engine::GameObject& screen) {
-    for (core::TapToContinueAnimation* prompt : screen.GetComponentsInChildren<core::TapToContinueAnimation>()) {
+    for (core::TapToContinueAnimation* prompt :
+         screen.GetComponentsInChildren<core::TapToContinueAnimation>()) {
         engine::Button* button = prompt->m_Button.Get();
-        if (prompt->isShow() && button && button->gameObject()->activeInHierarchy() && button->IsInteractable())
+        if (prompt->isShow() && button && button->gameObject()->activeInHierarchy() &&
+            button->IsInteractable())
             return button;
     }
     return nullptr;
@@ -300,7 +304,8 @@ bool ScriptedPlayer::Stuck(const race::PlayerCarController& player) {
     const double now = Now();
     const float driven = player.playerMovement ? player.playerMovement->DistanceVehicleTraveled() : 0.0f;
     const bool frozen = engine::Time::timeScale() == 0.0f;  // a failure view or an advert holds the race
-    if (!player.canControl || !player.isAlive || frozen || driven > m_Driven + kMovedMetres || driven < m_Driven) {
+    if (!player.canControl || !player.isAlive || frozen || driven > m_Driven + RaceTracker::kMovedMetres ||
+        driven < m_Driven) {
         m_Driven = driven;
         m_DrivenAt = now;
         return false;
@@ -323,11 +328,14 @@ void ScriptedPlayer::GiveUpTry(engine::GameObject& screen) {
 bool ScriptedPlayer::TapStreetRevive(engine::GameObject& screen) {
     const auto* overlay = screen.GetComponentInChildren<race::StreetRacingUIGamePlay>();
     if (!overlay) return false;
-    for (engine::Transform* view : {overlay->uiCarCrash.view.Get(), overlay->_uiTime.endGameTimeOutView.Get()}) {
-        engine::Transform* revive = view && view->gameObject()->activeInHierarchy() ? view->Find("Revive") : nullptr;
+    for (engine::Transform* view :
+         {overlay->uiCarCrash.view.Get(), overlay->_uiTime.endGameTimeOutView.Get()}) {
+        engine::Transform* revive =
+            view && view->gameObject()->activeInHierarchy() ? view->Find("Revive") : nullptr;
         if (!revive || !revive->gameObject()->activeInHierarchy()) continue;
         m_Driver.Lift();
-        if (Due(m_LastTap, kReviveAfter)) m_Finger->Tap(engine::Time::frameCount() + 1, ScreenCentre(*revive));
+        if (Due(m_LastTap, kReviveAfter))
+            m_Finger->Tap(engine::Time::frameCount() + 1, ScreenCentre(*revive));
         return true;
     }
     return false;
@@ -345,7 +353,9 @@ bool ScriptedPlayer::Due(double& last, double every) const {
 }
 
 race::GamePlayManager* ScriptedPlayer::Director() {
-    if (!m_Director) m_Director = engine::Ref<race::GamePlayManager>(engine::GameObject::FindObjectOfType<race::GamePlayManager>());
+    if (!m_Director)
+        m_Director =
+            engine::Ref<race::GamePlayManager>(engine::GameObject::FindObjectOfType<race::GamePlayManager>());
     return m_Director.Get();
 }
 
@@ -356,9 +366,11 @@ bool ScriptedPlayer::StartScreenReady(const ElementType* top, race::GamePlayMana
     const engine::GameObject* screen = element ? element->runtimeInstance.Get() : nullptr;
     if (!screen || !screen->activeInHierarchy()) return false;
     if (const auto* home = screen->GetComponent<menus::MainMenuManager>())
-        return Is(top, ElementType::Of<Travion::MainMenuElement>()) && home->enableClickStartGame && !home->isRacing;
+        return Is(top, ElementType::Of<Travion::MainMenuElement>()) && home->enableClickStartGame &&
+               !home->isRacing;
     if (const auto* nitro = screen->GetComponent<race::NitroMainMenuManager>()) return !nitro->IsRacing();
-    if (const auto* street = screen->GetComponent<race::MainMenuStreetRacingUIHandle>()) return !street->IsRacing();
+    if (const auto* street = screen->GetComponent<race::MainMenuStreetRacingUIHandle>())
+        return !street->IsRacing();
     return false;
 }
 

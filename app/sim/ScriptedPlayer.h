@@ -36,13 +36,13 @@ namespace app::sim {
 // offers are taken now and then, drawn from the seed.
 class ScriptedPlayer {
 public:
-    static constexpr double kTapEvery = 1.0;      // simulated seconds between two taps on a screen
-    static constexpr double kBackKeyAfter = 4.0;  // on the same screen this long, the back key
+    static constexpr double kTapEvery = 1.0;       // simulated seconds between two taps on a screen
+    static constexpr double kBackKeyAfter = 4.0;   // on the same screen this long, the back key
     static constexpr double kReleaseAfter = 12.0;  // and then its release
-    static constexpr float kAdvertChance = 0.3f;  // share of offered rewarded adverts taken
-    static constexpr double kStuckSeconds = 8.0;  // a car under control that stays put this long gives up
-    static constexpr float kMovedMetres = 1.0f;   // and it has moved when it drove this far
-    static constexpr double kReviveAfter = 4.0;   // simulated seconds a street failure view waits for its prompt
+    static constexpr float kAdvertChance = 0.3f;   // share of offered rewarded adverts taken
+    static constexpr double kStuckSeconds = 8.0;   // a car under control that stays put this long gives up
+    static constexpr double kReviveAfter =
+        4.0;  // simulated seconds a street failure view waits for its prompt
 
     ScriptedPlayer(std::shared_ptr<engine::ScriptedInputSource> finger, int32_t seed);
 
@@ -82,22 +82,22 @@ private:
     std::shared_ptr<engine::ScriptedInputSource> m_Finger;
     ScriptedDriver m_Driver;
     RaceTracker m_Tracker;
-    engine::RandomGenerator m_Choices;               // the advert answers
-    engine::Ref<race::GamePlayManager> m_Director;   // the race director, found once it exists
-    const Travion::ElementType* m_Top = nullptr;     // the screen on top at the last step
-    double m_TopSince = 0.0;                         // simulated seconds it has been on top from
-    double m_LastTap = -1e9;                         // simulated seconds of the last action of each kind
+    engine::RandomGenerator m_Choices;              // the advert answers
+    engine::Ref<race::GamePlayManager> m_Director;  // the race director, found once it exists
+    const Travion::ElementType* m_Top = nullptr;    // the screen on top at the last step
+    double m_TopSince = 0.0;                        // simulated seconds it has been on top from
+    double m_LastTap = -1e9;                        // simulated seconds of the last action of each kind
     double m_LastBack = -1e9;
     double m_LastRelease = -1e9;
     double m_LastStart = -1e9;
-    bool m_AdvertAnswered = false;                   // the offer on top was answered
-    int32_t m_RacesInMode = 0;                       // races since the mode last changed
+    bool m_AdvertAnswered = false;  // the offer on top was answered
+    int32_t m_RacesInMode = 0;      // races since the mode last changed
     race::GamePlayMode m_Mode = race::GamePlayMode::Normal;
     race::GamePlayMode m_LastChallenge = race::GamePlayMode::StreetRacing;  // the challenge played last
-    int32_t m_ChooserEmptyAtLevel = -1;              // player level at which the chooser had nothing open
-    bool m_WasRacing = false;                        // at the last step
-    float m_Driven = 0.0f;                           // metres the car had driven when it last moved on
-    double m_DrivenAt = 0.0;                         // simulated seconds of that
+    int32_t m_ChooserEmptyAtLevel = -1;                  // player level at which the chooser had nothing open
+    bool m_WasRacing = false;                            // at the last step
+    float m_Driven = 0.0f;                               // metres the car had driven when it last moved on
+    double m_DrivenAt = 0.0;                             // simulated seconds of that
     core::ItemType m_Suggested = core::ItemType::Nitro;  // the boost the suggestion popup offers
     engine::LifeToken<ScriptedPlayer> m_Life{this};
 };

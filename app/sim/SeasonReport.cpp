@@ -36,7 +36,8 @@ std::string SeasonReport::Totals(const std::map<std::string, int64_t>& analytics
     std::map<std::string, int64_t> byMode;
     for (const RaceRecord& race : m_Races) ++byMode[race.mode];
     return fmt::format("races: {} ({})\nanalytics events: {}\nsimulated seconds: {:.1f}\n", m_Races.size(),
-                       Listing(byMode, ", ", "{} {}"), Listing(analyticsEvents, ", ", "{} {}"), simulatedSeconds);
+                       Listing(byMode, ", ", "{} {}"), Listing(analyticsEvents, ", ", "{} {}"),
+                       simulatedSeconds);
 }
 
 }  // namespace app::sim

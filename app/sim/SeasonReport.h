@@ -10,11 +10,11 @@ namespace app::sim {
 
 // One race as the scripted player saw it, from the start to the next start screen.
 struct RaceRecord {
-    std::string mode;              // "normal", "knock-out", "nitro" or "street"
-    int32_t level = 0;             // the mode's own level number
-    std::optional<int32_t> place;  // none when the player did not cross the line
-    int32_t field = 0;             // cars in the race
-    double raceSeconds = 0.0;      // from the start to the finish (or to the end of the run)
+    std::string mode;                        // "normal", "knock-out", "nitro" or "street"
+    int32_t level = 0;                       // the mode's own level number
+    std::optional<int32_t> place;            // none when the player did not cross the line
+    int32_t field = 0;                       // cars in the race
+    double raceSeconds = 0.0;                // from the start to the finish (or to the end of the run)
     std::map<std::string, int64_t> rewards;  // what the wallet gained after the race, by currency
     int32_t adverts = 0;                     // full-screen adverts shown from the start to the next start
 };

@@ -50,7 +50,8 @@ engine::DateTime SeasonRunner::StartDate() {
     return *engine::DateTime::FromFields(2026, 3, 2, 9, 0, 0, engine::DateTimeKind::Utc);
 }
 
-std::map<std::string, int64_t> SeasonRunner::CountEvents(const std::filesystem::path& record, std::uintmax_t from) {
+std::map<std::string, int64_t> SeasonRunner::CountEvents(const std::filesystem::path& record,
+                                                         std::uintmax_t from) {
     std::map<std::string, int64_t> counts;
     std::ifstream in(record, std::ios::binary);
     if (!in) return counts;
@@ -90,7 +91,7 @@ int SeasonRunner::Run(std::FILE* out, std::FILE* err) {
     SeasonReport report;
     double lastMove = 0.0;
     bool started = false;  // the saved player was read
-    std::string stop;  // why the season ended early
+    std::string stop;      // why the season ended early
     while (static_cast<long>(report.races().size()) < races) {
         if (engine::Application::quitRequested()) {
             stop = "season interrupted";
@@ -126,9 +127,10 @@ int SeasonRunner::Run(std::FILE* out, std::FILE* err) {
     Print(out, "end: " + PlayerStanding::Read().Text() + "\n");
     Print(out, report.Totals(CountEvents(analytics, analyticsFrom), clock.Now()));
     const double wallSeconds = wall.Now() - wallStart;
-    Print(err, fmt::format("wall seconds: {:.2f}\nsimulated to wall: {:.1f}\npeak resident memory: {:.1f} MB\n",
-                           wallSeconds, wallSeconds > 0.0 ? clock.Now() / wallSeconds : 0.0,
-                           PeakResidentMegabytes()));
+    Print(err,
+          fmt::format("wall seconds: {:.2f}\nsimulated to wall: {:.1f}\npeak resident memory: {:.1f} MB\n",
+                      wallSeconds, wallSeconds > 0.0 ? clock.Now() / wallSeconds : 0.0,
+                      PeakResidentMegabytes()));
     if (stop.empty()) return 0;
     Print(err, stop + "\n");
     return 1;

@@ -17,15 +17,16 @@ namespace app::sim {
 // on a terminal, a progress line go to `err`.
 class SeasonRunner {
 public:
-    static constexpr int kFrameRate = 60;          // game frames per simulated second
-    static constexpr int32_t kDefaultSeed = 1;     // without --seed
+    static constexpr int kFrameRate = 60;           // game frames per simulated second
+    static constexpr int32_t kDefaultSeed = 1;      // without --seed
     static constexpr double kStallSeconds = 300.0;  // simulated seconds without any race moving on
     static constexpr double kProgressEvery = 0.25;  // wall seconds between two progress lines
 
     // The simulated device's clock at the first frame.
     static engine::DateTime StartDate();
     // Counts the analytics events of the stand-in's record by name, from a byte offset on.
-    static std::map<std::string, int64_t> CountEvents(const std::filesystem::path& record, std::uintmax_t from);
+    static std::map<std::string, int64_t> CountEvents(const std::filesystem::path& record,
+                                                      std::uintmax_t from);
 
     explicit SeasonRunner(RunOptions options);
 

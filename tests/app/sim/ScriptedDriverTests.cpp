@@ -14,8 +14,8 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/math/Random.h"
 #include "flow/ElementScripts/MainMenuElement.h"
-#include "flow/Runtime/Elements/ElementCollection.h"
 #include "flow/Runtime/Components/TravionRuntimeController.h"
+#include "flow/Runtime/Elements/ElementCollection.h"
 #include "flow/Runtime/Observer/FlowObservable.h"
 #include "menus/Home/MainMenuManager.h"
 #include "race/GamePlay/GamePlayManager.h"
@@ -35,9 +35,10 @@ protected:
         engine::Random::InitState(7);
         finger = std::make_shared<engine::ScriptedInputSource>();
         engine::Input::SetSource(finger);
-        Travion::FlowObservable::Event<Travion::MainMenuElement>()->OnActiveWithData.Add([this](const std::any& data) {
-            if (const auto* director = std::any_cast<race::GamePlayManager*>(&data)) home = *director;
-        });
+        Travion::FlowObservable::Event<Travion::MainMenuElement>()->OnActiveWithData.Add(
+            [this](const std::any& data) {
+                if (const auto* director = std::any_cast<race::GamePlayManager*>(&data)) home = *director;
+            });
     }
     void TearDown() override {
         engine::Input::SetSource(nullptr);
@@ -52,14 +53,18 @@ protected:
         const auto* element =
             elements ? elements->GetElement(&Travion::ElementType::Of<Travion::MainMenuElement>()) : nullptr;
         engine::GameObject* screen = element ? element->runtimeInstance.Get() : nullptr;
-        return screen && screen->activeInHierarchy() ? screen->GetComponent<menus::MainMenuManager>() : nullptr;
+        return screen && screen->activeInHierarchy() ? screen->GetComponent<menus::MainMenuManager>()
+                                                     : nullptr;
     }
     // Boots to the home screen and taps its start area; answers the player's car once the race runs.
     race::PlayerCarController* StartFirstLevel() {
         Start();
-        if (!StepUntil([this] { return home && home->IsVehicleReady() && HomeScreen() &&
-                                        HomeScreen()->enableClickStartGame; },
-                       3000))
+        if (!StepUntil(
+                [this] {
+                    return home && home->IsVehicleReady() && HomeScreen() &&
+                           HomeScreen()->enableClickStartGame;
+                },
+                3000))
             return nullptr;
         finger->Tap(engine::Time::frameCount() + 3,
                     {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.2f});
@@ -82,7 +87,7 @@ TEST_F(ScriptedDriverTest, DrivesTheFirstLevelToTheFinishNearTheMiddleOfTheRoadA
     wallet.IncreaseFinance(state::FinanceType::Nitro, 2, "", "");
     app::sim::ScriptedDriver driver(*finger);
     player->playerMovement->HorizontalMove(3.0f);  // knocked aside: the driver brings it back
-    float widest = 0.0f;                            // furthest off the middle after the first seconds
+    float widest = 0.0f;                           // furthest off the middle after the first seconds
     const double start = engine::Time::time();
     const bool finished = StepUntil(
         [&] {

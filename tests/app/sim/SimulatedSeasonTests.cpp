@@ -14,15 +14,16 @@ namespace {
 
 // One run of `racer --simulate`: what it printed and how it ended.
 struct Season {
-    std::string out;     // standard output
-    std::string err;     // standard error
-    int exitCode = -1;   // -1 when it did not exit by itself
+    std::string out;    // standard output
+    std::string err;    // standard error
+    int exitCode = -1;  // -1 when it did not exit by itself
 
     // The rest of the first line that starts with prefix, or empty.
     std::string Line(const std::string& prefix) const {
         for (size_t at = 0; at < out.size();) {
             const size_t end = std::min(out.find('\n', at), out.size());
-            if (out.compare(at, prefix.size(), prefix) == 0) return out.substr(at + prefix.size(), end - at - prefix.size());
+            if (out.compare(at, prefix.size(), prefix) == 0)
+                return out.substr(at + prefix.size(), end - at - prefix.size());
             at = end + 1;
         }
         return {};
@@ -81,14 +82,16 @@ TEST(SimulatedSeason, AGameThatNeverReachesARaceEndsWithTheStallMessageAndAFailu
     const Season season =
         Simulate(data.path(), "--simulate 1", "RACER_CONTENT_DIR='" + content.path().string() + "'");
     EXPECT_EQ(season.exitCode, 1);
-    EXPECT_NE(season.err.find("season stalled: nothing moved on for 300 simulated seconds"), std::string::npos)
+    EXPECT_NE(season.err.find("season stalled: nothing moved on for 300 simulated seconds"),
+              std::string::npos)
         << season.err;
     EXPECT_EQ(season.Line("races: "), "0 (none)") << season.out;
 }
 
 TEST(SimulatedSeason, TheOptionsNeedARaceCountAndAWholeSeed) {
     TempFolder data;
-    for (const char* arguments : {"--simulate 0", "--simulate x", "--simulate 2 --seed 1.5", "--seed 99999999999"})
+    for (const char* arguments :
+         {"--simulate 0", "--simulate x", "--simulate 2 --seed 1.5", "--seed 99999999999"})
         EXPECT_EQ(Simulate(data.path(), arguments).exitCode, 2) << arguments;
 }
 
