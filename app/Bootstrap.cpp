@@ -1,6 +1,8 @@
 #include "app/Bootstrap.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/log/FileLogSink.h"
+#include "engine/math/Random.h"
 #include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "platform/adnetwork_a/MaxClient.h"
@@ -82,10 +85,28 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args) 
             options.preferences.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
         } else if (a == "--save-prefs") {
             options.savePreferences = true;
+        } else if (a == "--simulate" && hasValue) {
+            char* end = nullptr;
+            const long races = std::strtol(args[++i].c_str(), &end, 10);
+            if (*end != '\0' || races < 1) {
+                std::fprintf(stderr, "--simulate needs a number of races\n");
+                return std::nullopt;
+            }
+            options.simulateRaces = races;
+        } else if (a == "--seed" && hasValue) {
+            char* end = nullptr;
+            errno = 0;
+            const long long seed = std::strtoll(args[++i].c_str(), &end, 10);
+            if (*end != '\0' || errno != 0 || seed < INT32_MIN || seed > INT32_MAX) {
+                std::fprintf(stderr, "--seed needs a whole number\n");
+                return std::nullopt;
+            }
+            options.seed = static_cast<int32_t>(seed);
         } else {
             std::fprintf(stderr,
                          "unknown argument: %s\n"
-                         "usage: racer [--frames N] [--seconds S] [--set-pref KEY=VALUE]... [--save-prefs]\n",
+                         "usage: racer [--frames N] [--seconds S] [--set-pref KEY=VALUE]... [--save-prefs]\n"
+                         "             [--simulate N [--seed S]]\n",
                          a.c_str());
             return std::nullopt;
         }
@@ -106,9 +127,10 @@ void Boot(const RunOptions& options) {
     s_LogFile = engine::FileLogSink::Open(platform::DataFolders::PersistentDataPath() / "racer.log");
     if (s_LogFile) engine::Debug::AddSink(s_LogFile);
     engine::Application::SetIsPlaying(true);
+    if (options.seed) engine::Random::InitState(*options.seed);
     platform::Services::InstallLocal();
-    platform::MaxClient::InstallLocal();
-    platform::AdmobClient::InstallLocal();
+    platform::MaxClient::InstallLocal(options.seed);
+    platform::AdmobClient::InstallLocal(options.seed);
     core::CrashReport::SetReporter(
         [](std::string_view text) { platform::Services::Backend().RecordException(text, {}); });
     RegisterGame();

@@ -1,14 +1,17 @@
 // The headless game: runs the frame loop without a window until quit (also SIGINT or SIGTERM),
-// --frames or --seconds.
+// --frames or --seconds; with --simulate N a scripted player plays N races on simulated time.
+#include <cstdio>
 #include <thread>
 
 #include "app/Bootstrap.h"
+#include "app/sim/SeasonRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 
 int main(int argc, char** argv) {
     const auto options = app::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) return 2;
+    if (options->simulateRaces) return app::sim::SeasonRunner(*options).Run(stdout, stderr);
 
     engine::Engine::Reset(std::make_unique<engine::SteadyClock>());
     app::QuitOnSignals();

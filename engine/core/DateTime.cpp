@@ -32,7 +32,7 @@ int64_t DaysFromCivil(int y, int m, int d) {
 }
 
 struct DeviceClock {
-    std::function<DateTime()> utcNow;  // set by tests; none reads the system clock
+    std::function<DateTime()> utcNow;  // set by tests and the simulation; none reads the system clock
 };
 
 struct Civil {
@@ -97,6 +97,9 @@ DateTime DateTime::FromSystemSeconds(int64_t seconds, int64_t nanos, bool local)
 }
 
 DateTime DateTime::Now() {
+    // With a set source the device reads as one on UTC, so local time moves with it.
+    if (const auto& source = ResettableState<DeviceClock>().utcNow)
+        return DateTime(source().Ticks(), DateTimeKind::Local);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     return FromSystemSeconds(ns / 1'000'000'000, ns % 1'000'000'000, true);

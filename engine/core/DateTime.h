@@ -52,8 +52,8 @@ public:
     // The device's clock.
     static DateTime Now();
     static DateTime UtcNow();
-    // Where UtcNow reads: the system clock, or the source a test sets; none (and every engine reset)
-    // restores the system clock.
+    // Where UtcNow reads (and Now, as the local time of a device on UTC): the system clock, or the source
+    // a test or the simulation sets; none (and every engine reset) restores the system clock.
     static void SetUtcNowSource(std::function<DateTime()> source);
 
     int Year() const;

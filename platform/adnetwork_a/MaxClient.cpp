@@ -1,5 +1,7 @@
 #include "platform/adnetwork_a/MaxClient.h"
 
+#include <utility>
+
 #include "platform/adnetwork_a/FakeMaxClient.h"
 #include "platform/adnetwork_a/LocalMaxClient.h"
 
@@ -29,8 +31,10 @@ void MaxClient::Install(std::unique_ptr<IMaxClient> client) {
     ++installed.generation;
 }
 
-void MaxClient::InstallLocal() {
-    Install(std::make_unique<LocalMaxClient>(LocalMaxSettings::Read(LocalMaxSettings::DefaultFile())));
+void MaxClient::InstallLocal(std::optional<int32_t> seed) {
+    LocalMaxSettings settings = LocalMaxSettings::Read(LocalMaxSettings::DefaultFile());
+    if (seed) settings.seed = *seed;
+    Install(std::make_unique<LocalMaxClient>(std::move(settings)));
 }
 
 FakeMaxClient& MaxClient::InstallFake() {

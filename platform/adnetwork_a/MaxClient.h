@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -14,8 +15,9 @@ class MaxClient {
 public:
     static IMaxClient& Get();
     static void Install(std::unique_ptr<IMaxClient> client);
-    // The simulated network configured by content/ads/adnetwork_a.json.
-    static void InstallLocal();
+    // The simulated network configured by content/ads/adnetwork_a.json; a
+    // seed given replaces the file's, so a simulated run draws from its own.
+    static void InstallLocal(std::optional<int32_t> seed = std::nullopt);
     static FakeMaxClient& InstallFake();
     // Changes with every install, so code that hooked the client's events can tell it was replaced.
     static uint64_t Generation();

@@ -1,5 +1,7 @@
 #include "platform/adnetwork_b/AdmobClient.h"
 
+#include <utility>
+
 #include "platform/adnetwork_b/FakeAdmobClient.h"
 #include "platform/adnetwork_b/LocalAdmobClient.h"
 
@@ -29,8 +31,10 @@ void AdmobClient::Install(std::unique_ptr<IAdmobClient> client) {
     ++installed.generation;
 }
 
-void AdmobClient::InstallLocal() {
-    Install(std::make_unique<LocalAdmobClient>(LocalAdmobSettings::Read(LocalAdmobSettings::DefaultFile())));
+void AdmobClient::InstallLocal(std::optional<int32_t> seed) {
+    LocalAdmobSettings settings = LocalAdmobSettings::Read(LocalAdmobSettings::DefaultFile());
+    if (seed) settings.seed = *seed;
+    Install(std::make_unique<LocalAdmobClient>(std::move(settings)));
 }
 
 FakeAdmobClient& AdmobClient::InstallFake() {

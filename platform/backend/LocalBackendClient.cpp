@@ -1,8 +1,8 @@
 #include "platform/backend/LocalBackendClient.h"
 
-#include <chrono>
 #include <filesystem>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Debug.h"
 #include "platform/DataFolders.h"
@@ -14,10 +14,10 @@
 namespace platform {
 namespace {
 
-int64_t SystemNowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+// The device clock, so a set clock source stamps the records too.
+int64_t DeviceNowMs() {
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    return now.ToUnixSeconds() * 1000 + now.Millisecond();
 }
 
 // A remote value as the backend hands it out: strings as they are, anything else as compact JSON.
@@ -28,7 +28,7 @@ std::string ValueText(const Json& value) {
 }  // namespace
 
 LocalBackendClient::LocalBackendClient(LocalBackendOptions options) : m_Options(std::move(options)) {
-    if (!m_Options.nowMs) m_Options.nowMs = SystemNowMs;
+    if (!m_Options.nowMs) m_Options.nowMs = DeviceNowMs;
 }
 
 LocalBackendOptions LocalBackendClient::DefaultOptions() {

@@ -14,7 +14,7 @@ struct LocalBackendOptions {
     std::filesystem::path dataFolder;    // analytics, crash reports and the installation id go here
     std::filesystem::path defaultsFile;  // shipped remote values (content/remote_config.json)
     std::filesystem::path userFile;      // optional overrides; its values win
-    std::function<int64_t()> nowMs;      // Unix milliseconds (injectable for tests)
+    std::function<int64_t()> nowMs;      // Unix milliseconds; none reads the device clock
     int maxFetchesPerWindow = 5;         // more fetches within the window are throttled
     int64_t throttleWindowMs = 3'600'000;
 };

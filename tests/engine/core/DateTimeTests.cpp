@@ -33,6 +33,12 @@ TEST_F(DeviceClockTest, UtcNowReadsTheSetSourceUntilItIsCleared) {
     EXPECT_EQ(DateTime::UtcNow().Kind(), engine::DateTimeKind::Utc);
 }
 
+TEST_F(DeviceClockTest, LocalTimeFollowsTheSetSourceAsOnADeviceAtUtc) {
+    DateTime::SetUtcNowSource([] { return Utc(2026, 3, 4, 23); });
+    EXPECT_EQ(DateTime::Now().Ticks(), Utc(2026, 3, 4, 23).Ticks());
+    EXPECT_EQ(DateTime::Now().Kind(), engine::DateTimeKind::Local);
+}
+
 TEST_F(DeviceClockTest, AnEngineResetRestoresTheSystemClock) {
     DateTime::SetUtcNowSource([] { return Utc(2001, 1, 1); });
     engine::Engine::Reset(std::make_unique<engine::ManualClock>());

@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "platform/TempFolder.h"
 #include "platform/adnetwork_a/LocalMaxClient.h"
+#include "platform/adnetwork_a/MaxClient.h"
 #include "platform/files/TextFiles.h"
 #include "support/EngineFixture.h"
 
@@ -50,6 +51,17 @@ TEST_F(LocalMaxClientTest, TheShippedSettingsFileReads) {
     engine::ScopedLogCapture log;
     LocalMaxSettings::Read(LocalMaxSettings::DefaultFile());
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(LocalMaxClientTest, TheInstalledClientDrawsFromAGivenSeedOrTheFilesOwn) {
+    const int32_t shipped = LocalMaxSettings::Read(LocalMaxSettings::DefaultFile()).seed;
+    for (const std::optional<int32_t> seed : {std::optional<int32_t>(), std::optional<int32_t>(4242)}) {
+        platform::MaxClient::InstallLocal(seed);
+        const auto* local = dynamic_cast<const LocalMaxClient*>(&platform::MaxClient::Get());
+        ASSERT_NE(local, nullptr);
+        EXPECT_EQ(local->Settings().seed, seed.value_or(shipped));
+    }
+    platform::MaxClient::InstallFake();  // what the other tests expect
 }
 
 TEST_F(LocalMaxClientTest, SimulatesFillDelayPriceAndAHeadlessClose) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/adnetwork_b/AdmobClient.h"
 #include "platform/adnetwork_b/LocalAdmobClient.h"
 #include "support/EngineFixture.h"
 #include "support/TempPath.h"
@@ -30,6 +31,17 @@ TEST_F(LocalAdmobClientTest, TheShippedSettingsReadAndAMalformedFileGivesTheDefa
     const LocalAdmobSettings broken = LocalAdmobSettings::Read(Write("[1,"));
     EXPECT_EQ(log->Count(engine::LogType::Error), 1u);
     EXPECT_DOUBLE_EQ(broken.retryDelay, 5.0);
+}
+
+TEST_F(LocalAdmobClientTest, TheInstalledClientDrawsFromAGivenSeedOrTheFilesOwn) {
+    const int32_t shipped = LocalAdmobSettings::Read(LocalAdmobSettings::DefaultFile()).seed;
+    for (const std::optional<int32_t> seed : {std::optional<int32_t>(), std::optional<int32_t>(4242)}) {
+        AdmobClient::InstallLocal(seed);
+        const auto* local = dynamic_cast<const LocalAdmobClient*>(&AdmobClient::Get());
+        ASSERT_NE(local, nullptr);
+        EXPECT_EQ(local->Settings().seed, seed.value_or(shipped));
+    }
+    AdmobClient::InstallFake();  // what the other tests expect
 }
 
 TEST_F(LocalAdmobClientTest, ServesOfflineAfterTheUserAgreesAndPaysTheDrawnPriceInMicros) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Debug.h"
 #include "platform/TempFolder.h"
@@ -110,6 +111,16 @@ TEST_F(LocalBackendTest, AnalyticsAreAppendedAsJsonLinesAndTheInstallationIdIsKe
     ASSERT_TRUE(first);
     EXPECT_EQ(first->size(), 36u);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(LocalBackendTest, WithoutAClockOfItsOwnTheRecordsReadTheDeviceClock) {
+    m_Options.nowMs = nullptr;
+    engine::DateTime::SetUtcNowSource([] { return engine::DateTime::FromUnixSeconds(1'800'000'000.25); });
+    LocalBackendClient(m_Options).LogEvent("level_track");
+    engine::DateTime::SetUtcNowSource(nullptr);
+    const auto text = TextFiles::Read(m_Folder / "analytics.jsonl");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind("{\"time\":1800000000250,", 0), 0u) << *text;
 }
 
 TEST(RemoteConfigContent, ShippedDefaultsAreAJsonObjectOfTexts) {
