@@ -62,6 +62,11 @@ void ScriptedInputSource::Scroll(int64_t frame, Vector2 delta) {
 void ScriptedInputSource::Poll(InputState& state) {
     const int64_t now = Time::frameCount();
     while (m_Next < m_Steps.size() && m_Steps[m_Next].frame <= now) m_Steps[m_Next++].apply(state);
+    // Once every step has run they are dropped, so a script fed frame by frame keeps its storage.
+    if (m_Next == m_Steps.size()) {
+        m_Steps.clear();
+        m_Next = 0;
+    }
 }
 
 }  // namespace engine

@@ -49,6 +49,23 @@ TEST_F(InputTest, PointerIsPressedHeldAndReleasedOnTheScriptedFrames) {
     EXPECT_TRUE(source->finished());
 }
 
+TEST_F(InputTest, AScriptFedAfterItRanOutPlaysTheNewStepsInFrameOrder) {
+    source->Press(Next(), {10, 10});
+    Frame();
+    ASSERT_TRUE(source->finished());
+    const int64_t f = Next();
+    source->Release(f + 1, {30, 10});
+    source->Move(f, {20, 10});
+    EXPECT_FALSE(source->finished());
+    Frame();
+    EXPECT_EQ(Input::pointer().position, Vector2(20, 10));
+    EXPECT_TRUE(Input::pointer().held);
+    Frame();
+    EXPECT_TRUE(Input::pointer().released);
+    EXPECT_EQ(Input::pointer().position, Vector2(30, 10));
+    EXPECT_TRUE(source->finished());
+}
+
 TEST_F(InputTest, PressAndReleaseInOneFrameBothShow) {
     const int64_t f = Next();
     source->Press(f, {5, 5});
