@@ -70,6 +70,8 @@ public:
         m_Finger->Tap(engine::Time::frameCount() + kTapDelayFrames,
                       {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.2f});
         if (!StepUntil([this] { return Hud() && Player() && Player()->canControl; })) return false;
+        m_Player = Player();
+        m_Hud = Hud();
         race::CarActorManager& actors = *Director()->TotalCar();
         m_Racing = actors.activeActor;
         for (int32_t i = 0; i < m_Racing; ++i)
@@ -79,13 +81,13 @@ public:
 
     // The scripted player's input for the next frame.
     void Drive() {
-        if (race::PlayerCarController* player = Player()) m_Driver.Drive(*player, Hud());
+        if (race::PlayerCarController* player = m_Player.Get()) m_Driver.Drive(*player, m_Hud.Get());
     }
 
     int32_t racing() const { return m_Racing; }
     int32_t finished() const { return m_Finished; }
     float length() const {
-        const race::PlayerCarController* player = Player();
+        const race::PlayerCarController* player = m_Player.Get();
         return player && player->vehicleMovement ? player->vehicleMovement->totalSplineLength : 0.0f;
     }
 
@@ -109,6 +111,8 @@ private:
 
     std::shared_ptr<engine::ScriptedInputSource> m_Finger = std::make_shared<engine::ScriptedInputSource>();
     app::sim::ScriptedDriver m_Driver;  // the player's driving
+    engine::Ref<race::PlayerCarController> m_Player;  // found once the race has started
+    engine::Ref<race::GamePlayView> m_Hud;
     int32_t m_Racing = 0;               // cars in the race
     int32_t m_Finished = 0;             // cars past the finish
 };

@@ -79,6 +79,7 @@ void WheelSimulation::StepWheel(WheelCollider& wheel, Rigidbody* rb, float wheel
     RaycastHit hit;
     const QueryFilter filter{world.CollisionMask(wheel.gameObject()->layer()), false, rb};
     const bool grounded = queries.Raycast(start, -up, travel + 2.0f * radius, filter, &hit);
+    const bool wasGrounded = wheel.m_Grounded;
     wheel.m_Grounded = grounded;
     if (!grounded) {
         wheel.m_Extension = travel;
@@ -87,7 +88,10 @@ void WheelSimulation::StepWheel(WheelCollider& wheel, Rigidbody* rb, float wheel
         return;
     }
     const float extension = Mathf::Clamp(hit.distance - 2.0f * radius, 0.0f, travel);
-    const float compressionSpeed = (wheel.m_Extension - extension) / dt;
+    // Ground that a wheel off the ground finds already above its attachment point was not met at any speed
+    // the wheel saw: the spring pushes, the damper gives no kick.
+    const bool sunkOnArrival = !wasGrounded && hit.distance < radius;
+    const float compressionSpeed = sunkOnArrival ? 0.0f : (wheel.m_Extension - extension) / dt;
     wheel.m_Extension = extension;
     const Vector3 wheelCenter = top - up * extension;
 
