@@ -1,9 +1,9 @@
 // One whole level race played through the game, headless on the manual clock: the game booted through its
 // start-up chain on the platform fakes, the start button tapped on the home screen, the player's car driven
-// by the scripted driver against seven computer drivers, from the start to the last car's finish at 45
-// frames a second: simulated seconds per wall second, peak memory and allocations per frame (the steady
-// ones counted after the warm-up until the first finish). And a street run with its traffic on the shared
-// street set-up.
+// by the scripted driver against seven computer drivers at 45 frames a second, from the start until every
+// car has finished or the results screen is up: simulated seconds per wall second, peak memory and
+// allocations per frame (the steady ones counted after the warm-up until the first finish). And a street
+// run with its traffic on the shared street set-up.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -19,6 +19,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/display/Screen.h"
+#include "flow/ElementScripts/LevelCompletedElement.h"
+#include "flow/Runtime/Observer/FlowObservable.h"
 #include "menus/Home/MainMenuManager.h"
 #include "platform/Services.h"
 #include "platform/adnetwork_a/MaxClient.h"
@@ -36,6 +38,7 @@ using engine::GameObject;
 
 constexpr int kMostWaitFrames = 2000;  // for the boot, the home screen and the HUD
 constexpr int kTapDelayFrames = 3;     // from the start button's readiness to the tap
+constexpr int32_t kSeed = 2026;        // one seed and one script give one race
 
 bool StepUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < kMostWaitFrames && !done(); ++frame) engine::Engine::Step(kFrame);
@@ -51,6 +54,7 @@ public:
     bool Start() {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Reset(std::make_unique<engine::ManualClock>());
+        engine::Random::InitState(kSeed);
         platform::Services::InstallFakes();
         platform::PlayerPrefs::ResetForTests();
         platform::MaxClient::InstallFake();
@@ -72,6 +76,8 @@ public:
         if (!StepUntil([this] { return Hud() && Player() && Player()->canControl; })) return false;
         m_Player = Player();
         m_Hud = Hud();
+        // The race is over for the game once its results screen is up, whoever is still on the road.
+        Travion::FlowObservable::Event<Travion::LevelCompletedElement>()->OnActive.Add([this] { m_Results = true; });
         race::CarActorManager& actors = *Director()->TotalCar();
         m_Racing = actors.activeActor;
         for (int32_t i = 0; i < m_Racing; ++i)
@@ -84,6 +90,7 @@ public:
         if (race::PlayerCarController* player = m_Player.Get()) m_Driver.Drive(*player, m_Hud.Get());
     }
 
+    bool over() const { return m_Finished == m_Racing || m_Results; }
     int32_t racing() const { return m_Racing; }
     int32_t finished() const { return m_Finished; }
     float length() const {
@@ -115,9 +122,10 @@ private:
     engine::Ref<race::GamePlayView> m_Hud;
     int32_t m_Racing = 0;               // cars in the race
     int32_t m_Finished = 0;             // cars past the finish
+    bool m_Results = false;             // the results screen came
 };
 
-// The first level race of a new player: the player and seven computer drivers to the last finish.
+// The first level race of a new player: the player and seven computer drivers to the end of the race.
 void BM_LevelRaceThroughTheGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -131,7 +139,7 @@ void BM_LevelRaceThroughTheGame(benchmark::State& state) {
         state.ResumeTiming();
         GameRace& game = *race;
         RunRace(state, game.length(),
-                RaceScript{.finished = [&game] { return game.finished() == game.racing(); },
+                RaceScript{.finished = [&game] { return game.over(); },
                            .racing = [&game] { return game.finished() == 0; },
                            .beforeFrame = [&game] { game.Drive(); }});
         state.counters["cars"] = game.racing();

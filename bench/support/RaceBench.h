@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -272,6 +273,7 @@ inline void RunRace(benchmark::State& state, double trackLength, const RaceScrip
     long steadyAllocations = 0;
     long steadyFrames = 0;
     const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     double simulated = 0.0;
     long frames = 0;
     while (!script.finished() && simulated < kMostRaceSeconds) {
@@ -287,10 +289,13 @@ inline void RunRace(benchmark::State& state, double trackLength, const RaceScrip
         ++frames;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const auto perFrame = [](long count, long over) {
         return over > 0 ? static_cast<double>(count) / static_cast<double>(over) : 0.0;
     };
     state.counters["sim_s_per_wall_s"] = simulated / wall;
+    // The same on the process's own processor time, steadier on a busy machine.
+    state.counters["sim_s_per_cpu_s"] = cpu > 0.0 ? simulated / cpu : 0.0;
     state.counters["race_s"] = simulated;
     state.counters["race_m"] = trackLength;
     state.counters["allocs_per_frame"] = perFrame(bench::Allocations() - allocationsBefore, frames);
