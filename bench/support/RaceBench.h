@@ -6,7 +6,9 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -237,31 +239,74 @@ inline void TearDown() {
     engine::AssetDatabase::Clear();
 }
 
+// Starts the peak resident memory again from the current size, so each case reports its own peak.
+inline void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident memory since the last reset, in megabytes (since the start where it cannot be reset).
 inline double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Steps the race until `finished` or the time limit, timed on the wall clock, and reports the run.
-template <class Finished>
-void RunRace(benchmark::State& state, double trackLength, const Finished& finished) {
+constexpr double kWarmUpSeconds = 5.0;  // from the start: the grid released, the first nitro lit
+
+// What a timed race is told: when it is over, while it runs in its steady state (after the warm-up,
+// before the first finish; the allocations counted there should be none), and what the driver does
+// before each frame.
+struct RaceScript {
+    std::function<bool()> finished;
+    std::function<bool()> racing = [] { return true; };
+    std::function<void()> beforeFrame = [] {};
+};
+
+// Steps the race until it is finished or the time limit, timed on the wall clock, and reports the run.
+inline void RunRace(benchmark::State& state, double trackLength, const RaceScript& script) {
     const long allocationsBefore = bench::Allocations();
+    const long bulletBefore = bench::BulletAllocations();
+    long steadyAllocations = 0;
+    long steadyFrames = 0;
     const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     double simulated = 0.0;
     long frames = 0;
-    while (!finished() && simulated < kMostRaceSeconds) {
+    while (!script.finished() && simulated < kMostRaceSeconds) {
+        const bool steady = simulated >= kWarmUpSeconds && script.racing();
+        const long before = bench::Allocations();
+        script.beforeFrame();
         engine::Engine::Step(kFrame);
+        if (steady) {
+            steadyAllocations += bench::Allocations() - before;
+            ++steadyFrames;
+        }
         simulated += kFrame;
         ++frames;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const long allocations = bench::Allocations() - allocationsBefore;
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const auto perFrame = [](long count, long over) {
+        return over > 0 ? static_cast<double>(count) / static_cast<double>(over) : 0.0;
+    };
     state.counters["sim_s_per_wall_s"] = simulated / wall;
+    // The same on the process's own processor time, steadier on a busy machine.
+    state.counters["sim_s_per_cpu_s"] = cpu > 0.0 ? simulated / cpu : 0.0;
     state.counters["race_s"] = simulated;
     state.counters["race_m"] = trackLength;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = perFrame(bench::Allocations() - allocationsBefore, frames);
+    state.counters["bullet_allocs_per_frame"] = perFrame(bench::BulletAllocations() - bulletBefore, frames);
+    state.counters["steady_allocs_per_frame"] = perFrame(steadyAllocations, steadyFrames);
     state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// A race of bench drivers: over once finished, steady until then.
+inline void RunRace(benchmark::State& state, double trackLength, std::function<bool()> finished) {
+    RunRace(state, trackLength, RaceScript{finished, [finished] { return !finished(); }});
 }
 
 }  // namespace race_bench

@@ -21,11 +21,17 @@ void RecordingAudioBackend::VoiceStopped(uint64_t voiceId) {
 }
 
 void RecordingAudioBackend::Mix(std::span<const AudioVoice> voices) {
-    m_LastMix.clear();
-    for (const AudioVoice& voice : voices) {
-        MixedVoice mixed{voice, ClipName(voice.clip)};
+    // Written over in place, so the entries' names keep their room from mix to mix.
+    m_LastMix.resize(voices.size());
+    for (size_t i = 0; i < voices.size(); ++i) {
+        MixedVoice& mixed = m_LastMix[i];
+        mixed.voice = voices[i];
         mixed.voice.clip = nullptr;
-        m_LastMix.push_back(std::move(mixed));
+        if (voices[i].clip) {
+            mixed.clipName.assign(voices[i].clip->name());
+        } else {
+            mixed.clipName.clear();
+        }
     }
 }
 

@@ -65,6 +65,7 @@ struct EngineState {
     size_t componentHoles = 0;                            // null slots in components
     size_t guiHoles = 0;                                  // null slots in guiComponents
     size_t objectHoles = 0;                               // null slots in objects
+    bool startsPending = false;                           // a component went live since the last start pass
     bool inEndOfFrame = false;                            // in the end-of-frame routine pass
     int buildDepth = 0;                                   // nesting of template and scene builds
     std::vector<Ref<GameObject>> pendingSync;             // objects touched while building
@@ -121,6 +122,7 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     s.guiComponents.clear();
     s.guiHoles = 0;
     s.objectHoles = 0;
+    s.startsPending = false;
     s.pendingDestroy.clear();
     RunHooks(GetHooks().resets);
     SceneManager::Reset();
@@ -237,6 +239,9 @@ int64_t Engine::FixedStepCount() {
 
 void Engine::StartPending() {
     EngineState& s = State();
+    // Only a component that went live can be waiting for its start.
+    if (!s.startsPending) return;
+    s.startsPending = false;
     for (size_t i = 0; i < s.components.size(); ++i) {
         Component* c = s.components[i];
         if (c && c->m_Live && !c->m_Started) {
@@ -324,6 +329,7 @@ void Engine::Sync(Component* c) {
     const bool shouldLive = c->m_Awoken && c->m_Enabled && !c->m_Destroying && go->activeInHierarchy();
     if (shouldLive && !c->m_Live) {
         c->m_Live = true;
+        if (!c->m_Started) State().startsPending = true;
         Guarded(c, [c] { c->OnEnable(); });
     } else if (!shouldLive && c->m_Live) {
         c->m_Live = false;

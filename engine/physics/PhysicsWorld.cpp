@@ -28,6 +28,23 @@ namespace {
 
 constexpr float kMinDimension = 1e-4f;
 
+// A solid collider's pose in its body's frame, composed from the local transforms between them so that it
+// stays exact however far from the origin the body drives.
+Pose PoseInBody(const PhysicsShape& shape, const Transform& body) {
+    const Transform* t = shape.collider->transform();
+    Vector3 position = shape.center;
+    Quaternion rotation = Quaternion::identity();
+    for (; t && t != &body; t = t->parent()) {
+        position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
+        rotation = t->localRotation() * rotation;
+    }
+    if (t) return {Vector3::Scale(body.lossyScale(), position), rotation};
+    // Not below the body: through world space.
+    const Transform* ct = shape.collider->transform();
+    const Quaternion inverse = Quaternion::Inverse(body.rotation());
+    return {inverse * (ct->TransformPoint(shape.center) - body.position()), inverse * ct->rotation()};
+}
+
 // Transform writes and move requests so far; while both stand still, synced poses stay in line.
 struct SyncMark {
     uint64_t transformWrites = 0;
@@ -448,16 +465,13 @@ void PhysicsWorld::RebuildBody(PhysicsBody& b) {
     Transform* t = rb.transform();
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
-    const Quaternion inverse = Quaternion::Inverse(rotation);
 
     b.children.clear();
     Vector3 weighted;
     float volume = 0.0f;
     for (auto& shape : impl.shapes) {
         if (shape->owner != &b || !shape->isChild || !shape->placed) continue;
-        Transform* ct = shape->collider->transform();
-        shape->lastPose = {inverse * (ct->TransformPoint(shape->center) - position),
-                           inverse * ct->rotation()};
+        shape->lastPose = PoseInBody(*shape, *t);
         btVector3 lo, hi;
         shape->shape->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 extent = hi - lo;
@@ -610,15 +624,10 @@ void PhysicsWorld::Step(float dt) {
     Flush();
     // Colliders that moved inside their body rebuild its compound.
     for (auto& b : s.bodies) {
-        const Transform* t = b->rigidbody->transform();
-        const Quaternion inverse = Quaternion::Inverse(t->rotation());
-        const Vector3 origin = t->position();
+        const Transform& t = *b->rigidbody->transform();
         for (const PhysicsShape* shape : b->children) {
             if (!shape) continue;
-            const Transform* ct = shape->collider->transform();
-            const Pose relative{inverse * (ct->TransformPoint(shape->center) - origin),
-                                inverse * ct->rotation()};
-            if (!SamePose(relative, shape->lastPose)) {
+            if (!SamePose(PoseInBody(*shape, t), shape->lastPose)) {
                 RebuildBody(*b);
                 break;
             }

@@ -32,7 +32,8 @@ struct WheelHit {
 };
 
 // A ray-cast wheel on the nearest rigid body among its parents: a suspension ray along the transform's
-// down axis from transform position + center, a spring-damper, motor and brake torque, and simple grip.
+// down axis from the tyre's top at full compression (transform position + center, one radius up), a
+// spring-damper, motor and brake torque, and simple grip.
 class WheelCollider : public Component {
 public:
     Vector3 center() const { return m_Center; }

@@ -73,9 +73,13 @@ void WheelSimulation::StepWheel(WheelCollider& wheel, Rigidbody* rb, float wheel
     const Vector3 top = t->TransformPoint(wheel.m_Center);
     const float travel = wheel.m_SuspensionDistance;
     const float radius = wheel.m_Radius;
+    // The ray starts at the tyre's top at full compression: ground that has pushed up past the attachment
+    // point, as under a car that landed on its chassis, still holds the wheel, fully compressed.
+    const Vector3 start = top + up * radius;
     RaycastHit hit;
     const QueryFilter filter{world.CollisionMask(wheel.gameObject()->layer()), false, rb};
-    const bool grounded = queries.Raycast(top, -up, travel + radius, filter, &hit);
+    const bool grounded = queries.Raycast(start, -up, travel + 2.0f * radius, filter, &hit);
+    const bool wasGrounded = wheel.m_Grounded;
     wheel.m_Grounded = grounded;
     if (!grounded) {
         wheel.m_Extension = travel;
@@ -83,8 +87,11 @@ void WheelSimulation::StepWheel(WheelCollider& wheel, Rigidbody* rb, float wheel
         wheel.m_SpinDegrees = Mathf::Repeat(wheel.m_SpinDegrees + wheel.m_Rpm * 6.0f * dt, 360.0f);
         return;
     }
-    const float extension = Mathf::Clamp(hit.distance - radius, 0.0f, travel);
-    const float compressionSpeed = (wheel.m_Extension - extension) / dt;
+    const float extension = Mathf::Clamp(hit.distance - 2.0f * radius, 0.0f, travel);
+    // Ground that a wheel off the ground finds already above its attachment point was not met at any speed
+    // the wheel saw: the spring pushes, the damper gives no kick.
+    const bool sunkOnArrival = !wasGrounded && hit.distance < radius;
+    const float compressionSpeed = sunkOnArrival ? 0.0f : (wheel.m_Extension - extension) / dt;
     wheel.m_Extension = extension;
     const Vector3 wheelCenter = top - up * extension;
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,8 @@ namespace engine {
 struct RenderSystem::State {
     std::vector<Camera*> cameras;      // enabled cameras
     std::vector<Renderer*> renderers;  // enabled renderers
+    uint64_t rendererChanges = 0;      // renderers added or removed so far
+    std::vector<Renderer*> snapshot;   // the visibility pass's copy of the renderers, kept for its room
     IRenderBackend* backend = nullptr;  // kept across resets, like the window that owns it
 };
 
@@ -59,21 +62,30 @@ void RenderSystem::Remove(Camera* camera) {
 }
 void RenderSystem::Add(Renderer* renderer) {
     AddOnce(GetState().renderers, renderer);
+    ++GetState().rendererChanges;
 }
 void RenderSystem::Remove(Renderer* renderer) {
     Erase(GetState().renderers, renderer);
+    ++GetState().rendererChanges;
 }
 
 void RenderSystem::UpdateVisibility() {
-    // Callbacks may enable or disable renderers; walk a snapshot and skip the ones gone since.
-    const std::vector<Renderer*> snapshot = GetState().renderers;
+    // Callbacks may enable or disable renderers; walk a snapshot and, once the list has changed, skip the
+    // ones gone since. The snapshot is taken out of the state while it is walked, so a nested pass makes
+    // its own.
+    State& state = GetState();
+    std::vector<Renderer*> snapshot = std::move(state.snapshot);
+    snapshot.assign(state.renderers.begin(), state.renderers.end());
+    const uint64_t changes = state.rendererChanges;
     for (Renderer* renderer : snapshot) {
         const auto& live = GetState().renderers;
-        if (std::find(live.begin(), live.end(), renderer) == live.end()) continue;
+        if (GetState().rendererChanges != changes && std::find(live.begin(), live.end(), renderer) == live.end())
+            continue;
         bool seen = false;
         for (const Camera* camera : GetState().cameras) seen = seen || Sees(*camera, *renderer);
         renderer->SetVisible(seen);
     }
+    GetState().snapshot = std::move(snapshot);
 }
 
 }  // namespace engine

@@ -117,11 +117,16 @@ bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
 void EventSystem::Update() {
     if (current() != this) return;
     CanvasUpdateRegistry::PerformUpdate();
-    for (BaseInputModule* module : gameObject()->GetComponents<BaseInputModule>())
+    // The modules' list keeps its room from frame to frame; a nested update makes its own.
+    static std::vector<BaseInputModule*> spare;
+    std::vector<BaseInputModule*> modules = std::move(spare);
+    gameObject()->GetComponents(modules);
+    for (BaseInputModule* module : modules)
         if (module->isActiveAndEnabled()) {
             module->Process(*this);
             break;
         }
+    spare = std::move(modules);
 }
 
 }  // namespace engine

@@ -14,6 +14,12 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 bool Same(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
+// Room for the listeners of a changed rect; a call takes it out while it walks them, so a nested one
+// makes its own.
+std::vector<IRectTransformListener*>& SpareListeners() {
+    static std::vector<IRectTransformListener*> spare;
+    return spare;
+}
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -83,8 +89,10 @@ void RectTransform::RectChanged() {
         if (!(rt->m_AnchorMin == rt->m_AnchorMax)) rt->RectChanged();
     }
     if (GameObject* go = gameObject()) {
-        for (IRectTransformListener* listener : go->GetComponents<IRectTransformListener>())
-            listener->OnRectTransformDimensionsChange();
+        std::vector<IRectTransformListener*> listeners = std::move(SpareListeners());
+        go->GetComponents(listeners);
+        for (IRectTransformListener* listener : listeners) listener->OnRectTransformDimensionsChange();
+        SpareListeners() = std::move(listeners);
     }
     LayoutRebuilder::MarkLayoutForRebuild(this);
 }

@@ -43,11 +43,15 @@ void NetworkCallbackQueue::Schedule(double delay, std::function<void()> callback
 }
 
 void NetworkCallbackQueue::PumpAll() {
-    // A callback may destroy a client and its queue: walk a copy and skip queues that are gone.
-    const std::vector<NetworkCallbackQueue*> queues = LiveQueues();
+    // A callback may destroy a client and its queue: walk a copy and skip queues that are gone. The copy
+    // keeps its room from frame to frame; a nested pump makes its own.
+    static std::vector<NetworkCallbackQueue*> spare;
+    std::vector<NetworkCallbackQueue*> queues = std::move(spare);
+    queues.assign(LiveQueues().begin(), LiveQueues().end());
     for (NetworkCallbackQueue* queue : queues) {
         if (IsLive(queue)) queue->Pump();
     }
+    spare = std::move(queues);
 }
 
 void NetworkCallbackQueue::Pump() {

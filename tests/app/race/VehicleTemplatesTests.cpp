@@ -12,6 +12,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "platform/layers/LayerTable.h"
 #include "engine/render/Mesh.h"
@@ -155,4 +156,27 @@ TEST_F(VehicleTemplatesTest, AShieldedCarMeetsObstaclesWithItsShieldOnly) {
     EXPECT_EQ(shield->tag(), "Car");  // obstacles count only "Car" colliders
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(shield->layer(), obstacle));
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(road->layer(), obstacle));
+}
+
+TEST_F(VehicleTemplatesTest, ACarThatLandedOnItsChassisDrivesOffOnItsWheels) {
+    // A road built as the levels build theirs, a triangle mesh, two metres over the ground.
+    GameObject* road = GameObject::Create("Road");
+    road->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+    road->AddComponent<MeshCollider>()->SetMesh({{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}},
+                                                {0, 2, 1, 0, 3, 2});
+    race::VehicleBodyControl* control = Build(0, 0, 0, 1);
+    // Flat on the road: the bottom of the car's road collider on the surface, the wheel anchors under it.
+    const auto* chassis = control->body->Collider_Road->GetComponent<BoxCollider>();
+    const auto bottom = [chassis] {
+        return chassis->transform()->TransformPoint(chassis->center() - Vector3{0.0f, chassis->size().y * 0.5f, 0.0f}).y;
+    };
+    Transform* car = control->targetRigid->transform();
+    car->SetPosition(car->position() + Vector3{0.0f, 2.0f - bottom(), 0.0f});
+    control->gameObject()->AddComponent<TestDriver>()->drive = control;
+    control->StartRace();
+    control->isThrottle = true;
+    Frames(100);
+    EXPECT_TRUE(control->IsGrounded());
+    EXPECT_GT(bottom(), 2.1f) << "on its wheels again";
+    EXPECT_GT(control->targetRigid->velocity().z, 1.0f) << "and driving";
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "PhysicsTestScene.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "support/EngineFixture.h"
@@ -107,6 +108,23 @@ TEST_F(WheelCarTest, SteeringTurnsTheCar) {
     wheels[0]->GetWorldPose(position, rotation);
     EXPECT_NEAR(Vector3::Angle(rotation * Vector3::right(), car->transform()->right()), 20.0f, 0.1f)
         << "the axle turns with the steer angle; the spin leaves it alone";
+}
+
+TEST_F(WheelCarTest, ACarLyingOnItsChassisStandsBackOnItsWheels) {
+    // A road surface two metres up; the car rests on its chassis with its wheel anchors 5 cm under it.
+    GameObject* road = GameObject::Create("Road");
+    road->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+    road->AddComponent<MeshCollider>()->SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                                {0, 2, 1, 0, 3, 2});
+    car->transform()->SetPosition({0.0f, 1.95f, 0.0f});
+    Frames(200);
+    const float settled = kWheelRadius + 0.15f - 1000.0f * 9.81f / 4.0f / 35000.0f;
+    EXPECT_NEAR(car->transform()->position().y, 2.0f + settled, 0.02f);
+    for (WheelCollider* w : wheels) {
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider->gameObject()->name(), "Road");
+    }
 }
 
 TEST_F(WheelCarTest, AirborneWheelsAreNotGrounded) {

@@ -9,7 +9,8 @@ using namespace physics_test;
 
 namespace {
 
-// Two 500 kg bodies standing on one wheel each over a ground; a wheel pushes the nearest body above it.
+// Two 500 kg bodies standing on one wheel each over a ground, its suspension pressed in past its rest
+// point; a wheel pushes the nearest body above it.
 class WheelOwnerTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -23,7 +24,7 @@ protected:
     }
     static GameObject* Body(const char* name, float x) {
         GameObject* go = GameObject::Create(name);
-        go->transform()->SetPosition({x, 0.5f, 0.0f});
+        go->transform()->SetPosition({x, 0.45f, 0.0f});
         auto* body = go->AddComponent<Rigidbody>();
         body->SetMass(500.0f);
         body->SetUseGravity(false);
