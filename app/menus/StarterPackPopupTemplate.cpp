@@ -34,8 +34,8 @@ constexpr Color kBadge{0.85f, 0.2f, 0.2f, 1.0f};
 GameObject* RemoveAdsBadge(GameObject& card) {
     RectTransform* badge = MenuUiKit::Box(card, "RemoveAds", {0.85f, 0.95f}, {120, 120});
     MenuUiKit::Panel(*badge, kBadge);
-    Image* icon = MenuUiKit::Panel(*MenuUiKit::Box(*badge->gameObject(), "Icon", {0.5f, 0.5f}, {96, 96}),
-                                   {1, 1, 1, 1});
+    Image* icon =
+        MenuUiKit::Panel(*MenuUiKit::Box(*badge->gameObject(), "Icon", {0.5f, 0.5f}, {96, 96}), {1, 1, 1, 1});
     icon->SetSprite(RewardAssets::Items()->GetSprite(core::ItemType::RemoveAds));
     icon->SetPreserveAspect(true);
     return badge->gameObject();
@@ -49,9 +49,10 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     RectTransform* panel = MenuUiKit::Box(view, "Panel", {0.5f, 0.5f}, {1040, 1500});
     MenuUiKit::Panel(*panel, MenuUiKit::kPanel);
     GameObject& content = *panel->gameObject();
-    MenuUiKit::LocalizedLabel(*MenuUiKit::Box(content, "Title", {0.5f, 0.94f}, {900, 110}), "starter_pack_title",
-                              72.0f);
-    popup->countdownText = MenuUiKit::Label(*MenuUiKit::Box(content, "Time", {0.5f, 0.87f}, {600, 70}), "", 52.0f);
+    MenuUiKit::LocalizedLabel(*MenuUiKit::Box(content, "Title", {0.5f, 0.94f}, {900, 110}),
+                              "starter_pack_title", 72.0f);
+    popup->countdownText =
+        MenuUiKit::Label(*MenuUiKit::Box(content, "Time", {0.5f, 0.87f}, {600, 70}), "", 52.0f);
 
     Offer* first = StarterPackPopupTemplate::OfferCard(content, "Offer1", {0.26f, 0.47f}, true);
     Offer* second = StarterPackPopupTemplate::OfferCard(content, "Offer2", {0.74f, 0.47f}, true);
@@ -107,11 +108,11 @@ Offer* StarterPackPopupTemplate::OfferCard(GameObject& parent, const std::string
         Text* amount = MenuUiKit::Label(*MenuUiKit::Box(card, "Amount", {0.72f, y}, {220, 80}), "", 52.0f);
         offer->itemUI.push_back({icon, amount});
     }
-    offer->discount =
-        MenuUiKit::LocalizedLabel(*MenuUiKit::Box(card, "Discount", {0.5f, 0.25f}, {440, 80}),
-                                  "starter_pack_discount", 56.0f);
+    offer->discount = MenuUiKit::LocalizedLabel(*MenuUiKit::Box(card, "Discount", {0.5f, 0.25f}, {440, 80}),
+                                                "starter_pack_discount", 56.0f);
     if (!isPopup)
-        offer->countdown = MenuUiKit::Label(*MenuUiKit::Box(card, "Time", {0.5f, 0.17f}, {440, 60}), "", 40.0f);
+        offer->countdown =
+            MenuUiKit::Label(*MenuUiKit::Box(card, "Time", {0.5f, 0.17f}, {440, 60}), "", 40.0f);
     RectTransform* buy = MenuUiKit::Box(card, "Buy", {0.5f, 0.07f}, {400, 120});
     MenuUiKit::Panel(*buy, MenuUiKit::kButton, true);
     offer->price = MenuUiKit::Label(*MenuUiKit::Fill(*buy->gameObject(), "Price"), "", 56.0f);

@@ -59,11 +59,12 @@ void PopupStarterPackUIHandle::SetUpCountdownText(const state::StarterPackData& 
     StopAllCoroutines();
     const double seconds =
         (DateTimeUtilities::ToTimeOrMin(pack.ResetTime()) - core::Clock::Now()).TotalSeconds();
-    StartCoroutine(DateTimeUtilities::CountDownRealtime(
-        countdownText.Get(), seconds, core::ToStringType::h2m2s2, ":", kTickSeconds,
-        [self = engine::Ref<PopupStarterPackUIHandle>(this)] {
-            if (PopupStarterPackUIHandle* popup = self.Get()) popup->ReleaseCanvas();
-        }));
+    StartCoroutine(DateTimeUtilities::CountDownRealtime(countdownText.Get(), seconds,
+                                                        core::ToStringType::h2m2s2, ":", kTickSeconds,
+                                                        [self = engine::Ref<PopupStarterPackUIHandle>(this)] {
+                                                            if (PopupStarterPackUIHandle* popup = self.Get())
+                                                                popup->ReleaseCanvas();
+                                                        }));
 }
 
 }  // namespace menus

@@ -32,7 +32,7 @@ public:
     void Awake() override;
     void OnActiveWithData(const std::any& data) override;
 
-    engine::DataAsset* packControllerSO = nullptr;  // the game-info asset, the pack's owner
+    engine::DataAsset* packControllerSO = nullptr;    // the game-info asset, the pack's owner
     engine::Ref<engine::Text> countdownText;          // time left before the popup closes
     engine::Ref<StarterPackOffer> offer1;             // the pack's first offer
     engine::Ref<StarterPackOffer> offer2;             // its second offer

@@ -54,18 +54,18 @@ void StarterPackOffer::UpdateGraphic(int32_t id) {
 
 void StarterPackOffer::CountDown(int64_t activeTime) {
     StopAllCoroutines();
-    const double seconds =
-        (DateTimeUtilities::ToTimeOrMin(activeTime) - core::Clock::Now()).TotalSeconds();
+    const double seconds = (DateTimeUtilities::ToTimeOrMin(activeTime) - core::Clock::Now()).TotalSeconds();
     CountDownSeconds(seconds > 0.0 ? seconds : kDaySeconds);
 }
 
 void StarterPackOffer::CountDownSeconds(double seconds) {
     if (!gameObject()->activeInHierarchy()) return;
-    StartCoroutine(DateTimeUtilities::CountDownRealtime(
-        countdown.Get(), seconds, core::ToStringType::h2m2s2, ":", kTickSeconds,
-        [self = engine::Ref<StarterPackOffer>(this)] {
-            if (StarterPackOffer* card = self.Get()) card->CountDownSeconds(kDaySeconds);
-        }));
+    StartCoroutine(DateTimeUtilities::CountDownRealtime(countdown.Get(), seconds, core::ToStringType::h2m2s2,
+                                                        ":", kTickSeconds,
+                                                        [self = engine::Ref<StarterPackOffer>(this)] {
+                                                            if (StarterPackOffer* card = self.Get())
+                                                                card->CountDownSeconds(kDaySeconds);
+                                                        }));
 }
 
 void StarterPackOffer::OnClick_Purchase() {

@@ -46,17 +46,17 @@ public:
     // Buys the shown bundle; once the store confirms, the economy hub grants it, then onAfterPurchase.
     void OnClick_Purchase();
 
-    bool isPopup = false;                                // the card sits in the starter-pack popup
-    state::StoreConfigDatabase* configDatabase = nullptr;  // the store's offers
+    bool isPopup = false;                                    // the card sits in the starter-pack popup
+    state::StoreConfigDatabase* configDatabase = nullptr;    // the store's offers
     state::EconomicEventChannelSO* economicEvent = nullptr;  // grants a bought offer
-    core::ItemManagerSO* itemManager = nullptr;          // the item icons
-    std::vector<ItemUI> itemUI;                          // the bundle's item slots, in config order
-    engine::Ref<core::LocalizedTextComponent> discount;  // its string has the variable "percent"
-    engine::Ref<engine::Text> price;                     // the store's price text; may be absent
-    engine::Ref<engine::Text> countdown;                 // time left
-    engine::Event<> onAfterPurchase;                     // raised once a purchase has been granted
-    float imageSize = kDefaultImageSize;                 // longer side of an item icon
-    std::string storeID;                                 // the shown offer's store id
+    core::ItemManagerSO* itemManager = nullptr;              // the item icons
+    std::vector<ItemUI> itemUI;                              // the bundle's item slots, in config order
+    engine::Ref<core::LocalizedTextComponent> discount;      // its string has the variable "percent"
+    engine::Ref<engine::Text> price;                         // the store's price text; may be absent
+    engine::Ref<engine::Text> countdown;                     // time left
+    engine::Event<> onAfterPurchase;                         // raised once a purchase has been granted
+    float imageSize = kDefaultImageSize;                     // longer side of an item icon
+    std::string storeID;                                     // the shown offer's store id
 
 private:
     void CountDownSeconds(double seconds);

@@ -59,7 +59,9 @@ protected:
         engine::GameObject* screen = ScreenOf<PopupStarterPackElement>();
         return screen && screen->activeInHierarchy() ? screen : nullptr;
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& screen) {
+        return screen && screen->activeInHierarchy();
+    }
     int32_t Cash() const { return finance->GetFinanceElement(state::FinanceType::Cash)->Value().Value(); }
     void Tap(engine::GameObject& screen, const std::string& path) {
         engine::Transform* control = screen.transform()->Find(path);
@@ -83,7 +85,8 @@ TEST_F(StarterPackPopupTemplateTest, ItIsRegisteredUnderItsElementAndShowsTheGam
     for (size_t i = 0; i < offer.itemUI.size(); ++i) {
         EXPECT_NE(offer.itemUI[i].icon->sprite(), nullptr) << i;
         EXPECT_EQ(offer.itemUI[i].icon->sprite(),
-                  icons->GetSprite(std::array{core::ItemType::Cash, core::ItemType::Nitro, core::ItemType::Shield}[i]));
+                  icons->GetSprite(
+                      std::array{core::ItemType::Cash, core::ItemType::Nitro, core::ItemType::Shield}[i]));
     }
     EXPECT_EQ(offer.itemUI[0].amount->text(), "25000");
     EXPECT_EQ(offer.discount->Target()->text(), "-60%");
@@ -116,7 +119,8 @@ TEST_F(StarterPackPopupTemplateTest, EveryLocaleHasThePopupTexts) {
     const engine::LocalizationDatabase& database = engine::LocalizationSettings::Database();
     for (const engine::Locale* locale : database.Locales()) {
         for (const char* entry : {"starter_pack_title", "starter_pack_discount", "starter_pack_remove_ads"})
-            EXPECT_TRUE(database.FindString(locale->code, "KestrunString", entry)) << locale->code << " " << entry;
+            EXPECT_TRUE(database.FindString(locale->code, "KestrunString", entry))
+                << locale->code << " " << entry;
         const std::string discount =
             database.FindString(locale->code, "KestrunString", "starter_pack_discount").value_or("");
         EXPECT_NE(discount.find("{percent}"), std::string::npos) << locale->code;

@@ -42,7 +42,8 @@ protected:
         StartFlow();
         Travion::FlowObservable::Event<Travion::RewardElement>()->OnActiveWithData.Add(
             [this](const std::any& data) {
-                if (const auto* sent = std::any_cast<state::RewardSendData>(&data)) rewardScreens.push_back(*sent);
+                if (const auto* sent = std::any_cast<state::RewardSendData>(&data))
+                    rewardScreens.push_back(*sent);
             });
         fakes.backend->ClearCalls();
     }
@@ -85,8 +86,8 @@ TEST_F(PopupStarterPackTest, TheFirstOpeningStartsThePackWithBothOffersAndADayTo
     EXPECT_EQ(TimeLeft(), "23:59:59") << "a day less the frames since";
     EXPECT_TRUE(PopupStarterPackUIHandle::IsUserClickStarterPack());
     EXPECT_EQ(EventsNamed("pop_up_iap"),
-              (std::vector<Event>{{"pop_up_iap", "action_type=_start", "action_name=_show", "type=_users_open",
-                                   "placement=main_menu", "pop_up_name=starter_pack"}}));
+              (std::vector<Event>{{"pop_up_iap", "action_type=_start", "action_name=_show",
+                                   "type=_users_open", "placement=main_menu", "pop_up_name=starter_pack"}}));
 }
 
 TEST_F(PopupStarterPackTest, ARunningPackKeepsItsEndAndThePopupClosesWhenItsTimeRunsOut) {

@@ -9,8 +9,8 @@
 #include "core/Localization/LocalizedTextComponent.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Debug.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/log/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -67,8 +67,8 @@ protected:
     }
 
     engine::Sprite* Icon(ItemType type, engine::Rect rect) {
-        auto* sprite = engine::AssetDatabase::Create<engine::Sprite>(std::string(core::kItemTypeNames.NameOf(type)),
-                                                                     rect);
+        auto* sprite = engine::AssetDatabase::Create<engine::Sprite>(
+            std::string(core::kItemTypeNames.NameOf(type)), rect);
         auto* data = engine::AssetDatabase::Create<core::ItemData>(sprite->name() + "Icon");
         data->itemType = type;
         data->m_IconSprite = sprite;
@@ -146,12 +146,13 @@ TEST_F(StarterPackOfferTest, AMissingOrOneItemConfigIsLoggedAndLeavesTheCardAsIt
 TEST_F(StarterPackOfferTest, TheCountdownRunsInRealSecondsAndStartsAnotherDayWhenItEnds) {
     struct Case {
         const char* name;
-        double endIn;         // seconds from local now to the end time given
-        const char* first;    // the text written at once
+        double endIn;          // seconds from local now to the end time given
+        const char* first;     // the text written at once
         const char* oneLater;  // one real second later
     };
-    for (const Case& c : {Case{"minutes", 90.0, "1:30", "1:29"}, Case{"hours", 2 * 3600.0, "2:00:00", "1:59:59"},
-                          Case{"passed", -5.0, "24:00:00", "23:59:59"}}) {
+    for (const Case& c :
+         {Case{"minutes", 90.0, "1:30", "1:29"}, Case{"hours", 2 * 3600.0, "2:00:00", "1:59:59"},
+          Case{"passed", -5.0, "24:00:00", "23:59:59"}}) {
         SCOPED_TRACE(c.name);
         SetUtc(kNow);
         card->CountDown(LocalIn(c.endIn));
