@@ -5,6 +5,7 @@
 #include "app/menus/MainMenuTemplate.h"
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
+#include "app/menus/StarterPackPopupTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
 #include "app/menus/TutorialFocusTemplate.h"
 #include "app/menus/UnlockFeaturePopupTemplate.h"
@@ -20,6 +21,7 @@ void RegisterMenuTemplates() {
     GiftPopupTemplate::Register();
     GarageElementTemplate::Register();
     MainMenuTemplate::Register();
+    StarterPackPopupTemplate::Register();
 }
 
 }  // namespace app::menus
