@@ -3,6 +3,8 @@
 #include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
 #include "app/menus/MainMenuTemplate.h"
+#include "app/menus/OfferCarPopupTemplate.h"
+#include "app/menus/RemoveAdsPopupTemplate.h"
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
@@ -20,6 +22,8 @@ void RegisterMenuTemplates() {
     GiftPopupTemplate::Register();
     GarageElementTemplate::Register();
     MainMenuTemplate::Register();
+    RemoveAdsPopupTemplate::Register();
+    OfferCarPopupTemplate::Register();
 }
 
 }  // namespace app::menus

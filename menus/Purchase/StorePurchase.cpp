@@ -19,14 +19,16 @@ void StorePurchase::Buy(std::string_view productId, std::function<void()> grant)
     });
 }
 
-void StorePurchase::BuyOffer(state::EconomicEventChannelSO* hub, const state::StoreConfig* offer) {
+void StorePurchase::BuyOffer(state::EconomicEventChannelSO* hub, const state::StoreConfig* offer,
+                             std::function<void()> afterGrant) {
     if (!offer) {
         engine::Debug::LogError("Config not exits");
         return;
     }
     const engine::Ref<state::EconomicEventChannelSO> grantor(hub);
-    Buy(offer->store_id, [grantor, productId = offer->store_id] {
-        if (state::EconomicEventChannelSO* economy = grantor.Get()) economy->BuyIAP(productId);
+    Buy(offer->store_id, [grantor, productId = offer->store_id, afterGrant = std::move(afterGrant)] {
+        state::EconomicEventChannelSO* economy = grantor.Get();
+        if (economy && economy->BuyIAP(productId) && afterGrant) afterGrant();
     });
 }
 
