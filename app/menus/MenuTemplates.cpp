@@ -7,6 +7,7 @@
 #include "app/menus/RemoveAdsPopupTemplate.h"
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
+#include "app/menus/StarterPackPopupTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
 #include "app/menus/TutorialFocusTemplate.h"
 #include "app/menus/UnlockFeaturePopupTemplate.h"
@@ -22,6 +23,7 @@ void RegisterMenuTemplates() {
     GiftPopupTemplate::Register();
     GarageElementTemplate::Register();
     MainMenuTemplate::Register();
+    StarterPackPopupTemplate::Register();
     RemoveAdsPopupTemplate::Register();
     OfferCarPopupTemplate::Register();
 }
