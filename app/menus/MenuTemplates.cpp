@@ -8,9 +8,11 @@
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
 #include "app/menus/StarterPackPopupTemplate.h"
+#include "app/menus/StorePopupTemplate.h"
 #include "app/menus/SuggestPopupTemplate.h"
 #include "app/menus/TutorialFocusTemplate.h"
 #include "app/menus/UnlockFeaturePopupTemplate.h"
+#include "app/menus/VipCarPopupTemplate.h"
 
 namespace app::menus {
 
@@ -24,8 +26,10 @@ void RegisterMenuTemplates() {
     GarageElementTemplate::Register();
     MainMenuTemplate::Register();
     StarterPackPopupTemplate::Register();
+    StorePopupTemplate::Register();
     RemoveAdsPopupTemplate::Register();
     OfferCarPopupTemplate::Register();
+    VipCarPopupTemplate::Register();
 }
 
 }  // namespace app::menus
