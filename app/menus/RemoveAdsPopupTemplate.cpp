@@ -36,7 +36,7 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     MenuUiKit::Panel(*MenuUiKit::Box(panel, "Icon", {0.5f, 0.6f}, {256, 256}), Color::white())
         ->SetSprite(RewardAssets::Items()->GetSprite(core::ItemType::RemoveAds));
     MenuUiKit::LocalizedLabel(*MenuUiKit::Box(panel, "Text", {0.5f, 0.34f}, {760, 120}), "remove_ads_text",
-                              40.0f);
+                              34.0f);
     core::UIButton* buy =
         MenuTemplateButtons::Add(panel, "Buy", {0.5f, 0.13f}, {360, 120}, "",
                                  MenuTemplateButtons::Call(*popup, &Manager::OnClickPurchase));
