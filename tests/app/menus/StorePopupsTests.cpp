@@ -24,7 +24,6 @@
 #include "menus/Store/PopupStoreManager.h"
 #include "menus/Store/UnlockAllCarIAPButton.h"
 #include "platform/localization/LocalizationTablesFile.h"
-#include "platform/text/NumberFormat.h"
 #include "race/GamePlay/GamePlayManager.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
@@ -83,7 +82,7 @@ TEST_F(StorePopupsTest, TheShopButtonOpensTheStoreAndATappedPackReachesTheWallet
     for (menus::IAPButton* button : store->GetComponentsInChildren<menus::IAPButton>())
         if (button->idStore == 1) pack = button;
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(pack->amount->text(), platform::NumberFormat::Format(5000, menus::IAPButton::kAmountFormat));
+    EXPECT_EQ(pack->amount->text(), "5 000");
     const int32_t before = Cash();
     pack->GetComponent<core::UIButton>()->Press();
     Seconds(1);

@@ -87,10 +87,9 @@ TEST_F(StoreProductButtonsTest, AButtonShowsItsProductsPriceAndTheOneItemAmountO
         int32_t idStore;
         bool shown;
         const char* price;
-        std::string amount;  // a count through the amount pattern
+        const char* amount;
     } const cases[] = {
-        {"one item", kCashPack, true, "$0.99",
-         platform::NumberFormat::Format(5000, IAPButton::kAmountFormat)},
+        {"one item", kCashPack, true, "$0.99", "5 000"},
         {"a bundle keeps its amount text", kStarterPack, true, "$1.99", "-"},
         {"no config", 99, false, "-", "-"},
     };
@@ -115,8 +114,8 @@ TEST_F(StoreProductButtonsTest, TheAmountPatternGroupsThreeDigitsWithASpace) {
     struct Case {
         int32_t count;
         const char* text;
-    } const cases[] = {
-        {1500, "1 500"}, {5000, "5 000"}, {15000, "15 000"}, {40000, "40 000"}, {250000, "250 000"}};
+    } const cases[] = {{10, " 10"},       {1500, "1 500"},   {5000, "5 000"},
+                       {15000, "15 000"}, {40000, "40 000"}, {250000, "250 000"}};
     for (const Case& c : cases)
         EXPECT_EQ(platform::NumberFormat::Format(c.count, IAPButton::kAmountFormat), c.text) << c.count;
 }
