@@ -1,9 +1,11 @@
 #include "platform/text/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -64,7 +66,7 @@ void Round(Decimal& d, int decimals) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// What a format asks for.
+// What a standard format asks for.
 struct Layout {
     int minIntegerDigits = 1;
     int minDecimals = 0;
@@ -87,53 +89,163 @@ bool ParseStandard(std::string_view format, Layout& layout) {
     return true;
 }
 
-Layout ParseCustom(std::string_view format) {
-    Layout layout;
-    layout.minIntegerDigits = 0;
-    const size_t point = format.find('.');
-    const std::string_view integer = format.substr(0, point);
-    for (char c : integer) {
-        if (c == '0') ++layout.minIntegerDigits;
-        if (c == ',') layout.grouping = true;
+// The integer and fraction digits of a rounded value, padded with zeros to the minimum counts.
+struct Digits {
+    std::string integer;
+    std::string fraction;
+};
+
+Digits Split(const Decimal& d, int minIntegerDigits, int minDecimals) {
+    Digits parts;
+    for (int i = 0; i < d.integerDigits && !d.digits.empty(); ++i) {
+        parts.integer += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
     }
-    if (point != std::string_view::npos) {
-        for (char c : format.substr(point + 1)) {
-            if (c == '0') layout.minDecimals = ++layout.maxDecimals;
-            if (c == '#') ++layout.maxDecimals;
-        }
+    for (int i = d.integerDigits; i < static_cast<int>(d.digits.size()) && !d.digits.empty(); ++i) {
+        parts.fraction += i < 0 ? '0' : d.digits[i];
     }
-    return layout;
+    if (static_cast<int>(parts.integer.size()) < minIntegerDigits)
+        parts.integer.insert(0, minIntegerDigits - parts.integer.size(), '0');
+    if (static_cast<int>(parts.fraction.size()) < minDecimals)
+        parts.fraction.append(minDecimals - parts.fraction.size(), '0');
+    return parts;
 }
 
-Layout ParseFormat(std::string_view format) {
-    Layout layout;
-    if (ParseStandard(format, layout)) return layout;
-    return ParseCustom(format);
+std::string Sign(const Decimal& d) {
+    return (d.negative && !d.digits.empty()) ? "-" : "";
 }
 
 std::string Render(Decimal d, const Layout& layout, std::string_view groupSeparator) {
     Round(d, layout.maxDecimals);
-    std::string integer;
-    std::string fraction;
-    for (int i = 0; i < d.integerDigits && !d.digits.empty(); ++i) {
-        integer += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
-    }
-    for (int i = d.integerDigits; i < static_cast<int>(d.digits.size()) && !d.digits.empty(); ++i) {
-        fraction += i < 0 ? '0' : d.digits[i];
-    }
-    if (static_cast<int>(integer.size()) < layout.minIntegerDigits) {
-        integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
-    }
+    Digits parts = Split(d, layout.minIntegerDigits, layout.minDecimals);
     if (layout.grouping) {
-        for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3)
-            integer.insert(static_cast<size_t>(i), groupSeparator);
+        for (int i = static_cast<int>(parts.integer.size()) - 3; i > 0; i -= 3)
+            parts.integer.insert(static_cast<size_t>(i), groupSeparator);
     }
-    if (static_cast<int>(fraction.size()) < layout.minDecimals)
-        fraction.append(layout.minDecimals - fraction.size(), '0');
-    std::string text = (d.negative && !d.digits.empty()) ? "-" : "";
-    text += integer;
-    if (!fraction.empty()) text += '.' + fraction;
+    std::string text = Sign(d) + parts.integer;
+    if (!parts.fraction.empty()) text += '.' + parts.fraction;
     return text;
+}
+
+// A custom pattern read as .NET reads it: digit placeholders, the first '.', ',' for grouping, '%' (times
+// 100, shown), and every other character a literal that stays where it stands; a backslash escapes the next
+// character and text in single or double quotes is copied as it is.
+struct Pattern {
+    struct Piece {
+        enum class Kind { Digit, Point, Literal } kind;
+        std::string literal;
+    };
+    std::vector<Piece> pieces;
+    int integerPlaceholders = 0;
+    int minIntegerDigits = 0;  // the placeholders from the first integer '0' to the point
+    int minDecimals = 0;       // the fraction placeholders up to the last '0'
+    int maxDecimals = 0;
+    bool grouping = false;
+    int percents = 0;
+
+    void AddLiteral(std::string_view text) {
+        if (!pieces.empty() && pieces.back().kind == Piece::Kind::Literal) {
+            pieces.back().literal += text;
+        } else {
+            pieces.push_back({Piece::Kind::Literal, std::string(text)});
+        }
+    }
+};
+
+Pattern ParseCustom(std::string_view format) {
+    Pattern pattern;
+    bool inFraction = false;
+    int firstZero = -1;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        switch (c) {
+            case '0':
+            case '#':
+                pattern.pieces.push_back({Pattern::Piece::Kind::Digit, {}});
+                if (inFraction) {
+                    ++pattern.maxDecimals;
+                    if (c == '0') pattern.minDecimals = pattern.maxDecimals;
+                } else {
+                    if (c == '0' && firstZero < 0) firstZero = pattern.integerPlaceholders;
+                    ++pattern.integerPlaceholders;
+                }
+                break;
+            case '.':
+                if (!inFraction) pattern.pieces.push_back({Pattern::Piece::Kind::Point, {}});
+                inFraction = true;
+                break;
+            case ',':
+                if (!inFraction) pattern.grouping = true;
+                break;
+            case '%':
+                ++pattern.percents;
+                pattern.AddLiteral("%");
+                break;
+            case '\\':
+                if (i + 1 < format.size()) pattern.AddLiteral(format.substr(++i, 1));
+                break;
+            case '\'':
+            case '"': {
+                const size_t close = std::min(format.find(c, i + 1), format.size());
+                pattern.AddLiteral(format.substr(i + 1, close - i - 1));
+                i = close;
+                break;
+            }
+            default:
+                pattern.AddLiteral(format.substr(i, 1));
+        }
+    }
+    pattern.minIntegerDigits = firstZero < 0 ? 0 : pattern.integerPlaceholders - firstZero;
+    return pattern;
+}
+
+// Integer digits beyond the placeholders all go where the first placeholder stands (or at the point
+// when the integer part has none); the sign leads the text.
+std::string Render(Decimal d, const Pattern& pattern, std::string_view groupSeparator) {
+    using Kind = Pattern::Piece::Kind;
+    if (!d.digits.empty()) d.integerDigits += 2 * pattern.percents;
+    Round(d, pattern.maxDecimals);
+    const Digits parts = Split(d, pattern.minIntegerDigits, pattern.minDecimals);
+    const int count = static_cast<int>(parts.integer.size());
+    std::string text = Sign(d);
+    auto writeInteger = [&](int from, int to) {
+        for (int k = std::max(from, 0); k < to; ++k) {
+            text += parts.integer[static_cast<size_t>(k)];
+            const int fromRight = count - k;
+            if (pattern.grouping && fromRight > 1 && (fromRight - 1) % 3 == 0) text += groupSeparator;
+        }
+    };
+    int placeholder = 0;
+    size_t decimal = 0;
+    bool inFraction = false;
+    for (const Pattern::Piece& piece : pattern.pieces) {
+        switch (piece.kind) {
+            case Kind::Literal:
+                text += piece.literal;
+                break;
+            case Kind::Point:
+                if (pattern.integerPlaceholders == 0) writeInteger(0, count);
+                if (!parts.fraction.empty()) text += '.';
+                inFraction = true;
+                break;
+            case Kind::Digit:
+                if (inFraction) {
+                    if (decimal < parts.fraction.size()) text += parts.fraction[decimal];
+                    ++decimal;
+                } else {
+                    const int digit = count - (pattern.integerPlaceholders - placeholder);
+                    writeInteger(placeholder == 0 ? 0 : digit, digit + 1);
+                    ++placeholder;
+                }
+                break;
+        }
+    }
+    return text;
+}
+
+std::string Render(const Decimal& d, std::string_view format, std::string_view groupSeparator) {
+    Layout layout;
+    if (ParseStandard(format, layout)) return Render(d, layout, groupSeparator);
+    return Render(d, ParseCustom(format), groupSeparator);
 }
 
 template <typename T>
@@ -148,16 +260,16 @@ std::string ShortestText(T value) {
 std::string NumberFormat::Format(double value, std::string_view format, std::string_view groupSeparator) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return Render(FromDouble(value, 15), ParseFormat(format), groupSeparator);
+    return Render(FromDouble(value, 15), format, groupSeparator);
 }
 
 std::string NumberFormat::Format(float value, std::string_view format, std::string_view groupSeparator) {
     if (!std::isfinite(value)) return Format(static_cast<double>(value), format);
-    return Render(FromDouble(value, 7), ParseFormat(format), groupSeparator);
+    return Render(FromDouble(value, 7), format, groupSeparator);
 }
 
 std::string NumberFormat::Format(int64_t value, std::string_view format, std::string_view groupSeparator) {
-    return Render(FromInteger(value), ParseFormat(format), groupSeparator);
+    return Render(FromInteger(value), format, groupSeparator);
 }
 
 std::string NumberFormat::Shortest(double value) {

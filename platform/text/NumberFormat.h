@@ -9,10 +9,11 @@ namespace platform {
 // C#-style number text in the invariant culture ("." decimal point, "," thousands separator).
 //
 // Formats: standard "N"/"Nn" (grouped, n decimals, default 2) and "F"/"Fn" (fixed, default 2); custom
-// patterns of '0' (digit always shown), '#' (digit shown when significant), '.' and ',' (grouping),
-// such as "0", "00", "0.00", "00.00", "0.00000", "#,##0", "##.##". As in C#, a float is first taken to
-// 7 significant digits and a double to 15, then rounded half away from zero; a value that rounds to
-// zero shows no minus sign. A locale's own thousands separator may be given in place of ",".
+// patterns of '0' (digit always shown), '#' (digit shown when significant), '.', ',' (grouping), '%'
+// (times 100) and literal characters that stay where they stand (a backslash escapes one, quotes enclose
+// several), such as "0", "0.00", "#,##0", "##.##", "### ###" (1500 gives "1 500"); sections (';') and
+// exponents are not read. As in C#, a float is first taken to 7 significant digits and a double to 15,
+// then rounded half away from zero; a value that rounds to zero shows no minus sign. A locale's own thousands separator may be given in place of ",".
 class NumberFormat {
 public:
     static std::string Format(double value, std::string_view format, std::string_view groupSeparator = ",");

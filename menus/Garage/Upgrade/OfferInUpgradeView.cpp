@@ -1,8 +1,5 @@
 #include "menus/Garage/Upgrade/OfferInUpgradeView.h"
 
-#include <fmt/format.h>
-
-#include "core/GameUtilities/SpeedUnitsUtility.h"
 #include "core/Seams/RewardedAdsHook.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -36,10 +33,6 @@ constexpr Vector3 kEffectPosition{-10.7f, -134.3f, 0.0f};
 constexpr std::array<std::array<float, 3>, 3> kHighlightX{
     {{-313.5f, 21.5f, 335.0f}, {-335.0f, 0.0f, 335.0f}, {-335.0f, -21.5f, 313.5f}}};
 constexpr float kToastOffset = 5.0f;
-
-std::string AdsCountText(int32_t watched, int32_t cost) {
-    return fmt::format("<sprite=0> {}/{}", watched, cost);
-}
 
 std::string IdOf(const VehicleBodyDataSO* body) {
     return body ? body->id : std::string();
@@ -84,20 +77,15 @@ void OfferInUpgradeView::DrawSlot(int32_t index) {
     const VehicleBodyDataSO* body = _body[static_cast<size_t>(index)];
     OfferButton& slot = _offerContent[static_cast<size_t>(index)];
     if (slot.btnUnlock) slot.btnUnlock->SetActive(true);
-    if (slot.name) slot.name->SetText(body->bodyName);
-    if (slot.content) {
-        slot.content->SetVariable("mph", int64_t{core::SpeedUnitsUtility::Convert(body->MaxSpeedUpgrade())});
-        slot.content->SetVariable("units", core::SpeedUnitsUtility::UnitsString());
-        slot.content->RefreshString();
-    }
-    if (slot.icon) slot.icon->SetSprite(body->graphic);
+    slot.ShowBody(*body);
     if (body->unlockType == VehicleUnlockType::ADS) {
         const int32_t watched = _gamePlayData ? _gamePlayData->GetCurrentVehicleAdsCount(body->id) : 0;
-        if (_body3UnlockCost) _body3UnlockCost->SetText(AdsCountText(watched, body->unlockCost));
+        if (_body3UnlockCost)
+            _body3UnlockCost->SetText(OfferButton::AdsProgressText(watched, body->unlockCost));
         if (_body3UnlockAds) _body3UnlockAds->SetActive(true);
         return;
     }
-    if (slot.amount) slot.amount->SetText(fmt::format("{} <sprite=0>", body->unlockCost));
+    if (slot.amount) slot.amount->SetText(OfferButton::CostText(body->unlockCost));
 }
 
 void OfferInUpgradeView::HideOffer() {
@@ -197,7 +185,7 @@ void OfferInUpgradeView::OnClick_Purchase(int32_t index) {
                     return;
                 }
                 if (view->_body3UnlockCost)
-                    view->_body3UnlockCost->SetText(AdsCountText(
+                    view->_body3UnlockCost->SetText(OfferButton::AdsProgressText(
                         view->_gamePlayData->GetCurrentVehicleAdsCount(body->id), body->unlockCost));
             },
             "buy_vehicle");

@@ -49,6 +49,39 @@ TEST(NumberFormat, CSharpFormatsRoundHalfAwayFromZero) {
         EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
+TEST(NumberFormat, LiteralsInCustomPatternsStayWhereTheyStand) {
+    const struct {
+        double value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {1500, "### ###", "1 500"},
+        {150000, "### ###", "150 000"},
+        {15, "### ###", " 15"},
+        {0, "### ###", " "},
+        {1234567, "### ###", "1234 567"},
+        {-1500, "### ###", "-1 500"},
+        {1500, "#\u00a0###", "1\u00a0500"},
+        {1234567, "#,##0 $", "1,234,567 $"},
+        {5, "$0", "$5"},
+        {-5, "$0", "-$5"},
+        {2.5, "0.0 km", "2.5 km"},
+        {2, "0.# km", "2 km"},
+        {12.5, "x0.0y", "x12.5y"},
+        {7, "\\#0", "#7"},
+        {7, "'#'0\"0\"", "#70"},
+        {0.25, "0%", "25%"},
+        {0.125, "0.0 %", "12.5 %"},
+        {5, "#0#", "05"},
+        {1.5, ".00", "1.50"},
+        {0.5, ".00", ".50"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
+    EXPECT_EQ(NumberFormat::Format(int32_t{1500}, "### ###"), "1 500");
+    EXPECT_EQ(NumberFormat::Format(1500.0f, "### ###"), "1 500");
+}
+
 TEST(NumberFormat, FloatsUseSevenSignificantDigitsAndIntegersAreExact) {
     EXPECT_EQ(NumberFormat::Format(1.005f, "0.00"), "1.01");
     EXPECT_EQ(NumberFormat::Format(3.0f, "F"), "3.00");
