@@ -1,7 +1,9 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/DailyBonusPopupTemplate.h"
 #include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
+#include "app/menus/LuckyWheelPopupTemplate.h"
 #include "app/menus/MainMenuTemplate.h"
 #include "app/menus/RewardChestPopupTemplate.h"
 #include "app/menus/RewardScreenTemplate.h"
@@ -20,6 +22,8 @@ void RegisterMenuTemplates() {
     GiftPopupTemplate::Register();
     GarageElementTemplate::Register();
     MainMenuTemplate::Register();
+    DailyBonusPopupTemplate::Register();
+    LuckyWheelPopupTemplate::Register();
 }
 
 }  // namespace app::menus
