@@ -71,8 +71,7 @@ void DailyBonusManager::UiUpdate(bool resetItems) {
         tapText->SetTableEntryReference(isReadyDailyBonus ? kTapToClaim : kTapToContinue);
         tapText->RefreshString();
     }
-    // The first week's day-3 car cannot be doubled.
-    SetShown(buttonX2, isReadyDailyBonus && daily->GetCurrentIndex() != 2);
+    SetShown(buttonX2, isReadyDailyBonus && daily->GetCurrentIndex() != kDayThreeCarClaims);
     SetShown(buttonNextDay, daily && !isReadyDailyBonus && daily->IsReadyNextDay());
     core::LocalizedTextComponent* time = txtTime.Get();
     if (isReadyDailyBonus || !daily) {

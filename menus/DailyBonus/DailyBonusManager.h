@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,7 @@ public:
     static constexpr float kRefreshAfterReveal = 0.5f;  // from the seventh-day car's reveal to the refresh
     static constexpr float kCountdownInterval = 1.0f;   // real seconds between countdown texts
     static constexpr int kFinanceSortingOrder = 6;      // the currency bar above the popup
+    static constexpr int32_t kDayThreeCarClaims = 2;    // claims made when the day-3 car is due: no doubling
     static constexpr const char* kTimeVariable = "time";
     static constexpr const char* kTapToClaim = "tap_to_claim";
     static constexpr const char* kTapToContinue = "tap_to_continue";
