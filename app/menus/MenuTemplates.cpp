@@ -1,7 +1,9 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/DailyBonusPopupTemplate.h"
 #include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
+#include "app/menus/LuckyWheelPopupTemplate.h"
 #include "app/menus/MainMenuTemplate.h"
 #include "app/menus/OfferCarPopupTemplate.h"
 #include "app/menus/RemoveAdsPopupTemplate.h"
@@ -30,6 +32,8 @@ void RegisterMenuTemplates() {
     RemoveAdsPopupTemplate::Register();
     OfferCarPopupTemplate::Register();
     VipCarPopupTemplate::Register();
+    DailyBonusPopupTemplate::Register();
+    LuckyWheelPopupTemplate::Register();
 }
 
 }  // namespace app::menus

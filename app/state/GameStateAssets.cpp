@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menus/RewardAssets.h"
 #include "app/race/VehicleTemplates.h"
 #include "core/EventChannels/Channels.h"
 #include "engine/assets/Resources.h"
@@ -69,6 +70,7 @@ void MakeEconomy(GameInfoDataSO* gameInfo, GamePlayDataSO* gamePlay, FinanceData
     economy->dailyBonusConfig = Make<DailyBonusConfig>("DailyBonusConfig", [&](DailyBonusConfig& asset) {
         asset.m_GameInfoData = gameInfo;
         asset.m_EconomicEvent = hub;
+        asset.m_ItemManager = menus::RewardAssets::Items();
         const auto* sprites = engine::Resources::Load<engine::SpriteAtlas>("DailyBonus");
         if (!sprites) return;
         asset.normalBackground = sprites->GetSprite("normalBackground");

@@ -24,6 +24,11 @@ void FeatureDataSO::LoadData() {
     if (nothingStored) SaveData();
 }
 
+state::LuckyWheel* FeatureDataSO::LuckyWheel() {
+    if (!luckyWheel) luckyWheel = std::make_unique<state::LuckyWheel>();
+    return luckyWheel.get();
+}
+
 void FeatureDataSO::SaveData() {
     if (isLoadingData || isSavingData) return;
     if (!data) {
