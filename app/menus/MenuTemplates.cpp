@@ -1,5 +1,6 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/BattlePassTemplates.h"
 #include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
 #include "app/menus/MainMenuTemplate.h"
@@ -20,6 +21,7 @@ void RegisterMenuTemplates() {
     GiftPopupTemplate::Register();
     GarageElementTemplate::Register();
     MainMenuTemplate::Register();
+    BattlePassTemplates::Register();
 }
 
 }  // namespace app::menus
