@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/flow/ScreenTemplates.h"
+#include "app/menus/BattlePassTemplates.h"
 #include "app/menus/MenuUiKit.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
@@ -268,7 +269,7 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
         home->activeData.push_back({button->gameObject(), gated.levelUnlock});
     }
     // The sub-views refreshed from the last to the first; the home screen's own refresh among them.
-    update->UIInStep = {home};
+    update->UIInStep = {home, BattlePassTemplates::HomeButton(view)};
     home->updateController = update;
 
     auto* animation = root.AddComponent<::menus::MainMenuFlowAnimation>();

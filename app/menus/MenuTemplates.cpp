@@ -1,5 +1,6 @@
 #include "app/menus/MenuTemplates.h"
 
+#include "app/menus/BattlePassTemplates.h"
 #include "app/menus/DailyBonusPopupTemplate.h"
 #include "app/menus/GarageElementTemplate.h"
 #include "app/menus/GiftPopupTemplate.h"
@@ -34,6 +35,7 @@ void RegisterMenuTemplates() {
     VipCarPopupTemplate::Register();
     DailyBonusPopupTemplate::Register();
     LuckyWheelPopupTemplate::Register();
+    BattlePassTemplates::Register();
 }
 
 }  // namespace app::menus
