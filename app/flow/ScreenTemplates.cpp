@@ -41,6 +41,7 @@ RectTransform* Stretch(GameObject& object) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});  // centred also under a parent whose pivot is not
     return rect;
 }
 
@@ -56,7 +57,9 @@ Prefab ScreenTemplate(std::string name, const Travion::ElementType& type, Screen
                       auto* rect = root.AddComponent<RectTransform>();
                       rect->SetSizeDelta({1080, 1920});
                       root.AddComponent<Canvas>();
-                      root.AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
+                      auto* scaler = root.AddComponent<CanvasScaler>();
+                      scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+                      scaler->SetReferenceResolution({1080, 1920});
                       GameObject* view = GameObject::Create("SafeView", root.transform());
                       RectTransform* safeView = Stretch(*view);
                       Travion::UIFlowElement* element = ElementOf(type);

@@ -2,6 +2,7 @@
 
 #include "app/menus/LanguagePopupTemplate.h"
 #include "app/menus/NotificationPopupTemplate.h"
+#include "app/menus/QuitGamePopupTemplate.h"
 #include "app/menus/RatePopupTemplate.h"
 #include "app/menus/SelectFlagTemplate.h"
 #include "app/menus/SettingPopupTemplate.h"
@@ -15,6 +16,7 @@ void RegisterMenuPopupTemplates() {
     RatePopupTemplate::Register();
     LanguagePopupTemplate::Register();
     SelectFlagTemplate::Register();
+    QuitGamePopupTemplate::Register();
     ::menus::PopupNotificationController::InstallNoInternetHook();
 }
 

@@ -17,6 +17,7 @@ RectTransform* MenuUiKit::Fill(GameObject& parent, const std::string& name) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});  // centred also under a parent whose pivot is not
     return rect;
 }
 

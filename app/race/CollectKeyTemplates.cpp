@@ -33,6 +33,7 @@ engine::RectTransform* Stretched(GameObject& go) {
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});  // centred also under a parent whose pivot is not
     return rect;
 }
 

@@ -239,7 +239,9 @@ engine::Prefab GamePlayViewTemplate::Build() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->SetSizeDelta({1080, 1920});
             root.AddComponent<engine::Canvas>();
-            root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+            auto* scaler = root.AddComponent<engine::CanvasScaler>();
+            scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+            scaler->SetReferenceResolution({1080, 1920});
             auto* group = root.AddComponent<engine::CanvasGroup>();
             GameObject* safeView = Child(root, "SafeView");
             GameObject* all = Child(*safeView, "AllView");

@@ -87,6 +87,10 @@ engine::Prefab PickupTemplate(const NitroLogicTemplate::Pickup& pickup) {
                               glow->main().startSpeed = 0.5f;
                               glow->main().startColor = pickup.color;
                               glow->emission().rateOverTime = 12.0f;
+                              // A canister standing on the road, shown and hidden with the glow.
+                              GameObject* canister = scene::Child(*effect, "Canister", {0.0f, 0.8f, 0.0f});
+                              canister->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+                              scene::AddMesh(*canister, scene::SharedCylinder("NitroPickup", 0.35f, 1.0f), pickup.color);
                               collect->m_Effect = effect;
                               GameObject* burst = GameObject::Create("CollectEffect", root.transform());
                               auto* sparks = burst->AddComponent<engine::ParticleSystem>();

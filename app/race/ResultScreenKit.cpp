@@ -21,6 +21,7 @@ engine::RectTransform* Stretched(GameObject& object) {
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});  // centred also under a parent whose pivot is not
     return rect;
 }
 
@@ -87,7 +88,9 @@ engine::RectTransform* ScreenRoot(GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({1080.0f, 1920.0f});
     root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080.0f, 1920.0f});
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
     GameObject* view = Child(root, "SafeView");
     return Stretched(*view);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/Triggers/TrackTriggerTypes.h"
@@ -21,6 +22,11 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::
     engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
     go->transform()->SetLocalPosition(localPosition);
     return go;
+}
+
+engine::Mesh* SharedCylinder(const std::string& name, float radius, float length) {
+    if (auto* known = engine::AssetDatabase::Find<engine::Mesh>(name)) return known;
+    return engine::Mesh::CreateCylinder(name, radius, length);
 }
 
 engine::MeshRenderer* AddMesh(engine::GameObject& go, engine::Mesh* mesh, engine::Color tint) {

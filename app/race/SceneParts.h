@@ -17,6 +17,8 @@ namespace app::scene {
 
 // A child object at a local position.
 engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector3 localPosition = {});
+// The cylinder mesh of that name (axis along x), made on first use.
+engine::Mesh* SharedCylinder(const std::string& name, float radius, float length);
 // A drawn mesh, tinted through its property block.
 engine::MeshRenderer* AddMesh(engine::GameObject& go, engine::Mesh* mesh, engine::Color tint);
 // A sound effect cue of one synthesised tone, made once by name, on the effects group and the track

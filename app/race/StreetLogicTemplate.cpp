@@ -90,6 +90,11 @@ engine::Prefab CoinTemplate(float radius) {
                               trigger->SetIsTrigger(true);
                               GameObject* model = scene::Child(root, "Model", {0.0f, 0.6f, 0.0f});
                               Burst(*model, {1.0f, 0.84f, 0.2f, 1.0f}, 0.5f, true);
+                              // The coin faces the cars coming along the road.
+                              GameObject* face = scene::Child(*model, "Coin");
+                              face->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+                              scene::AddMesh(*face, scene::SharedCylinder("StreetCoin", 0.45f, 0.1f),
+                                             {1.0f, 0.84f, 0.2f, 1.0f});
                               coin->model = model->transform();
                               GameObject* sparks = scene::Child(root, "CollectEffect");
                               coin->collectEffect = Burst(*sparks, {1.0f, 0.9f, 0.4f, 1.0f}, 0.3f, false);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 namespace {
@@ -165,16 +167,33 @@ void SdlInputSource::ReleaseAll() {
 void SdlInputSource::Poll(InputState& state) {
     for (const Pending& p : m_Queue) {
         switch (p.kind) {
-            case Kind::Down: state.PointerDown(p.pointer, p.position); break;
-            case Kind::Move: state.PointerMove(p.pointer, p.position); break;
-            case Kind::Up: state.PointerUp(p.pointer, p.position); break;
-            case Kind::KeyDown: state.KeyDown(p.key); break;
-            case Kind::KeyUp: state.KeyUp(p.key); break;
+            case Kind::Down:
+                state.PointerDown(p.pointer, p.position);
+                if (p.pointer == kMouseLeft) m_Steering.MousePressed(p.position);
+                break;
+            case Kind::Move: state.PointerMove(p.pointer, p.position + MouseOffset(p.pointer)); break;
+            case Kind::Up:
+                state.PointerUp(p.pointer, p.position + MouseOffset(p.pointer));
+                if (p.pointer == kMouseLeft) m_Steering.MouseReleased();
+                break;
+            case Kind::KeyDown:
+                state.KeyDown(p.key);
+                m_Steering.KeyChanged(p.key, true);
+                break;
+            case Kind::KeyUp:
+                state.KeyUp(p.key);
+                m_Steering.KeyChanged(p.key, false);
+                break;
             case Kind::Text: state.AddText(p.text); break;
             case Kind::Scroll: state.AddScroll(p.position); break;
         }
     }
     m_Queue.clear();
+    m_Steering.Advance(state, Time::unscaledDeltaTime(), m_LastMouse, m_Pixels);
+}
+
+Vector2 SdlInputSource::MouseOffset(int32_t pointer) const {
+    return pointer < 0 ? m_Steering.mouseOffset() : Vector2::zero();
 }
 
 }  // namespace engine

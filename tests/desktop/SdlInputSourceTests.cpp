@@ -133,8 +133,10 @@ TEST_F(SdlInputSourceTest, ReleaseAllLetsGoOfWhatIsHeld) {
     EXPECT_TRUE(state.GetKeyUp(KeyCode::LeftArrow));
     EXPECT_FALSE(state.GetKey(KeyCode::LeftArrow));
     EXPECT_TRUE(state.mouseButton(0)->released);
-    ASSERT_EQ(state.touches().size(), 1u);
+    // The device's finger and the arrow key's steering finger.
+    ASSERT_EQ(state.touches().size(), 2u);
     EXPECT_TRUE(state.touches()[0].released);
+    EXPECT_TRUE(state.touches()[1].released);
     // The finger's later events are ignored rather than pressing again.
     Finger(SDL_FINGERMOTION, 7, 0.6f, 0.5f);
     Poll();
