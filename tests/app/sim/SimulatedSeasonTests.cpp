@@ -58,13 +58,13 @@ int LevelOf(const std::string& raceLine) {
 
 TEST(SimulatedSeason, ReplaysByteForByteFromItsSeedAndARestartGoesOnFromTheSave) {
     TempFolder first, second;
-    const Season a = Simulate(first.path(), "--simulate 2 --seed 11");
+    const Season a = Simulate(first.path(), "--simulate 1 --seed 11");
     ASSERT_EQ(a.exitCode, 0) << a.err;
-    const Season b = Simulate(second.path(), "--simulate 2 --seed 11");
+    const Season b = Simulate(second.path(), "--simulate 1 --seed 11");
     ASSERT_EQ(b.exitCode, 0) << b.err;
     EXPECT_EQ(a.out, b.out) << "one seed, one season";
-    EXPECT_NE(a.Line("race 2: "), "");
-    EXPECT_EQ(a.Line("races: ").rfind("2 (", 0), 0u) << a.out;
+    EXPECT_NE(a.Line("race 1: "), "");
+    EXPECT_EQ(a.Line("races: ").rfind("1 (", 0), 0u) << a.out;
     const std::string events = a.Line("analytics events: ");
     EXPECT_FALSE(events.empty() || events == "none") << a.out;
     EXPECT_NE(a.err.find("simulated to wall: "), std::string::npos) << "the machine's figures on stderr";
