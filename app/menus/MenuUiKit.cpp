@@ -1,5 +1,6 @@
 #include "app/menus/MenuUiKit.h"
 
+#include "app/flow/ScreenTemplates.h"
 #include "core/Localization/LocalizedTextComponent.h"
 #include "core/TweenAnimation/TapToContinueAnimation.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +14,7 @@ namespace app::menus {
 using namespace engine;
 
 RectTransform* MenuUiKit::Fill(GameObject& parent, const std::string& name) {
-    auto* rect = GameObject::Create(name, parent.transform())->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});  // centred also under a parent whose pivot is not
-    return rect;
+    return flow::Stretch(*GameObject::Create(name, parent.transform()));
 }
 
 RectTransform* MenuUiKit::Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,

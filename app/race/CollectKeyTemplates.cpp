@@ -1,5 +1,6 @@
 #include "app/race/CollectKeyTemplates.h"
 
+#include "app/flow/ScreenTemplates.h"
 #include "core/EventChannels/Channels.h"
 #include "core/Extensions/AnimationHooks.h"
 #include "engine/assets/Addressables.h"
@@ -27,15 +28,6 @@ constexpr float kKeyFlashSeconds = 1.0f;
 const engine::Color kKeyColor{1.0f, 0.82f, 0.1f, 1.0f};
 const engine::Color kCircleColor{1.0f, 1.0f, 1.0f, 0.35f};
 const engine::Color kHintColor{0.08f, 0.1f, 0.16f, 0.9f};
-
-engine::RectTransform* Stretched(GameObject& go) {
-    auto* rect = go.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});  // centred also under a parent whose pivot is not
-    return rect;
-}
 
 // A rect anchored at the parent's bottom-left corner, so that its anchored position is in the parent's units.
 engine::RectTransform* Cornered(GameObject& go, Vector2 size) {
@@ -78,7 +70,7 @@ void CollectKeyTemplates::Register() {
 
 engine::Prefab CollectKeyTemplates::Overlay() {
     return engine::Prefab{kOverlayKey, [](GameObject& root) {
-                              Stretched(root);
+                              app::flow::Stretch(root);
                               auto* overlay = root.AddComponent<race::UICollectKeySlowMotion>();
 
                               GameObject* circle = GameObject::Create("Circle", root.transform());
@@ -101,7 +93,7 @@ engine::Prefab CollectKeyTemplates::Overlay() {
                               hint->SetActive(false);
 
                               GameObject* tap = GameObject::Create("TapToContinue", root.transform());
-                              Stretched(*tap);
+                              app::flow::Stretch(*tap);
                               Paint(*tap, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
                               tap->AddComponent<engine::Button>()->onClick.Add(
                                   overlay, &race::UICollectKeySlowMotion::ResumeGame);
@@ -117,7 +109,7 @@ engine::Prefab CollectKeyTemplates::Overlay() {
 race::UICollectKey* CollectKeyTemplates::AddTo(engine::RectTransform& hud) {
     GameObject* part = GameObject::Create("CollectKey", hud.transform());
     part->SetActive(false);
-    Stretched(*part);
+    app::flow::Stretch(*part);
     auto* collectKey = part->AddComponent<race::UICollectKey>();
     GameObject* graphic = GameObject::Create("KeyGraphic", part->transform());
     collectKey->m_GraphicRect = Cornered(*graphic, kKeySize);

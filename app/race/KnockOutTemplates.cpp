@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/flow/ScreenTemplates.h"
 #include "app/race/LevelCompletedTemplate.h"
 #include "app/race/ResultScreenKit.h"
 #include "core/Extensions/AnimationHooks.h"
@@ -79,7 +80,7 @@ engine::Button* AddButton(GameObject& parent, const std::string& name, const std
     Placed(*object, anchor, position, size);
     Paint(*object, kButton, nullptr, true);
     GameObject* label = Child(*object, "Label");
-    Stretched(*label);
+    app::flow::Stretch(*label);
     Label(*label, text, 44.0f);
     return object->AddComponent<engine::Button>();
 }
@@ -89,7 +90,7 @@ race::WinStreakHelper* Bubbles(GameObject& bar) {
     Placed(*helperObject, {1.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     auto* helper = helperObject->AddComponent<race::WinStreakHelper>();
     GameObject* container = Child(bar, "Bubbles");
-    helper->container = Stretched(*container);
+    helper->container = app::flow::Stretch(*container);
     GameObject* tutorial = Child(*container, "Tutorial");
     helper->contentTutorial = Placed(*tutorial, kCentre, {0.0f, 0.0f}, {420.0f, 120.0f});
     Paint(*tutorial, kPanel);
@@ -127,10 +128,10 @@ race::WinStreakManager* StreakBar(GameObject& parent, float y) {
     bar->featureData = engine::AssetDatabase::FindFirst<state::FeatureDataSO>();
     bar->openPopupReward = engine::AssetDatabase::FindFirst<state::EconomicEventChannelSO>();
     GameObject* sliderObject = Child(*barObject, "Slider");
-    Stretched(*sliderObject);
+    app::flow::Stretch(*sliderObject);
     Paint(*sliderObject, kBar);
     GameObject* fill = Child(*sliderObject, "Fill");
-    engine::RectTransform* fillRect = Stretched(*fill);
+    engine::RectTransform* fillRect = app::flow::Stretch(*fill);
     Paint(*fill, kFill);
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     slider->SetFillRect(fillRect);
@@ -147,7 +148,7 @@ race::WinStreakManager* StreakBar(GameObject& parent, float y) {
         GameObject* slot = Child(*barObject, "Chest" + std::to_string(index + 1));
         Placed(*slot, {milestones[i], 0.5f}, {0.0f, 50.0f}, {110.0f, 110.0f});
         GameObject* chest = Child(*slot, "Chest");
-        Stretched(*chest);
+        app::flow::Stretch(*chest);
         Paint(*chest, kChest, nullptr, true);
         auto* animator = chest->AddComponent<engine::Animator>();
         // Idle first: the first state is the one a chest plays when it wakes.
@@ -216,13 +217,13 @@ void BuildCompleted(GameObject& root) {
     popup->winCupSprite = AtlasSprite(LevelCompletedTemplate::kSpritesAtlas, "cup1");
     popup->loseCupSprite = AtlasSprite(LevelCompletedTemplate::kSpritesAtlas, "cup8");
     GameObject* cupGlow = Child(*cup, "AnimationCup");
-    Stretched(*cupGlow);
+    app::flow::Stretch(*cupGlow);
     Paint(*cupGlow, engine::Color(1.0f, 0.9f, 0.4f, 0.3f));
     cupGlow->SetActive(false);
     popup->animationCup = cupGlow;
 
     GameObject* board = Child(content, "Leaderboard");
-    Stretched(*board);
+    app::flow::Stretch(*board);
     auto* leaderboard = board->AddComponent<race::KnockOutFinishLeaderboard>();
     BoardRow(*board, "Winner", 180.0f, leaderboard->winRect, leaderboard->winNameText, leaderboard->winFlag);
     BoardRow(*board, "Loser", 50.0f, leaderboard->loseRect, leaderboard->loseNameText, leaderboard->loseFlag);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/flow/ScreenTemplates.h"
 #include "app/race/ResultScreenKit.h"
 #include "core/AudioSystem/AudioCueEventChannelSO.h"
 #include "core/AudioSystem/AudioCueSingleSO.h"
@@ -76,7 +77,7 @@ race::RewardKeyUI* KeyRow(GameObject& parent, state::GamePlayDataSO* gamePlay) {
     row->m_GamePlayData = gamePlay;
     for (const char* part : {"Background", "Label", "Slots"}) {
         GameObject* decoration = Child(*keys, part);
-        Stretched(*decoration);
+        app::flow::Stretch(*decoration);
     }
     for (int i = 0; i < race::RewardKeyUI::kMarks; ++i) {
         GameObject* mark = Child(*keys, Numbered("Key", i + 1));
@@ -130,7 +131,7 @@ void BuildScreen(GameObject& root) {
     view->m_RewardKeyUI = KeyRow(content, view->m_GamePlayData);
 
     GameObject* climbRoot = Child(content, "Ranking");
-    Stretched(*climbRoot);
+    app::flow::Stretch(*climbRoot);
     auto* climb = climbRoot->AddComponent<race::AnimationLevelComplete>();
     view->m_AnimationCompleted = climb;
     climb->m_GameInfoData = view->m_GameInfoData;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/flow/ScreenTemplates.h"
 #include "app/menus/MenuUiKit.h"
 #include "app/race/GameModeAssets.h"
 #include "app/race/LevelCompletedTemplate.h"
@@ -131,7 +132,7 @@ core::SmoothFeedbacks* Fade(GameObject& owner, engine::CanvasGroup& group, float
 engine::Image* Fill(GameObject& bar, engine::Image::FillMethod method, engine::Color color) {
     Paint(bar, kPanel);
     GameObject* fill = Child(bar, "Fill");
-    Stretched(*fill);
+    app::flow::Stretch(*fill);
     engine::Image* image = Paint(*fill, color);
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(method);
@@ -143,7 +144,7 @@ engine::Image* Fill(GameObject& bar, engine::Image::FillMethod method, engine::C
 
 void AddPanel(GameObject& content, race::NitroMainMenuManager& screen) {
     GameObject* panel = Child(content, "Challenge");
-    Stretched(*panel);
+    app::flow::Stretch(*panel);
     screen.m_CurrentChallenge = panel->AddComponent<engine::CanvasGroup>();
     GameObject* card = Child(*panel, "Card");
     Placed(*card, kCentre, {0.0f, 200.0f}, {900.0f, 900.0f});
@@ -165,7 +166,7 @@ void AddPanel(GameObject& content, race::NitroMainMenuManager& screen) {
         if (self) self->OnClick_Challenge();
     });
     GameObject* shield = Child(*panel, "Shield");
-    Stretched(*shield);
+    app::flow::Stretch(*shield);
     Paint(*shield, kClear, nullptr, true);
     shield->SetActive(false);
     screen.m_Shield = shield;
@@ -211,7 +212,7 @@ void AddGauge(GameObject& hud, race::NitroMainMenuManager& screen) {
 
 void AddHud(GameObject& content, race::NitroMainMenuManager& screen) {
     GameObject* hud = Child(content, "GamePlay");
-    Stretched(*hud);
+    app::flow::Stretch(*hud);
     auto* group = hud->AddComponent<engine::CanvasGroup>();
     screen.m_PlayAnimation = Fade(*hud, *group, 0.0f, 1.0f);
     screen.m_HideAnimation = Fade(*hud, *group, 1.0f, 0.0f);
@@ -233,7 +234,7 @@ void AddHud(GameObject& content, race::NitroMainMenuManager& screen) {
     GameObject* speed = Child(*hud, "Speed");
     Placed(*speed, {0.0f, 0.0f}, {200.0f, 160.0f}, {320.0f, 200.0f});
     GameObject* digits = Child(*speed, "Digits");
-    Stretched(*digits);
+    app::flow::Stretch(*digits);
     screen.textSpeed = Label(*digits, "0", 110.0f, engine::TextAnchor::MiddleLeft);
     GameObject* units = Child(*speed, "Units");
     Placed(*units, {0.0f, 0.0f}, {160.0f, -30.0f}, {320.0f, 50.0f});
@@ -285,7 +286,7 @@ void BuildTutorial(GameObject& root) {
     popup->m_GamePlayData = AssetDatabase::FindFirst<state::GamePlayDataSO>();
     GameObject& content = *safeView->gameObject();
     GameObject* dim = Child(content, "Dim");
-    Stretched(*dim);
+    app::flow::Stretch(*dim);
     Paint(*dim, engine::Color(0.0f, 0.0f, 0.0f, 0.6f), nullptr, true);
     GameObject* card = Child(content, "Card");
     Placed(*card, kCentre, {0.0f, 0.0f}, {900.0f, 1100.0f});
@@ -331,10 +332,10 @@ race::ChallengeLevelCompletedItem* ResultRow(GameObject& parent, int index, race
     GameObject* timeHolder = Child(*row, "TimeView");
     Placed(*timeHolder, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 90.0f});
     GameObject* time = Child(*timeHolder, "Time");
-    Stretched(*time);
+    app::flow::Stretch(*time);
     item->m_Time = Label(*time, "", 44.0f);
     GameObject* shield = Child(*row, "Shield");
-    Stretched(*shield);
+    app::flow::Stretch(*shield);
     Paint(*shield, engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
     shield->SetActive(false);
     item->m_Shield = shield;
@@ -342,7 +343,7 @@ race::ChallengeLevelCompletedItem* ResultRow(GameObject& parent, int index, race
     item->m_Out = Placed(*out, {1.0f, 0.5f}, {race::ChallengeLevelCompletedItem::kStampEndX, 0.0f}, {200.0f, 80.0f});
     Paint(*out, kStamp);
     GameObject* outLabel = Child(*out, "Label");
-    Stretched(*outLabel);
+    app::flow::Stretch(*outLabel);
     Label(*outLabel, "OUT", 48.0f);
     out->SetActive(false);
     return item;
@@ -370,7 +371,7 @@ void BuildResult(GameObject& root) {
 
     GameObject& content = *safeView->gameObject();
     GameObject* rows = Child(content, "Ranking");
-    Stretched(*rows);
+    app::flow::Stretch(*rows);
     for (int index = 0; index < kRows; ++index) {
         screen->m_RankItem.emplace_back(ResultRow(*rows, index, screen->m_CountryData));
         screen->m_PlayerRankPos.push_back(RowY(index));
@@ -389,7 +390,7 @@ void BuildResult(GameObject& root) {
     finish->transform()->SetLocalScale({0.0f, 0.6f, 1.0f});
     screen->m_FinishView = finish->transform();
     GameObject* reward = Child(*finish, "Reward");
-    Stretched(*reward);
+    app::flow::Stretch(*reward);
     screen->m_RewardText = Localized(*reward, "nitro_heat_reward", 64.0f);
 
     GameObject* cashTarget = Child(content, "CashTarget");
@@ -417,7 +418,7 @@ void BuildResult(GameObject& root) {
     Placed(*tap, {0.5f, 0.0f}, {0.0f, 120.0f}, {1080.0f, 200.0f});
     Paint(*tap, kClear, nullptr, true);
     GameObject* tapLabel = Child(*tap, "Label");
-    Stretched(*tapLabel);
+    app::flow::Stretch(*tapLabel);
     Label(*tapLabel, "Tap to continue", 48.0f);
     auto* button = tap->AddComponent<engine::Button>();
     button->onClick.Add(screen, &race::ChallengeLevelCompletedManager::OnClick_TapToContinue);
@@ -435,7 +436,7 @@ void BuildLose(GameObject& root) {
     GameObject& content = *safeView->gameObject();
     popup->m_ViewGroup = content.AddComponent<engine::CanvasGroup>();
     GameObject* dim = Child(content, "Dim");
-    Stretched(*dim);
+    app::flow::Stretch(*dim);
     Paint(*dim, engine::Color(0.0f, 0.0f, 0.0f, 0.6f), nullptr, true);
     GameObject* card = Child(content, "Card");
     Placed(*card, kCentre, {0.0f, 100.0f}, {900.0f, 1000.0f});

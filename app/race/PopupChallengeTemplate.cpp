@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/flow/ScreenTemplates.h"
 #include "app/menus/MenuUiKit.h"
 #include "app/race/GameModeAssets.h"
 #include "app/race/NitroScreenTemplates.h"
@@ -102,7 +103,7 @@ void BuildScreen(GameObject& root) {
     GameObject& content = *safeView->gameObject();
     popup->m_SafeViewCanvas = content.AddComponent<engine::CanvasGroup>();
     GameObject* dim = Child(content, "Dim");
-    Stretched(*dim);
+    app::flow::Stretch(*dim);
     Paint(*dim, engine::Color(0.0f, 0.0f, 0.0f, 0.6f), nullptr, true);
     AddNitroCard(content, *popup);
     AddStreetCard(content, *popup);

@@ -16,15 +16,6 @@ GameObject* Child(GameObject& parent, const std::string& name) {
     return GameObject::Create(name, parent.transform());
 }
 
-engine::RectTransform* Stretched(GameObject& object) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});  // centred also under a parent whose pivot is not
-    return rect;
-}
-
 engine::RectTransform* Placed(GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
                               engine::Vector2 size) {
     auto* rect = object.AddComponent<engine::RectTransform>();
@@ -59,7 +50,7 @@ core::TapToContinueAnimation* TapPrompt(GameObject& parent, const std::string& n
     Placed(*tap, {0.5f, 0.0f}, position, size);
     Paint(*tap, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), nullptr, true);
     GameObject* label = Child(*tap, "Label");
-    Stretched(*label);
+    app::flow::Stretch(*label);
     Label(*label, text, 48.0f);
     auto* prompt = tap->AddComponent<core::TapToContinueAnimation>();
     prompt->m_Button = tap->AddComponent<engine::Button>();
@@ -74,7 +65,7 @@ core::UIButton* PressButton(GameObject& object, engine::Color color, const std::
     button->SetTargetGraphic(image);
     button->onClick().Add(std::move(action));
     GameObject* text = Child(object, "Label");
-    Stretched(*text);
+    app::flow::Stretch(*text);
     Label(*text, label, 44.0f);
     return button;
 }
@@ -92,7 +83,7 @@ engine::RectTransform* ScreenRoot(GameObject& root) {
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
     GameObject* view = Child(root, "SafeView");
-    return Stretched(*view);
+    return app::flow::Stretch(*view);
 }
 
 void BindCanvas(Travion::TravionUICanvas& canvas, const Travion::ElementType& type,

@@ -25,8 +25,6 @@ namespace app::race_screens {
 
 // A child object of a parent's transform.
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name);
-// A rect filling its parent.
-engine::RectTransform* Stretched(engine::GameObject& object);
 // A rect anchored at a point of its parent (0..1 on both axes) with its centre there, moved and sized.
 engine::RectTransform* Placed(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
                               engine::Vector2 size);

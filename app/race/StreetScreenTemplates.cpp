@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/flow/ScreenTemplates.h"
 #include "app/race/GameModeAssets.h"
 #include "app/race/ResultScreenKit.h"
 #include "app/race/StreetLogicTemplate.h"
@@ -67,7 +68,7 @@ core::UIButton* Clickable(GameObject& object, Color color, std::function<void()>
 engine::Image* FillBar(GameObject& bar, Color color) {
     Paint(bar, kPanel);
     GameObject* fill = Child(bar, "Fill");
-    Stretched(*fill);
+    app::flow::Stretch(*fill);
     engine::Image* image = Paint(*fill, color);
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -90,7 +91,7 @@ core::TapToContinueAnimation* TapControl(GameObject& parent, const char* entry, 
     Placed(*tap, {0.5f, 0.0f}, {0.0f, 140.0f}, {1080.0f, 180.0f});
     Paint(*tap, kClear, nullptr, true);
     GameObject* label = Child(*tap, "Label");
-    Stretched(*label);
+    app::flow::Stretch(*label);
     core::LocalizedTextComponent* localized = Localized(*label, entry, 48.0f);
     if (text) *text = localized;
     auto* button = tap->AddComponent<engine::Button>();
@@ -115,7 +116,7 @@ engine::ParticleSystem* Effect(GameObject& object, Color color) {
 // A failure view: its title, a revive and a give-up control on the channels, and the tap control.
 GameObject* FailureView(GameObject& hud, const char* name, const char* title, const char* reviveChannel) {
     GameObject* view = Child(hud, name);
-    Stretched(*view);
+    app::flow::Stretch(*view);
     Paint(*view, Color(0.0f, 0.0f, 0.0f, 0.7f), nullptr, true);
     GameObject* heading = Child(*view, "Title");
     Placed(*heading, kCentre, {0.0f, 300.0f}, {900.0f, 140.0f});
@@ -175,7 +176,7 @@ void BuildHealth(GameObject& hud) {
                               {{1.0f, 0.0f}, {1.0f, 1.0f}});
     ui->hitEffect = Effect(*Child(*heart, "HitEffect"), Color::red());
     GameObject* warning = Child(hud, "WarningFull");
-    Stretched(*warning);
+    app::flow::Stretch(*warning);
     ui->warningFullUI = Effect(*Child(*warning, "Effect"), Color(1.0f, 0.0f, 0.0f, 0.35f));
 }
 
@@ -193,7 +194,7 @@ void BuildMiniMap(GameObject& hud, race::MainMenuStreetRacingUIHandle& screen) {
 
 void BuildHud(GameObject& view, race::MainMenuStreetRacingUIHandle& screen) {
     GameObject* hud = Child(view, "UIGamePlay");
-    Stretched(*hud);
+    app::flow::Stretch(*hud);
     const engine::Ref<race::MainMenuStreetRacingUIHandle> self(&screen);
     GameObject* progress = Child(*hud, "Progress");
     Placed(*progress, {0.5f, 1.0f}, {0.0f, -90.0f}, {640.0f, 28.0f});
@@ -210,7 +211,7 @@ void BuildHud(GameObject& view, race::MainMenuStreetRacingUIHandle& screen) {
     screen.speedProgress = FillBar(*bar, Color::white());
 
     GameObject* boosts = Child(*hud, "NitroShield");
-    Stretched(*boosts);
+    app::flow::Stretch(*boosts);
     screen.nitroShieldView = boosts;
     GameObject* shield = Child(*boosts, "Shield");
     Placed(*shield, {1.0f, 0.0f}, {-140.0f, 260.0f}, {170.0f, 170.0f});
@@ -240,7 +241,7 @@ void BuildHud(GameObject& view, race::MainMenuStreetRacingUIHandle& screen) {
 
 void BuildPanel(GameObject& view, race::MainMenuStreetRacingUIHandle& screen) {
     GameObject* panel = Child(view, "CurrentChallenge");
-    Stretched(*panel);
+    app::flow::Stretch(*panel);
     screen._currentChallenge = panel->AddComponent<engine::CanvasGroup>();
     const engine::Ref<race::MainMenuStreetRacingUIHandle> self(&screen);
     GameObject* picture = Child(*panel, "TitleImage");
@@ -261,7 +262,7 @@ void BuildPanel(GameObject& view, race::MainMenuStreetRacingUIHandle& screen) {
         if (self) self->OnClick_Challenge();
     });
     GameObject* shield = Child(view, "InputShield");
-    Stretched(*shield);
+    app::flow::Stretch(*shield);
     Paint(*shield, kClear, nullptr, true);
     shield->SetActive(false);
     screen._shield = shield;
@@ -384,7 +385,7 @@ void BuildResultPopup(GameObject& root) {
     lost->SetActive(false);
     popup->textLost = lost->transform();
     GameObject* fireWork = Child(view, "FireWork");
-    Stretched(*fireWork);
+    app::flow::Stretch(*fireWork);
     Effect(*fireWork, kCoin)->main().playOnAwake = true;
     fireWork->SetActive(false);
     popup->fireWork = fireWork;
