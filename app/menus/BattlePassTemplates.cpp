@@ -14,9 +14,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "flow/ElementScripts/PopupBattlePassElement.h"
@@ -151,16 +149,7 @@ void BuildPopupContent(GameObject& root, RectTransform& safeView) {
     MenuUiKit::LocalizedLabel(*MenuUiKit::Box(panel, "VipHeader", {0.65f, 0.78f}, {300, 60}),
                               "battle_pass_vip", 44.0f);
 
-    RectTransform* viewport = MenuUiKit::Box(panel, "Viewport", {0.5f, 0.42f}, {1000, 1200});
-    MenuUiKit::Panel(*viewport, {0, 0, 0, 0.2f}, true);
-    viewport->gameObject()->AddComponent<Mask>();
-    RectTransform* content = MenuUiKit::Box(*viewport->gameObject(), "Content", {0.5f, 1.0f}, {1000, 0});
-    content->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    const auto [viewport, content, scroll] = MenuUiKit::VerticalList(panel, {0.5f, 0.42f}, {1000, 1200});
     auto* sort = content->gameObject()->AddComponent<core::VerticalSortContent>();
     sort->m_Content = content;
     popup->m_SortContent = sort;

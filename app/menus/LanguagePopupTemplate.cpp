@@ -9,9 +9,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "flow/ElementScripts/PopupLanguageElement.h"
 #include "flow/Runtime/Components/TravionUICanvas.h"
@@ -50,17 +48,8 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     GameObject& panel = *panelRect->gameObject();
     MenuUiKit::LocalizedLabel(*MenuUiKit::Box(panel, "Title", {0.5f, 0.93f}, {800, 110}), "language", 60.0f);
 
-    RectTransform* viewport = MenuUiKit::Box(panel, "Viewport", {0.5f, 0.5f}, {760, 700}, {0, 20});
-    MenuUiKit::Panel(*viewport, {0, 0, 0, 0.2f}, true);
-    viewport->gameObject()->AddComponent<Mask>();
-    RectTransform* content = MenuUiKit::Box(*viewport->gameObject(), "Content", {0.5f, 1.0f},
-                                            {760, kRowHeight * float(LanguagePopupTemplate::kLabels.size())});
-    content->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    const auto [viewport, content, scroll] = MenuUiKit::VerticalList(
+        panel, {0.5f, 0.5f}, {760, 700}, {0, 20}, kRowHeight * float(LanguagePopupTemplate::kLabels.size()));
     popup->m_ScrollRect = scroll;
     for (size_t i = 0; i < LanguagePopupTemplate::kLabels.size(); ++i)
         Language(*content->gameObject(), *popup, int(i), LanguagePopupTemplate::kLabels[i]);

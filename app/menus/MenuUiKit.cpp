@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace app::menus {
@@ -15,6 +17,21 @@ using namespace engine;
 
 RectTransform* MenuUiKit::Fill(GameObject& parent, const std::string& name) {
     return flow::Stretch(*GameObject::Create(name, parent.transform()));
+}
+
+MenuUiKit::ScrollList MenuUiKit::VerticalList(GameObject& parent, Vector2 anchor, Vector2 size,
+                                              Vector2 position, float contentHeight) {
+    RectTransform* viewport = Box(parent, "Viewport", anchor, size, position);
+    Panel(*viewport, {0, 0, 0, 0.2f}, true);
+    viewport->gameObject()->AddComponent<Mask>();
+    RectTransform* content = Box(*viewport->gameObject(), "Content", {0.5f, 1.0f}, {size.x, contentHeight});
+    content->SetPivot({0.5f, 1.0f});
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->SetViewport(viewport);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    return {viewport, content, scroll};
 }
 
 RectTransform* MenuUiKit::Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,

@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -37,6 +38,14 @@ public:
     // A label whose text is the entry of the game's table.
     static core::LocalizedTextComponent* LocalizedLabel(engine::RectTransform& rect, const std::string& entry,
                                                         float fontSize);
+    // A vertical list that scrolls within a masked, shaded viewport; its content hangs from the top.
+    struct ScrollList {
+        engine::RectTransform* viewport;
+        engine::RectTransform* content;
+        engine::ScrollRect* scroll;
+    };
+    static ScrollList VerticalList(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 size,
+                                   engine::Vector2 position = {}, float contentHeight = 0.0f);
     // A tap-to-continue control: a full-width button with a pulsing localised label, hidden at first.
     static core::TapToContinueAnimation* TapControl(engine::GameObject& parent, const std::string& name,
                                                     const std::string& entry, engine::Vector2 anchor,

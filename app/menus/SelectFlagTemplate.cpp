@@ -10,10 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "flow/ElementScripts/SelectFlagElement.h"
 #include "menus/Pickers/SelectFlagItem.h"
 #include "menus/Pickers/SelectFlagManager.h"
@@ -61,16 +59,7 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
     MenuUiKit::LocalizedLabel(*MenuUiKit::Box(panel, "Title", {0.5f, 0.95f}, {800, 100}), "select_flag",
                               56.0f);
 
-    RectTransform* viewport = MenuUiKit::Box(panel, "Viewport", {0.5f, 0.47f}, {840, 1150});
-    MenuUiKit::Panel(*viewport, {0, 0, 0, 0.2f}, true);
-    viewport->gameObject()->AddComponent<Mask>();
-    RectTransform* content = MenuUiKit::Box(*viewport->gameObject(), "Content", {0.5f, 1.0f}, {840, 0});
-    content->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    const auto [viewport, content, scroll] = MenuUiKit::VerticalList(panel, {0.5f, 0.47f}, {840, 1150});
     auto* list = viewport->gameObject()->AddComponent<RecyclingListView>();
     list->SetScrollRect(scroll);
     list->SetRowHeight(kRowHeight);

@@ -15,9 +15,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "flow/ElementScripts/PopupStoreElement.h"
 #include "menus/StarterPack/StarterPackOffer.h"
@@ -104,16 +102,7 @@ void BuildContent(GameObject& root, RectTransform& safeView) {
                               34.0f);
     popup->m_RemoveAdsButton = removeAdsButton->gameObject();
 
-    RectTransform* viewport = MenuUiKit::Box(panel, "Viewport", {0.5f, 0.47f}, {940, 1380});
-    MenuUiKit::Panel(*viewport, {0, 0, 0, 0.2f}, true);
-    viewport->gameObject()->AddComponent<Mask>();
-    RectTransform* content = MenuUiKit::Box(*viewport->gameObject(), "Content", {0.5f, 1.0f}, {940, 0});
-    content->SetPivot({0.5f, 1.0f});
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    const auto [viewport, content, scroll] = MenuUiKit::VerticalList(panel, {0.5f, 0.47f}, {940, 1380});
     auto* rows = content->gameObject()->AddComponent<core::VerticalSortContent>();
     rows->m_Content = content;
     popup->verticalSortContent = rows;
