@@ -2,22 +2,16 @@
 
 #include <cstdlib>
 
-#include "DesktopFixture.h"
-#include "app/Bootstrap.h"
+#include "GameDesktopFixture.h"
 #include "app/Scenes.h"
-#include "engine/assets/Addressables.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
 #include "menus/Garage/GarageRenderTexture.h"
 #include "menus/Garage/GarageViewHandle.h"
 #include "menus/Home/MainMenuManager.h"
-#include "platform/adnetwork_a/MaxClient.h"
-#include "platform/adnetwork_b/AdmobClient.h"
 #include "race/GamePlay/GamePlayManager.h"
 
 namespace {
@@ -38,29 +32,17 @@ int CountUnlike(const ScreenImage& image, Rect area, Color32 colour, int toleran
 }
 
 // The game in a window, run on the platform fakes into the race scene.
-class GarageDesktopTest : public DesktopFixture {
+class GarageDesktopTest : public GameDesktopFixture {
 protected:
     void SetUp() override {
-        DesktopFixture::SetUp();
+        GameDesktopFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        platform::MaxClient::InstallFake();
-        platform::AdmobClient::InstallFake();
-        app::RegisterGame();
-        StartupHooks::Run(StartupStage::BeforeAnySceneLoad);
-        StartupHooks::Run(StartupStage::BeforeFirstSceneLoad);
-        SceneManager::LoadScene(app::FirstSceneName(), LoadSceneMode::Single);
         for (int i = 0; i < 1000 && SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
             DrawFrame();
         ASSERT_EQ(SceneManager::GetActiveScene().name(), app::kRaceScene);
         for (int i = 0; i < 50; ++i) DrawFrame();
         director = GameObject::FindObjectOfType<race::GamePlayManager>();
         ASSERT_NE(director, nullptr);
-    }
-    void TearDown() override {
-        Addressables::Catalog().Clear();
-        Resources::ClearLoaders();
-        StartupHooks::Clear();
-        DesktopFixture::TearDown();
     }
 
     race::GamePlayManager* director = nullptr;

@@ -5,14 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include "DesktopFixture.h"
-#include "app/Bootstrap.h"
+#include "GameDesktopFixture.h"
 #include "app/Scenes.h"
-#include "engine/assets/Addressables.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
 #include "engine/core/Transform.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/SdlInputSource.h"
@@ -24,8 +20,6 @@
 #include "flow/Runtime/Components/TravionRuntimeController.h"
 #include "flow/Runtime/Elements/ElementCollection.h"
 #include "menus/Home/MainMenuManager.h"
-#include "platform/adnetwork_a/MaxClient.h"
-#include "platform/adnetwork_b/AdmobClient.h"
 #include "race/Actors/CarActor.h"
 #include "race/Actors/CarActorManager.h"
 #include "race/GamePlay/GamePlayManager.h"
@@ -59,25 +53,8 @@ bool Shown(const Travion::ElementType& type) {
 
 // The game in a window on the platform fakes, played through the window's own input: a click on the home
 // screen's start area, then the up arrow held to drive.
-class RaceDesktopTest : public DesktopFixture {
+class RaceDesktopTest : public GameDesktopFixture {
 protected:
-    void SetUp() override {
-        DesktopFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        platform::MaxClient::InstallFake();
-        platform::AdmobClient::InstallFake();
-        app::RegisterGame();
-        StartupHooks::Run(StartupStage::BeforeAnySceneLoad);
-        StartupHooks::Run(StartupStage::BeforeFirstSceneLoad);
-        SceneManager::LoadScene(app::FirstSceneName(), LoadSceneMode::Single);
-    }
-    void TearDown() override {
-        Addressables::Catalog().Clear();
-        Resources::ClearLoaders();
-        StartupHooks::Clear();
-        DesktopFixture::TearDown();
-    }
-
     // Frames without drawing (the picture is read only at the end).
     static bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit && !done(); ++i) Engine::Step(kStep);

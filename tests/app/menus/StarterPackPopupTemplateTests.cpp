@@ -39,13 +39,7 @@ protected:
                                                                  engine::LocalizationSettings::Database()));
         ASSERT_TRUE(platform::SpriteCatalogueFile::RegisterFolder(RACER_SOURCE_DIR "/content/sprites"));
         SelectLocale("en");
-        auto* products = engine::AssetDatabase::Create<state::StoreConfigDatabase>("StoreConfigDatabase");
-        ASSERT_TRUE(products->ReadFile(state::StoreConfigDatabase::DefaultFile()));
-        auto* hub = engine::AssetDatabase::Create<state::EconomicEventChannelSO>("EconomicEventChannelSO");
-        hub->gameInfoData = gameInfo;
-        hub->gamePlayData = gamePlay;
-        hub->financeData = finance;
-        hub->storeConfig = products;
+        ShippedStoreHub();
         fakes.store->SetPrice("starter_pack_2", "$4.99");
         StartFlow();
     }

@@ -42,13 +42,8 @@ class PopupSuggestManagerTest : public MenusFixture {
 protected:
     void SetUp() override {
         MenusFixture::SetUp();
-        products = engine::AssetDatabase::Create<state::StoreConfigDatabase>("StoreConfigDatabase");
-        ASSERT_TRUE(products->ReadFile(state::StoreConfigDatabase::DefaultFile()));
-        hub = engine::AssetDatabase::Create<state::EconomicEventChannelSO>("EconomicEventChannelSO");
-        hub->gameInfoData = gameInfo;
-        hub->gamePlayData = gamePlay;
-        hub->financeData = finance;
-        hub->storeConfig = products;
+        hub = ShippedStoreHub();
+        products = hub->storeConfig;
         fakes.store->SetPrice("nitro_pack", "$1.99");
         fakes.store->SetPrice("shield_pack", "$2.49");
         StartFlow();

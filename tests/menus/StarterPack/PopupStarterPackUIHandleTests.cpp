@@ -31,13 +31,8 @@ class PopupStarterPackTest : public MenusFixture {
 protected:
     void SetUp() override {
         MenusFixture::SetUp();
-        products = engine::AssetDatabase::Create<state::StoreConfigDatabase>("StoreConfigDatabase");
-        ASSERT_TRUE(products->ReadFile(state::StoreConfigDatabase::DefaultFile()));
-        hub = engine::AssetDatabase::Create<state::EconomicEventChannelSO>("EconomicEventChannelSO");
-        hub->gameInfoData = gameInfo;
-        hub->gamePlayData = gamePlay;
-        hub->financeData = finance;
-        hub->storeConfig = products;
+        hub = ShippedStoreHub();
+        products = hub->storeConfig;
         fakes.store->SetPrice("starter_pack_1", "$1.99");
         StartFlow();
         Travion::FlowObservable::Event<Travion::RewardElement>()->OnActiveWithData.Add(

@@ -33,13 +33,8 @@ protected:
     void SetUp() override {
         MenusFixture::SetUp();
         engine::LocalizationSettings::Database().SetString("en", "KestrunString", "sale", "-{percent}%");
-        products = engine::AssetDatabase::Create<state::StoreConfigDatabase>("StoreConfigDatabase");
-        ASSERT_TRUE(products->ReadFile(state::StoreConfigDatabase::DefaultFile()));
-        hub = engine::AssetDatabase::Create<state::EconomicEventChannelSO>("EconomicEventChannelSO");
-        hub->gameInfoData = gameInfo;
-        hub->gamePlayData = gamePlay;
-        hub->financeData = finance;
-        hub->storeConfig = products;
+        hub = ShippedStoreHub();
+        products = hub->storeConfig;
         fakes.store->SetPrice("starter_pack_1", "$1.99");
         fakes.store->SetPrice("starter_pack_2", "$4.99");
 

@@ -14,6 +14,8 @@
 #include "engine/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/support/CatalogueFixture.h"
+#include "state/Economic/EconomicEventChannelSO.h"
+#include "state/Economic/StoreConfigDatabase.h"
 #include "state/Feature/FeatureDataSO.h"
 #include "state/Finance/FinanceDataSO.h"
 #include "state/GameInfo/GameInfoDataSO.h"
@@ -84,6 +86,18 @@ protected:
         for (const Event& event : Events())
             if (!event.empty() && event[0] == name) named.push_back(event);
         return named;
+    }
+
+    // A new economy hub over the fixture's player data, with the shipped store products as its configs.
+    state::EconomicEventChannelSO* ShippedStoreHub() {
+        auto* products = engine::AssetDatabase::Create<state::StoreConfigDatabase>("StoreConfigDatabase");
+        EXPECT_TRUE(products->ReadFile(state::StoreConfigDatabase::DefaultFile()));
+        auto* hub = engine::AssetDatabase::Create<state::EconomicEventChannelSO>("EconomicEventChannelSO");
+        hub->gameInfoData = gameInfo;
+        hub->gamePlayData = gamePlay;
+        hub->financeData = finance;
+        hub->storeConfig = products;
+        return hub;
     }
 
     state::FinanceDataSO* finance = nullptr;
