@@ -7,6 +7,7 @@
 
 #include "ads/Core/Ads/AdsTypes.h"
 #include "ads/Core/Ads/IAdService.h"
+#include "ads/support/FakeInterstitials.h"
 #include "ads/InAppAdvertising/IAAController.h"
 #include "core/Seams/RewardedAdsHook.h"
 #include "engine/core/Engine.h"
@@ -15,27 +16,6 @@
 namespace {
 
 using state::FinanceType;
-
-// An interstitial always ready that stays on screen until the test closes it.
-class HeldInterstitials : public Morvik::Advertisement::IAdService {
-public:
-    void Init() override {}
-    bool IsInterstitialReady() const override { return true; }
-    bool ShowInterstitial(std::string_view placement, std::function<void()> onClose) override {
-        shown.emplace_back(placement);
-        pending.push_back(std::move(onClose));
-        return true;
-    }
-    bool IsRewardedVideoReady() const override { return false; }
-    void ShowRewardedVideo(std::string_view, std::function<void()>) override {}
-    bool IsBannerShowing() const override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void DestroyBanner() override {}
-
-    std::vector<std::string> shown;              // placements, in order
-    std::vector<std::function<void()>> pending;  // the adverts still on screen
-};
 
 // The pass popup with the game's ad policy in front of the claims.
 class ClaimAdvertTest : public BattlePassFixture {
@@ -52,11 +32,11 @@ protected:
         ASSERT_NE(OpenPass(), nullptr);
     }
     void CloseAdverts() {
-        for (auto& close : std::exchange(service.pending, {})) close();
+        service.CloseAll();
         Frames(3);
     }
 
-    HeldInterstitials service;
+    FakeInterstitials service;
 };
 
 TEST_F(ClaimAdvertTest, EachSideClaimsAfterItsInterstitialAndAContinuationArrivingTwiceGrantsOnce) {

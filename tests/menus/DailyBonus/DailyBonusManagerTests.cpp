@@ -8,6 +8,7 @@
 
 #include "ads/Core/Ads/AdsTypes.h"
 #include "ads/Core/Ads/IAdService.h"
+#include "ads/support/FakeInterstitials.h"
 #include "ads/InAppAdvertising/IAAController.h"
 #include "core/UISelectable/UIButton.h"
 #include "engine/core/Engine.h"
@@ -28,26 +29,6 @@ using menus::DailyBonusManager;
 
 namespace {
 
-// Interstitials always ready; each closes at once.
-class ClosingInterstitials : public Morvik::Advertisement::IAdService {
-public:
-    void Init() override {}
-    bool IsInterstitialReady() const override { return true; }
-    bool ShowInterstitial(std::string_view placement, std::function<void()> onClose) override {
-        shown.emplace_back(placement);
-        if (onClose) onClose();
-        return true;
-    }
-    bool IsRewardedVideoReady() const override { return false; }
-    void ShowRewardedVideo(std::string_view, std::function<void()>) override {}
-    bool IsBannerShowing() const override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void DestroyBanner() override {}
-
-    std::vector<std::string> shown;  // placements, in order
-};
-
 // The daily bonus on the hub with its two gift cars and card sprites, an ad policy whose interstitials
 // close at once and the scripted rewarded adverts.
 class DailyBonusPopupTest : public RewardPopupFixture {
@@ -56,6 +37,7 @@ protected:
         RewardPopupFixture::SetUp();
         Morvik::RegisterSdkTypes();
         Morvik::Advertisement::RegisterAdsTypes();
+        interstitials.closeAtOnce = true;
         Morvik::Advertisement::IAdService::Register(&interstitials);
         engine::Engine::BeginBuild();
         engine::GameObject::Create("IAAController")->AddComponent<Kestrun::IAAController>();
@@ -124,7 +106,7 @@ protected:
         return actions;
     }
 
-    ClosingInterstitials interstitials;
+    FakeInterstitials interstitials;
     state::VehicleBodyDataSO* d3 = nullptr;
     state::VehicleBodyDataSO* d7 = nullptr;
     state::DailyBonusConfig* bonus = nullptr;

@@ -8,6 +8,7 @@
 
 #include "ads/Core/Ads/AdsTypes.h"
 #include "ads/Core/Ads/IAdService.h"
+#include "ads/support/FakeInterstitials.h"
 #include "ads/InAppAdvertising/IAAController.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -24,32 +25,6 @@
 using namespace engine;
 
 namespace {
-
-// An ad service with an interstitial always ready; it holds the close callback until the test closes it.
-class ReadyInterstitials : public Morvik::Advertisement::IAdService {
-public:
-    void Init() override {}
-    bool IsInterstitialReady() const override { return ready; }
-    bool ShowInterstitial(std::string_view placement, std::function<void()> onClose) override {
-        shown.emplace_back(placement);
-        pendingClose = std::move(onClose);
-        return true;
-    }
-    bool IsRewardedVideoReady() const override { return false; }
-    void ShowRewardedVideo(std::string_view, std::function<void()>) override {}
-    bool IsBannerShowing() const override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void DestroyBanner() override {}
-
-    void Close() {
-        if (auto close = std::exchange(pendingClose, nullptr)) close();
-    }
-
-    bool ready = true;                   // an interstitial is loaded
-    std::vector<std::string> shown;      // placements of the interstitials shown
-    std::function<void()> pendingClose;  // the advert on screen
-};
 
 // The player's car racing on a straight road with checkpoints every 40 m, the analytics backend ready, the
 // remote values at their defaults (deaths before an advert 2) but adverts from level 0 on, and an ad policy
@@ -107,7 +82,7 @@ protected:
     }
 
     state::GameRemoteDataSO* remote = nullptr;
-    ReadyInterstitials ads;
+    FakeInterstitials ads;
 };
 
 }  // namespace
@@ -146,7 +121,7 @@ TEST_F(PlayerDeathTest, TheFirstDeathAsksForAnAdvertThenEveryThirdAndTheCarWaits
     DieAndWait();
     ASSERT_EQ(ads.shown.size(), 1u) << "the counter starts at the threshold";
     EXPECT_FALSE(player->isAlive) << "the car waits for the advert";
-    ads.Close();
+    ads.CloseAll();
     EXPECT_TRUE(player->isAlive);
     EXPECT_EQ(player->countAdsDie, 0);
     EXPECT_FALSE(player->isTouchDrag);
@@ -195,7 +170,7 @@ TEST_F(PlayerDeathTest, TheRespawnPutsTheRigBehindTheCarAndTheCameraSnapsOnceThe
     Frames(80);
     ASSERT_TRUE(movement->isForceGround) << "placed at the checkpoint, waiting for the advert";
     ASSERT_EQ(ads.shown.size(), 1u);
-    ads.Close();
+    ads.CloseAll();
     ASSERT_TRUE(player->isAlive);
     EXPECT_LT(Vector3::Distance(rig->transform()->position(),
                                 car->transform()->TransformPoint({0.0f, 2.0f, -5.0f})),
