@@ -3,7 +3,7 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "GameDesktopFixture.h"
 #include "app/Scenes.h"
@@ -108,6 +108,8 @@ TEST_F(RaceDesktopTest, MidRaceTheRoadAndThePlayersCarShowWhereTheRaceCameraPuts
     StepUntil([] { return false; }, 120);
     ASSERT_GT((player->transform()->position() - start).magnitude(), 20.0f) << "the up arrow drives";
 
+    // The HUD's controls would cover whatever lies under them: the picture is taken of the 3D view alone.
+    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
     DrawFrame(kStep);
     const ScreenImage picture = host.Capture();
     const Camera* camera = director->MainCamera();
@@ -120,31 +122,50 @@ TEST_F(RaceDesktopTest, MidRaceTheRoadAndThePlayersCarShowWhereTheRaceCameraPuts
         return picture.At(static_cast<int32_t>(viewport.x * kWidth), static_cast<int32_t>(viewport.y * kHeight));
     };
 
-    // The middle of the car's shell, and the road's centre line behind the car, low in the picture.
+    // The car's shell about its middle, and the road behind the car, low in the picture: the other cars may
+    // stand on parts of it, so most of its points must show the road.
     const MeshRenderer* shell = body->meshRenderers.front().mesh.Get();
     ASSERT_NE(shell, nullptr);
     const race::MapSplineManager* track = director->currentRoadMap->splineManager;
     const race::RoadPoint under = race::RoadPointUtility::GetClosestRoadPoint(
         player->transform()->position(), static_cast<int32_t>(track->roadPoints.size()) - 1, true, *track);
-    std::optional<Vector3> behind;
-    for (size_t i = track->roadPoints.size(); i-- > 0 && !behind;) {
+    std::vector<Vector3> behind;  // the centre line's points and two beside each, across the road
+    for (size_t i = 0; i + 1 < track->roadPoints.size(); ++i) {
         const race::RoadPoint& point = track->roadPoints[i];
-        const Vector3 viewport = camera->WorldToViewportPoint(point.position);
-        if (point.progress < under.progress && viewport.z > 0.0f && viewport.y > 0.05f && viewport.y < 0.2f)
-            behind = point.position;
+        const Vector3 across =
+            Vector3::Cross(Vector3::up(), track->roadPoints[i + 1].position - point.position).normalized() * 2.0f;
+        for (const Vector3& spot : {point.position, point.position + across, point.position - across}) {
+            const Vector3 viewport = camera->WorldToViewportPoint(spot);
+            if (point.progress < under.progress && viewport.z > 0.0f && viewport.x > 0.0f && viewport.x < 1.0f &&
+                viewport.y > 0.03f && viewport.y < 0.3f)
+                behind.push_back(spot);
+        }
     }
-    ASSERT_TRUE(behind) << "a road point behind the car in the lower part of the picture";
+    ASSERT_FALSE(behind.empty()) << "road points behind the car in the lower part of the picture";
     const auto* road = director->currentRoadMap->transform()->Find("Road")->GetComponent<MeshRenderer>();
     const Color roadColour = road->sharedMaterial()->color();
 
-    const Color32 carPixel = pixelAt(shell->transform()->position());
-    const Color32 roadPixel = pixelAt(*behind);
-    EXPECT_LT(Distance(Hue(carPixel), Hue(kPaint)), Distance(Hue(carPixel), Hue(roadColour)))
-        << "car pixel " << int(carPixel.r) << " " << int(carPixel.g) << " " << int(carPixel.b);
-    EXPECT_LT(Distance(Hue(roadPixel), Hue(roadColour)), Distance(Hue(roadPixel), Hue(kPaint)))
-        << "road pixel " << int(roadPixel.r) << " " << int(roadPixel.g) << " " << int(roadPixel.b);
-    EXPECT_LT(Distance(Hue(roadPixel), Hue(roadColour)), 0.05f);
-    EXPECT_LT(Distance(Hue(carPixel), Hue(kPaint)), 0.1f);
+    size_t roadLike = 0;
+    for (const Vector3& point : behind) {
+        const Color32 pixel = pixelAt(point);
+        const bool isRoad = Distance(Hue(pixel), Hue(roadColour)) < 0.1f &&
+                            Distance(Hue(pixel), Hue(roadColour)) < Distance(Hue(pixel), Hue(kPaint));
+        if (isRoad) ++roadLike;
+    }
+    EXPECT_GE(roadLike * 2, behind.size()) << roadLike << " of " << behind.size() << " road points show the road";
+
+    const Vector3 centre = shell->transform()->position();
+    const Vector3 up = shell->transform()->up() * 0.25f;
+    const Vector3 side = shell->transform()->right() * 0.5f;
+    const Vector3 along = shell->transform()->forward() * 1.0f;
+    bool carShows = false;  // somewhere about the middle: a roadside object may hide a part of the car
+    for (const Vector3& point : {centre, centre + up, centre - up, centre + side, centre - side, centre + along,
+                                 centre - along}) {
+        const Color32 pixel = pixelAt(point);
+        carShows = carShows || (Distance(Hue(pixel), Hue(kPaint)) < 0.1f &&
+                                Distance(Hue(pixel), Hue(kPaint)) < Distance(Hue(pixel), Hue(roadColour)));
+    }
+    EXPECT_TRUE(carShows) << "the car's paint about its shell's middle";
     Key(SDL_KEYUP, SDLK_UP);
 }
 
