@@ -237,26 +237,11 @@ void BuildCompleted(GameObject& root) {
 
     GameObject* cashTarget = Child(content, "CashTarget");
     Placed(*cashTarget, {1.0f, 1.0f}, {-150.0f, -80.0f}, {80.0f, 80.0f});
-    GameObject* coins = Child(*reward, "CashFly");
-    Placed(*coins, kCentre, {0.0f, 0.0f}, {80.0f, 80.0f});
-    auto* fly = coins->AddComponent<core::MultiAttachMotion>();
-    for (int i = 0; i < kFlyingCoins; ++i) {
-        GameObject* coin = Child(*coins, "Coin" + std::to_string(i + 1));
-        Placed(*coin, kCentre, {0.0f, 0.0f}, {70.0f, 70.0f});
-        Paint(*coin, kFill);
-        fly->member.emplace_back(coin->transform());
-    }
+    auto* fly = CoinFly(*reward, "CashFly", kFlyingCoins, kFill, *cashTarget->transform(), 0.3f);
     fly->activeCount = kFlyingCoins;
-    fly->target = cashTarget->transform();
-    fly->road = {{0.0f, 0.0f}, {0.3f, 0.3f}, {0.2f, 0.7f}, {0.0f, 1.0f}};
-    fly->m_Duration = 0.9f;
-    fly->m_DelayTime = 0.08f;
     fly->m_PlayOnEnable = true;
-    fly->m_DisableOnCompleted = true;
-    fly->attachPosition = &engine::AssetDatabase::FindOrCreate<core::AttachStaticPosition>("ResultCoinPath");
     fly->OnFlyTarget.Add(popup, &race::PopupKnockOutCompletedManager::ActiveUIUpdateKey);
-    coins->SetActive(false);
-    popup->attachMotion = coins;
+    popup->attachMotion = fly->gameObject();
 
     GameObject* led = Child(content, "UnlockLed");
     auto* ledRect = Placed(*led, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});

@@ -395,23 +395,9 @@ void BuildResult(GameObject& root) {
 
     GameObject* cashTarget = Child(content, "CashTarget");
     Placed(*cashTarget, {1.0f, 1.0f}, {-150.0f, -80.0f}, {80.0f, 80.0f});
-    GameObject* coins = Child(*finish, "RewardCash");
-    Placed(*coins, kCentre, {0.0f, 0.0f}, {80.0f, 80.0f});
-    auto* fly = coins->AddComponent<core::MultiAttachMotion>();
-    for (int i = 0; i < race::ChallengeLevelCompletedManager::kCoins; ++i) {
-        GameObject* coin = Child(*coins, "Coin" + std::to_string(i + 1));
-        Placed(*coin, kCentre, {0.0f, 0.0f}, {70.0f, 70.0f});
-        Paint(*coin, kAccent);
-        fly->member.emplace_back(coin->transform());
-    }
-    fly->target = cashTarget->transform();
-    fly->road = {{0.0f, 0.0f}, {-0.3f, 0.3f}, {-0.2f, 0.7f}, {0.0f, 1.0f}};
-    fly->m_Duration = 0.9f;
-    fly->m_DelayTime = 0.08f;
-    fly->m_DisableOnCompleted = true;
-    fly->attachPosition = &AssetDatabase::FindOrCreate<core::AttachStaticPosition>("ResultCoinPath");
+    auto* fly = CoinFly(*finish, "RewardCash", race::ChallengeLevelCompletedManager::kCoins, kAccent,
+                        *cashTarget->transform());
     fly->OnFlyTarget.Add(screen, &race::ChallengeLevelCompletedManager::ActiveUIUpdateKey);
-    coins->SetActive(false);
     screen->m_RewardCashAnimation = fly;
 
     GameObject* tap = Child(content, "TapToContinue");

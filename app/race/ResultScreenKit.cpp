@@ -1,7 +1,10 @@
 #include "app/race/ResultScreenKit.h"
 
 #include "app/flow/ScreenTemplates.h"
+#include "core/Motion/Attach/BaseAttachPosition.h"
+#include "core/Motion/Attach/MultiAttachMotion.h"
 #include "core/TweenAnimation/TapToContinueAnimation.h"
+#include "engine/core/AssetDatabase.h"
 #include "core/UISelectable/UIButton.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +45,28 @@ engine::Text* Label(GameObject& object, const std::string& text, float fontSize,
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;
+}
+
+core::MultiAttachMotion* CoinFly(GameObject& parent, const std::string& name, int coins, engine::Color color,
+                                 engine::Transform& target, float sway) {
+    constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+    GameObject* group = Child(parent, name);
+    Placed(*group, kCentre, {0.0f, 0.0f}, {80.0f, 80.0f});
+    auto* fly = group->AddComponent<core::MultiAttachMotion>();
+    for (int i = 0; i < coins; ++i) {
+        GameObject* coin = Child(*group, "Coin" + std::to_string(i + 1));
+        Placed(*coin, kCentre, {0.0f, 0.0f}, {70.0f, 70.0f});
+        Paint(*coin, color);
+        fly->member.emplace_back(coin->transform());
+    }
+    fly->target = &target;
+    fly->road = {{0.0f, 0.0f}, {sway, 0.3f}, {sway * 2.0f / 3.0f, 0.7f}, {0.0f, 1.0f}};
+    fly->m_Duration = 0.9f;
+    fly->m_DelayTime = 0.08f;
+    fly->m_DisableOnCompleted = true;
+    fly->attachPosition = &engine::AssetDatabase::FindOrCreate<core::AttachStaticPosition>("ResultCoinPath");
+    group->SetActive(false);
+    return fly;
 }
 
 core::TapToContinueAnimation* TapPrompt(GameObject& parent, const std::string& name, const std::string& text,

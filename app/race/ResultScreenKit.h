@@ -18,6 +18,7 @@ class UIButton;
 }  // namespace core
 
 namespace core {
+class MultiAttachMotion;
 class TapToContinueAnimation;
 }
 
@@ -54,6 +55,10 @@ core::UIButton* PressButton(engine::GameObject& object, engine::Color color, con
                             std::function<void()> action);
 // A clear tap area anchored at the parent's bottom centre with a label, its button and the prompt that
 // shows it (the caller binds the prompt's button).
+// Coins (hidden at first) that fly from the parent's middle to the target along the result screens' path,
+// which bends to the side of the sway.
+core::MultiAttachMotion* CoinFly(engine::GameObject& parent, const std::string& name, int coins, engine::Color color,
+                                 engine::Transform& target, float sway = -0.3f);
 core::TapToContinueAnimation* TapPrompt(engine::GameObject& parent, const std::string& name, const std::string& text,
                                         engine::Vector2 position, engine::Vector2 size);
 // A sprite of an atlas loaded through Resources, or none.

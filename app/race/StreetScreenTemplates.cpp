@@ -311,25 +311,11 @@ void BuildTutorialPopup(GameObject& root) {
 
 // The coins that fly from the total to the cash counter; their arrival moves the counters.
 core::MultiAttachMotion* RewardFly(GameObject& parent, race::StreetRacingLevelCompletedUIHandle& popup) {
-    GameObject* coins = Child(parent, "RewardCash");
-    Placed(*coins, kCentre, {0.0f, 0.0f}, {80.0f, 80.0f});
-    auto* fly = coins->AddComponent<core::MultiAttachMotion>();
-    for (int i = 0; i < race::StreetRacingLevelCompletedUIHandle::kFlyingCoins; ++i) {
-        GameObject* coin = Child(*coins, "Coin" + std::to_string(i + 1));
-        Placed(*coin, kCentre, {0.0f, 0.0f}, {70.0f, 70.0f});
-        Paint(*coin, kCoin);
-        fly->member.emplace_back(coin->transform());
-    }
     GameObject* target = Child(parent, "CashTarget");
+    auto* fly = CoinFly(parent, "RewardCash", race::StreetRacingLevelCompletedUIHandle::kFlyingCoins, kCoin,
+                        *target->transform());
     Placed(*target, {1.0f, 1.0f}, {-150.0f, -80.0f}, {80.0f, 80.0f});
-    fly->target = target->transform();
-    fly->road = {{0.0f, 0.0f}, {-0.3f, 0.3f}, {-0.2f, 0.7f}, {0.0f, 1.0f}};
-    fly->m_Duration = 0.9f;
-    fly->m_DelayTime = 0.08f;
-    fly->m_DisableOnCompleted = true;
-    fly->attachPosition = &AssetDatabase::FindOrCreate<core::AttachStaticPosition>("ResultCoinPath");
     fly->OnFlyTarget.Add(&popup, &race::StreetRacingLevelCompletedUIHandle::ActiveUIUpdateKey);
-    coins->SetActive(false);
     return fly;
 }
 
