@@ -10,6 +10,7 @@
 #include "core/Localization/LocalizedTextComponent.h"
 #include "core/Seams/RewardedAdsHook.h"
 #include "core/UISelectable/UIButton.h"
+#include "core/support/ScriptedRewardedAds.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -62,20 +63,6 @@ public:
     }
     int completed = 0;
     int resets = 0;
-};
-
-// A rewarded advert that is granted or not, as the test says.
-class ScriptedAds : public core::IRewardedAdsHook {
-public:
-    void ShowRewardAds(std::function<void()> actionDone, const std::string& position) override {
-        positions.push_back(position);
-        if (grant && actionDone) actionDone();
-    }
-    bool IsViewRewardAds() const override { return false; }
-    void SetIsViewRewardAds(bool) override {}
-
-    bool grant = true;
-    std::vector<std::string> positions;
 };
 
 // The game run on the platform fakes into the race scene, with a counting director over the scene's cars
@@ -161,7 +148,7 @@ protected:
     state::GamePlayDataSO* gamePlay = nullptr;
     state::FinanceDataSO* finance = nullptr;
     GamePlayModeManagerSO* modes = nullptr;
-    ScriptedAds ads;
+    ScriptedRewardedAds ads;
 };
 
 // ---------------------------------------------------------------------- heat results
@@ -288,7 +275,7 @@ TEST_F(NitroScreensTest, AContinueInRaceRestoresTheHeatAndItsBotsOnceAndKeepsThe
     popup->AdsPlayOn();  // a second press before the popup has gone
     EXPECT_EQ(race::MainMenuIgnoreReFocus(), 1) << "the home screen's next refocus skips its chain";
     Frames(10);
-    EXPECT_EQ(ads.positions.back(), "save_nitro_challenge");
+    EXPECT_EQ(ads.placements.back(), "save_nitro_challenge");
     EXPECT_EQ(Screen<race::PopupLoseNitroManager>(), nullptr);
     EXPECT_TRUE(Nitro().IsRestart());
     EXPECT_EQ(Nitro().CurrentIndex(), 0);
@@ -466,7 +453,7 @@ TEST_F(NitroScreensTest, TheStreetCardWaitsForMidnightAfterAWinAndOffersAPlayAga
         if (lost) {
             popup->OnClick_PlayAgainButton();
             Seconds(1.0);
-            EXPECT_EQ(ads.positions.back(), "street_racing_play_again");
+            EXPECT_EQ(ads.placements.back(), "street_racing_play_again");
             EXPECT_EQ(GamePlayModeManagerSO::currentMode(), GamePlayMode::StreetRacing);
             EXPECT_EQ(director->resets, 1);
             EXPECT_EQ(Screen<race::PopupChallengeManager>(), nullptr);

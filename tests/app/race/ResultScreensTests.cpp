@@ -9,6 +9,7 @@
 #include "core/GameUtilities/Clock.h"
 #include "core/GameUtilities/DateTimeUtilities.h"
 #include "core/Seams/RewardedAdsHook.h"
+#include "core/support/ScriptedRewardedAds.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -51,20 +52,6 @@ class CountingDirector : public race::GamePlayManager {
 public:
     void HandleCompleted() override { ++completed; }
     int completed = 0;
-};
-
-// A rewarded advert that is granted or not, as the test says.
-class ScriptedAds : public core::IRewardedAdsHook {
-public:
-    void ShowRewardAds(std::function<void()> actionDone, const std::string& position) override {
-        positions.push_back(position);
-        if (grant && actionDone) actionDone();
-    }
-    bool IsViewRewardAds() const override { return false; }
-    void SetIsViewRewardAds(bool) override {}
-
-    bool grant = true;
-    std::vector<std::string> positions;
 };
 
 // The game run on the platform fakes into the race scene, with a counting director for the result screens.
@@ -166,7 +153,7 @@ protected:
     CountingDirector* director = nullptr;
     state::FinanceDataSO* finance = nullptr;
     state::FeatureDataSO* feature = nullptr;
-    ScriptedAds ads;
+    ScriptedRewardedAds ads;
     int nextCalls = 0;
     int replays = 0;
 };
@@ -324,7 +311,7 @@ TEST_F(ResultScreensTest, ALossRetriesOnlyForAGrantedAdvertAndEveryExitContinues
     ads.grant = false;
     popup->OnClickResetLevel();
     Frames(10);
-    EXPECT_EQ(ads.positions, std::vector<std::string>{"reset_knock_out"});
+    EXPECT_EQ(ads.placements, std::vector<std::string>{"reset_knock_out"});
     EXPECT_EQ(Streak(record), 5);
     EXPECT_EQ(replays, 0);
     EXPECT_NE(Screen<race::PopupKnockOutCompletedManager>(), nullptr) << "a refused advert leaves it open";

@@ -11,6 +11,7 @@
 #include "core/NotificationSystem/DotNotificationManager.h"
 #include "core/Seams/ItemType.h"
 #include "core/Seams/RewardedAdsHook.h"
+#include "core/support/ScriptedRewardedAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,18 +40,6 @@ using Suggestion = menus::MainMenuManager::Suggestion;
 using TutorialType = state::GarageActiveData::TutorialType;
 
 namespace {
-
-// An ad policy whose rewarded adverts reward at once.
-class RewardingAds final : public core::IRewardedAdsHook {
-public:
-    void ShowRewardAds(std::function<void()> actionDone, const std::string& position) override {
-        placements.push_back(position);
-        actionDone();
-    }
-    bool IsViewRewardAds() const override { return false; }
-    void SetIsViewRewardAds(bool) override {}
-    std::vector<std::string> placements;  // asked for, in order
-};
 
 // The home screen's controller on a bare object with its daily button and free-cash button, the race
 // director as its payload, and no flow running: every command it builds stays queued for the tes
@@ -129,7 +118,7 @@ protected:
     MainMenuManager* home = nullptr;
     menus::MainMenuDailyReward* dailyReward = nullptr;
     engine::RectTransform* freeCashRect = nullptr;
-    RewardingAds ads;
+    ScriptedRewardedAds ads;
     size_t seen = 0;  // commands already read
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Seams/RewardedAdsHook.h"
+#include "core/support/ScriptedRewardedAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "flow/ElementScripts/PopupSuggestElement.h"
@@ -25,18 +26,6 @@ using menus::PopupSuggestManager;
 using state::FinanceType;
 
 namespace {
-
-// An ad policy whose adverts always reward at once.
-class RewardingAds final : public core::IRewardedAdsHook {
-public:
-    void ShowRewardAds(std::function<void()> actionDone, const std::string& position) override {
-        placements.push_back(position);
-        actionDone();
-    }
-    bool IsViewRewardAds() const override { return false; }
-    void SetIsViewRewardAds(bool) override {}
-    std::vector<std::string> placements;  // asked for, in order
-};
 
 class PopupSuggestManagerTest : public MenusFixture {
 protected:
@@ -77,7 +66,7 @@ protected:
 
     state::StoreConfigDatabase* products = nullptr;
     state::EconomicEventChannelSO* hub = nullptr;
-    RewardingAds ads;
+    ScriptedRewardedAds ads;
     std::vector<int32_t> saves;
     std::vector<state::RewardSendData> rewardScreens;
     PopupSuggestManager* popup = nullptr;
