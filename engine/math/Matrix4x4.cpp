@@ -45,22 +45,28 @@ Matrix4x4 Matrix4x4::Ortho(float l, float rt, float b, float t, float n, float f
     return r;
 }
 
+// Both products add this matrix's columns weighted by the other operand, a whole column at a time (the
+// vector unit's shape); each entry still sums its four terms from the first to the last.
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * o(k, col);
-            r(row, col) = sum;
+    for (int col = 0; col < 4; ++col) {
+        float* out = &r.m[static_cast<size_t>(col) * 4];
+        for (int k = 0; k < 4; ++k) {
+            const float weight = o(k, col);
+            const float* column = &m[static_cast<size_t>(k) * 4];
+            for (int row = 0; row < 4; ++row) out[row] += column[row] * weight;
         }
+    }
     return r;
 }
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
     const float in[4] = {v.x, v.y, v.z, v.w};
     float out[4] = {};
-    for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 4; ++k) out[row] += (*this)(row, k) * in[k];
+    for (int k = 0; k < 4; ++k) {
+        const float* column = &m[static_cast<size_t>(k) * 4];
+        for (int row = 0; row < 4; ++row) out[row] += column[row] * in[k];
+    }
     return {out[0], out[1], out[2], out[3]};
 }
 
