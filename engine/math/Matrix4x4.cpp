@@ -92,7 +92,39 @@ Matrix4x4 Matrix4x4::transpose() const {
     return r;
 }
 
+namespace {
+
+// The inverse of a matrix whose last row is (0, 0, 0, 1): the 3x3 part by its adjugate, the
+// translation carried back through it. A zero matrix when the 3x3 part cannot be inverted.
+Matrix4x4 AffineInverse(const Matrix4x4& a) {
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    const float c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
+    const float c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    const float det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    if (std::fabs(det) < 1e-30f) return Matrix4x4{};
+    const float s = 1.0f / det;
+    Matrix4x4 r;
+    r(0, 0) = c00 * s;
+    r(1, 0) = c01 * s;
+    r(2, 0) = c02 * s;
+    r(0, 1) = (a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2)) * s;
+    r(1, 1) = (a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0)) * s;
+    r(2, 1) = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * s;
+    r(0, 2) = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * s;
+    r(1, 2) = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * s;
+    r(2, 2) = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * s;
+    for (int row = 0; row < 3; ++row)
+        r(row, 3) = -(r(row, 0) * a(0, 3) + r(row, 1) * a(1, 3) + r(row, 2) * a(2, 3));
+    r(3, 3) = 1.0f;
+    return r;
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::inverse() const {
+    const Matrix4x4& self = *this;
+    if (self(3, 0) == 0.0f && self(3, 1) == 0.0f && self(3, 2) == 0.0f && self(3, 3) == 1.0f)
+        return AffineInverse(self);
     // Gauss-Jordan elimination with partial pivoting.
     float a[4][8];
     for (int r = 0; r < 4; ++r)
