@@ -25,6 +25,7 @@ Transform::~Transform() = default;
 void Transform::MarkChanged() {
     ++s_WriteCount;
     m_HasChanged = true;
+    m_CachedWorld = 0;
     OnPlacementChanged();
     for (Transform* child : m_Children) child->MarkChanged();
 }
@@ -45,12 +46,21 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::position() const {
-    return m_Parent ? m_Parent->localToWorldMatrix().MultiplyPoint3x4(m_LocalPosition) : m_LocalPosition;
+    if (!m_Parent) return m_LocalPosition;
+    const Matrix4x4& world = localToWorldMatrix();
+    return {world(0, 3), world(1, 3), world(2, 3)};
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+Quaternion Transform::rotation() const {
+    if (!m_Parent) return m_LocalRotation;
+    if (!(m_CachedWorld & kWorldRotation)) {
+        m_WorldRotation = m_Parent->rotation() * m_LocalRotation;
+        m_CachedWorld |= kWorldRotation;
+    }
+    return m_WorldRotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(m_Parent ? Quaternion::Inverse(m_Parent->rotation()) * q : q);
@@ -66,9 +76,21 @@ Vector3 Transform::lossyScale() const {
     return m_Parent ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    return m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (!(m_CachedWorld & kWorldMatrix)) {
+        const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_LocalToWorld = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        m_CachedWorld |= kWorldMatrix;
+    }
+    return m_LocalToWorld;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    if (!(m_CachedWorld & kWorldInverse)) {
+        m_WorldToLocal = localToWorldMatrix().inverse();
+        m_CachedWorld |= kWorldInverse;
+    }
+    return m_WorldToLocal;
 }
 
 void Transform::Translate(Vector3 delta, Space relativeTo) {

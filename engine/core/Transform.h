@@ -41,8 +41,9 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Both kept until this transform or an ancestor changes.
+    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -97,6 +98,13 @@ private:
     Transform* m_Parent = nullptr;                 // null for a root
     std::vector<Transform*> m_Children;            // in sibling order
     bool m_HasChanged = true;                      // moved since last cleared
+
+    // World values derived from the chain of parents, cleared by MarkChanged.
+    enum CachedWorld : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
+    mutable uint8_t m_CachedWorld = 0;  // CachedWorld bits of the values below that are current
+    mutable Matrix4x4 m_LocalToWorld;
+    mutable Matrix4x4 m_WorldToLocal;
+    mutable Quaternion m_WorldRotation;
 };
 
 }  // namespace engine

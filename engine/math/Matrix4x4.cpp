@@ -45,22 +45,28 @@ Matrix4x4 Matrix4x4::Ortho(float l, float rt, float b, float t, float n, float f
     return r;
 }
 
+// Both products add this matrix's columns weighted by the other operand, a whole column at a time (the
+// vector unit's shape); each entry still sums its four terms from the first to the last.
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += (*this)(row, k) * o(k, col);
-            r(row, col) = sum;
+    for (int col = 0; col < 4; ++col) {
+        float* out = &r.m[static_cast<size_t>(col) * 4];
+        for (int k = 0; k < 4; ++k) {
+            const float weight = o(k, col);
+            const float* column = &m[static_cast<size_t>(k) * 4];
+            for (int row = 0; row < 4; ++row) out[row] += column[row] * weight;
         }
+    }
     return r;
 }
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
     const float in[4] = {v.x, v.y, v.z, v.w};
     float out[4] = {};
-    for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 4; ++k) out[row] += (*this)(row, k) * in[k];
+    for (int k = 0; k < 4; ++k) {
+        const float* column = &m[static_cast<size_t>(k) * 4];
+        for (int row = 0; row < 4; ++row) out[row] += column[row] * in[k];
+    }
     return {out[0], out[1], out[2], out[3]};
 }
 
@@ -86,7 +92,39 @@ Matrix4x4 Matrix4x4::transpose() const {
     return r;
 }
 
+namespace {
+
+// The inverse of a matrix whose last row is (0, 0, 0, 1): the 3x3 part by its adjugate, the
+// translation carried back through it. A zero matrix when the 3x3 part cannot be inverted.
+Matrix4x4 AffineInverse(const Matrix4x4& a) {
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    const float c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
+    const float c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    const float det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    if (std::fabs(det) < 1e-30f) return Matrix4x4{};
+    const float s = 1.0f / det;
+    Matrix4x4 r;
+    r(0, 0) = c00 * s;
+    r(1, 0) = c01 * s;
+    r(2, 0) = c02 * s;
+    r(0, 1) = (a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2)) * s;
+    r(1, 1) = (a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0)) * s;
+    r(2, 1) = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * s;
+    r(0, 2) = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * s;
+    r(1, 2) = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * s;
+    r(2, 2) = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * s;
+    for (int row = 0; row < 3; ++row)
+        r(row, 3) = -(r(row, 0) * a(0, 3) + r(row, 1) * a(1, 3) + r(row, 2) * a(2, 3));
+    r(3, 3) = 1.0f;
+    return r;
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::inverse() const {
+    const Matrix4x4& self = *this;
+    if (self(3, 0) == 0.0f && self(3, 1) == 0.0f && self(3, 2) == 0.0f && self(3, 3) == 1.0f)
+        return AffineInverse(self);
     // Gauss-Jordan elimination with partial pivoting.
     float a[4][8];
     for (int r = 0; r < 4; ++r)

@@ -24,11 +24,26 @@ TEST(Quaternion, LookRotationFacesTheDirection) {
     }
 }
 
-TEST(Matrix4x4, TrsInverseRoundTrips) {
-    const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(30, 40, 50), {2, 2, 2});
-    const Vector3 p{4, -5, 6};
-    const Vector3 back = m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p));
-    EXPECT_NEAR(Vector3::Distance(back, p), 0.0f, 1e-4f);
+// Placements (an affine last row) and projections invert by different paths; both must give the identity.
+TEST(Matrix4x4, InverseTimesTheMatrixIsTheIdentity) {
+    const Matrix4x4 cases[] = {
+        Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(30, 40, 50), {2, 2, 2}),
+        Matrix4x4::TRS({-7, 0.5f, 90}, Quaternion::Euler(-10, 170, 5), {0.25f, 3, 1}),
+        Matrix4x4::TRS({0, 0, 0}, Quaternion::Euler(0, 0, 0), {-1, 1, 1}),
+        Matrix4x4::Perspective(60, 1.5f, 0.3f, 1000),
+    };
+    for (const Matrix4x4& m : cases) {
+        const Matrix4x4 product = m.inverse() * m;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) EXPECT_NEAR(product(row, col), row == col ? 1.0f : 0.0f, 1e-4f);
+        const Vector3 p{4, -5, 6};
+        EXPECT_NEAR(Vector3::Distance(m.inverse().MultiplyPoint(m.MultiplyPoint(p)), p), 0.0f, 1e-3f);
+    }
+}
+
+TEST(Matrix4x4, AFlattenedPlacementHasNoInverse) {
+    const Matrix4x4 flat = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 45, 0), {1, 0, 1});
+    for (float entry : flat.inverse().m) EXPECT_EQ(entry, 0.0f);
 }
 
 TEST(Mathf, SaturatedConversionsAreDefined) {

@@ -200,6 +200,9 @@ TEST_F(SqlitePreferencesTest, SaveKilledMidwayLeavesOldOrNewValues) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // On a busy machine the child may have gone on past the announcement read last: the last one in
+        // the pipe names the save the kill interrupted.
+        for (int later = 0; read(fds[0], &later, sizeof later) == static_cast<ssize_t>(sizeof later);) announced = later;
         close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status));
 
