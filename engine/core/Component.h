@@ -61,18 +61,22 @@ public:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
+    // Frame passes that call one hook, each only on the components whose type overrides it.
+    enum Pass : uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kGuiPass, kPassCount };
+
 private:
     friend class GameObject;
     friend class Engine;
 
-    GameObject* m_GameObject = nullptr;  // owner
-    bool m_Enabled = true;               // the enabled switch
-    bool m_Awoken = false;               // Awake has run
-    bool m_Live = false;                 // OnEnable has run and OnDisable has not since
-    bool m_Started = false;              // Start has run
-    bool m_Destroying = false;           // destruction scheduled or running
-    bool m_DrawsGUI = false;             // its type overrides OnGUI
-    size_t m_EngineIndex = 0;            // slot in the engine's update list
+    GameObject* m_GameObject = nullptr;   // owner
+    bool m_Enabled = true;                // the enabled switch
+    bool m_Awoken = false;                // Awake has run
+    bool m_Live = false;                  // OnEnable has run and OnDisable has not since
+    bool m_Started = false;               // Start has run
+    bool m_Destroying = false;            // destruction scheduled or running
+    size_t m_EngineIndex = 0;             // slot in the engine's list of every component
+    uint8_t m_Passes = 0;                 // a bit per pass whose hook its type overrides
+    size_t m_PassIndex[kPassCount] = {};  // slot in each of those passes' lists
 };
 
 }  // namespace engine

@@ -50,25 +50,31 @@ Hooks& GetHooks() {
     return hooks;
 }
 
+// The components whose type overrides one pass's hook, in creation order, with null holes.
+struct PassList {
+    std::vector<Component*> items;  // in creation order
+    size_t holes = 0;               // null slots in items
+};
+
 struct EngineState {
     std::unique_ptr<IRealClock> clock = std::make_unique<SteadyClock>();  // real time source
     std::atomic<double> startTime{0.0};                                   // clock reading at reset
     double lastClock = 0.0;                               // clock reading at the previous frame
     std::vector<std::unique_ptr<GameObject>> objects;     // owned scene objects, holes when destroyed
     std::vector<Component*> components;                   // every component in creation order, holes
-    std::vector<Component*> guiComponents;                // those that override OnGUI, in order, holes
+    PassList passes[Component::kPassCount];               // per frame pass, its hook's overriders
     std::vector<Object*> pendingDestroy;                  // destroyed at the end of the frame
     std::vector<std::unique_ptr<RoutineEntry>> routines;  // running routines
     uint64_t nextRoutineId = 1;                           // routine handles
     double fixedAccumulator = 0.0;                        // scaled time not yet stepped
     int64_t fixedSteps = 0;                               // fixed steps run
     size_t componentHoles = 0;                            // null slots in components
-    size_t guiHoles = 0;                                  // null slots in guiComponents
     size_t objectHoles = 0;                               // null slots in objects
     bool startsPending = false;                           // a component went live since the last start pass
     bool inEndOfFrame = false;                            // in the end-of-frame routine pass
     int buildDepth = 0;                                   // nesting of template and scene builds
     std::vector<Ref<GameObject>> pendingSync;             // objects touched while building
+    std::vector<Transform*> syncedChildren;               // children walked by each level of a sync
 };
 
 bool s_GuiPassInFrame = true;  // headless frames run OnGUI themselves
@@ -119,8 +125,7 @@ void Engine::Reset(std::unique_ptr<IRealClock> clock) {
     s.objects.clear();
     s.components.clear();
     s.componentHoles = 0;
-    s.guiComponents.clear();
-    s.guiHoles = 0;
+    for (PassList& pass : s.passes) pass = PassList{};
     s.objectHoles = 0;
     s.startsPending = false;
     s.pendingDestroy.clear();
@@ -174,6 +179,16 @@ void Engine::Step(double realDelta) {
     }
 }
 
+template <void (Component::*Hook)()>
+void Engine::RunUpdatePass(int pass) {
+    const std::vector<Component*>& list = State().passes[pass].items;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->m_Live && c->m_Started) Guarded(c, [c] { (c->*Hook)(); });
+    }
+}
+
 void Engine::Tick(double realDelta) {
     EngineState& s = State();
     realDelta = std::max(0.0, realDelta);
@@ -192,18 +207,10 @@ void Engine::Tick(double realDelta) {
     RunFixedSteps();
     StartPending();
 
-    const size_t count = s.components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = s.components[i];
-        if (c && c->m_Live && c->m_Started) Guarded(c, [c] { c->Update(); });
-    }
+    RunUpdatePass<&Component::Update>(Component::kUpdatePass);
     RunRoutines(RoutinePass::Frame);
     RunPhase(FramePhase::AfterRoutines);
-    const size_t lateCount = s.components.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = s.components[i];
-        if (c && c->m_Live && c->m_Started) Guarded(c, [c] { c->LateUpdate(); });
-    }
+    RunUpdatePass<&Component::LateUpdate>(Component::kLateUpdatePass);
     RunPhase(FramePhase::AfterLate);
     s.inEndOfFrame = true;
     RunRoutines(RoutinePass::EndOfFrame);
@@ -222,11 +229,7 @@ void Engine::RunFixedSteps() {
         Time::s_FixedTime += step;
         s.fixedSteps++;
         Time::s_InFixedStep = true;
-        const size_t count = s.components.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = s.components[i];
-            if (c && c->m_Live && c->m_Started) Guarded(c, [c] { c->FixedUpdate(); });
-        }
+        RunUpdatePass<&Component::FixedUpdate>(Component::kFixedUpdatePass);
         RunPhase(FramePhase::FixedStep);
         RunRoutines(RoutinePass::FixedStep);
         Time::s_InFixedStep = false;
@@ -272,10 +275,10 @@ void Engine::SendApplicationQuit() {
 void Engine::SetGuiPassInFrame(bool inFrame) { s_GuiPassInFrame = inFrame; }
 
 void Engine::SendOnGUI() {
-    EngineState& s = State();
-    const size_t count = s.guiComponents.size();
+    const std::vector<Component*>& list = State().passes[Component::kGuiPass].items;
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = s.guiComponents[i];
+        Component* c = list[i];
         if (c && c->m_Live) Guarded(c, [c] { c->OnGUI(); });
     }
 }
@@ -296,7 +299,12 @@ void Engine::Register(Component* component) {
     EngineState& s = State();
     component->m_EngineIndex = s.components.size();
     s.components.push_back(component);
-    if (component->m_DrawsGUI) s.guiComponents.push_back(component);
+    for (int pass = 0; pass < Component::kPassCount; ++pass) {
+        if ((component->m_Passes & (1u << pass)) == 0) continue;
+        std::vector<Component*>& list = s.passes[pass].items;
+        component->m_PassIndex[pass] = list.size();
+        list.push_back(component);
+    }
     if (s.buildDepth > 0) {
         s.pendingSync.emplace_back(component->m_GameObject);
         return;
@@ -311,11 +319,14 @@ void Engine::Unregister(Component* component) {
         s.components[component->m_EngineIndex] = nullptr;
         ++s.componentHoles;
     }
-    if (!component->m_DrawsGUI) return;
-    if (auto it = std::find(s.guiComponents.begin(), s.guiComponents.end(), component);
-        it != s.guiComponents.end()) {
-        *it = nullptr;
-        ++s.guiHoles;
+    for (int pass = 0; pass < Component::kPassCount; ++pass) {
+        if ((component->m_Passes & (1u << pass)) == 0) continue;
+        PassList& list = s.passes[pass];
+        const size_t index = component->m_PassIndex[pass];
+        if (index < list.items.size() && list.items[index] == component) {
+            list.items[index] = nullptr;
+            ++list.holes;
+        }
     }
 }
 
@@ -342,8 +353,15 @@ void Engine::SyncHierarchy(GameObject* root) {
     Ref<GameObject> alive(root);
     for (size_t i = 0; i < root->m_Components.size() && alive; ++i) Sync(root->m_Components[i].get());
     if (!alive) return;
-    const std::vector<Transform*> children = root->transform()->children();
-    for (Transform* child : children) SyncHierarchy(child->gameObject());
+    // Hooks may reparent children: walk them as they were. Each level keeps its list on one shared stack
+    // (a nested sync pushes above it and pops back), so a sync allocates nothing once the stack has grown.
+    std::vector<Transform*>& stack = State().syncedChildren;
+    const size_t begin = stack.size();
+    const std::vector<Transform*>& children = root->transform()->children();
+    stack.insert(stack.end(), children.begin(), children.end());
+    const size_t end = stack.size();
+    for (size_t i = begin; i < end && i < stack.size(); ++i) SyncHierarchy(stack[i]->gameObject());
+    stack.resize(std::min(stack.size(), begin));
 }
 
 void Engine::BeginBuild() {
@@ -395,9 +413,12 @@ void Engine::FlushDestroyed() {
         for (size_t i = 0; i < comps.size(); ++i) comps[i]->m_EngineIndex = i;
         s.componentHoles = 0;
     }
-    if (s.guiHoles > 0) {
-        std::erase(s.guiComponents, nullptr);
-        s.guiHoles = 0;
+    for (int pass = 0; pass < Component::kPassCount; ++pass) {
+        PassList& list = s.passes[pass];
+        if (list.holes == 0) continue;
+        std::erase(list.items, nullptr);
+        for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->m_PassIndex[pass] = i;
+        list.holes = 0;
     }
     auto& objs = s.objects;
     if (objs.size() > 64 && s.objectHoles * 2 > objs.size()) {

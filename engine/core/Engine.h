@@ -83,6 +83,9 @@ private:
     static void StopRoutinesOfHierarchy(GameObject* root);
     static void StartPending();
     static void RunFixedSteps();
+    // Calls the hook on the live, started components of the pass's list that are there when it begins.
+    template <void (Component::*Hook)()>
+    static void RunUpdatePass(int pass);
     static void FlushDestroyed();
 
     static Coroutine StartRoutine(Component* host, Routine routine);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,9 +18,59 @@ namespace engine {
 class Component;
 class Transform;
 
-// True when T, or a class between it and Component, overrides OnGUI.
+namespace detail {
+// A cast from one dynamic type to another, remembered: for a given type, where its T lies is fixed.
+struct CastMemo {
+    const std::type_info* from = nullptr;  // the component's dynamic type
+    const std::type_info* to = nullptr;    // the type asked for
+    std::ptrdiff_t offset = 0;             // from the component to its T, or kNotACast
+};
+inline constexpr std::ptrdiff_t kNotACast = PTRDIFF_MIN;
+inline constexpr size_t kCastMemoSlots = 512;
+// Remembered casts per thread, one per slot, a newer one replacing an older one in its slot.
+inline thread_local CastMemo t_CastMemos[kCastMemoSlots];
+inline size_t CastMemoSlot(const std::type_info* from, const std::type_info* to) {
+    const auto a = reinterpret_cast<std::uintptr_t>(from) >> 3;
+    const auto b = reinterpret_cast<std::uintptr_t>(to) >> 3;
+    return (a * 31 + b) % kCastMemoSlots;
+}
+
+// dynamic_cast from a component to T through the memo: the cast itself compares type names up the
+// bases, which lookups in a hot loop would pay for again and again.
 template <class T>
-inline constexpr bool kOverridesOnGUI = !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+T* ComponentCast(Component* component);
+}  // namespace detail
+
+// True when T, or a class between it and Component, overrides the hook. A hook that T does not let us
+// name is one overridden in a protected or private section: Component's own are public.
+template <class T>
+inline constexpr bool kOverridesOnGUI = [] {
+    if constexpr (requires { &T::OnGUI; })
+        return !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+    else
+        return true;
+}();
+template <class T>
+inline constexpr bool kOverridesUpdate = [] {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}();
+template <class T>
+inline constexpr bool kOverridesLateUpdate = [] {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return true;
+}();
+template <class T>
+inline constexpr bool kOverridesFixedUpdate = [] {
+    if constexpr (requires { &T::FixedUpdate; })
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    else
+        return true;
+}();
 
 // A scene object: a transform, components, children, an active switch, a layer and a tag.
 class GameObject final : public Object {
@@ -45,7 +98,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
-        raw->m_DrawsGUI = kOverridesOnGUI<T>;
+        raw->m_Passes = PassesOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(component));
         } else {
@@ -56,14 +109,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(c.get())) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsRemoved(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(c.get())) found.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsRemoved(c.get())) found.push_back(t);
         return found;
     }
     // Fills out (cleared first) without allocating once it has the room.
@@ -71,7 +124,7 @@ public:
     void GetComponents(std::vector<T*>& out) const {
         out.clear();
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !IsRemoved(c.get())) out.push_back(t);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -102,6 +155,15 @@ public:
     }
     // Every component in order, the transform first.
     std::vector<Component*> Components() const;
+    // Calls visit on every component in order without copying the list: by position, up to the number
+    // there were at the start (one destroyed at once shifts those after it), until this object is destroyed.
+    template <class F>
+    void ForEachComponent(F&& visit) const {
+        const Ref<GameObject> alive(const_cast<GameObject*>(this));
+        const size_t count = m_Components.size();
+        for (size_t i = 0; i < count && i < m_Components.size() && alive; ++i)
+            if (Component* c = m_Components[i].get(); !IsRemoved(c)) visit(*c);
+    }
     // True when a component satisfies the predicate; allocates nothing.
     template <class P>
     bool AnyComponent(P&& predicate) const {
@@ -139,12 +201,16 @@ private:
     friend class Component;
 
     explicit GameObject(std::string name);
+    // The frame passes whose hooks T overrides, as the engine's pass bits.
+    template <class T>
+    static constexpr uint8_t PassesOf();
     // Adds this object's and its descendants' components of type T to out, depth first.
     template <class T>
     void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
         VisitHierarchy(includeInactive, [&](const GameObject& go) {
             for (const auto& c : go.m_Components)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !go.IsRemoved(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get()); t && !go.IsRemoved(c.get()))
+                    out.push_back(t);
             return true;
         });
     }
@@ -166,4 +232,34 @@ private:
     bool m_Destroying = false;                             // destruction scheduled or running
 };
 
+}  // namespace engine
+
+#include "engine/core/Component.h"
+
+namespace engine {
+template <class T>
+T* detail::ComponentCast(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        const std::type_info* from = &typeid(*component);
+        const std::type_info* to = &typeid(T);
+        const auto address = reinterpret_cast<std::uintptr_t>(component);
+        CastMemo& memo = t_CastMemos[CastMemoSlot(from, to)];
+        if (memo.from == from && memo.to == to)
+            return memo.offset == kNotACast ? nullptr : reinterpret_cast<T*>(address + memo.offset);
+        T* cast = dynamic_cast<T*>(component);
+        const std::uintptr_t castAddress = reinterpret_cast<std::uintptr_t>(cast);
+        memo = {from, to, cast ? static_cast<std::ptrdiff_t>(castAddress - address) : kNotACast};
+        return cast;
+    }
+}
+
+template <class T>
+constexpr uint8_t GameObject::PassesOf() {
+    return static_cast<uint8_t>((kOverridesFixedUpdate<T> ? 1u << Component::kFixedUpdatePass : 0u) |
+                                (kOverridesUpdate<T> ? 1u << Component::kUpdatePass : 0u) |
+                                (kOverridesLateUpdate<T> ? 1u << Component::kLateUpdatePass : 0u) |
+                                (kOverridesOnGUI<T> ? 1u << Component::kGuiPass : 0u));
+}
 }  // namespace engine

@@ -88,11 +88,22 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Ortho(-half.x, half.x, -half.y, half.y, m_Near, m_Far);
 }
 
+Camera::ViewportProjection Camera::viewportProjection() const {
+    return {.position = transform()->position(),
+            .inverseRotation = Quaternion::Inverse(transform()->rotation()),
+            .halfExtents = HalfExtents(),
+            .orthographic = m_Orthographic};
+}
+
+Vector3 Camera::ViewportProjection::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 local = inverseRotation * (world - position);
+    const float scale = orthographic ? 1.0f : SafeDepth(local.z);
+    return {local.x / (scale * halfExtents.x) * 0.5f + 0.5f, local.y / (scale * halfExtents.y) * 0.5f + 0.5f,
+            local.z};
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
-    const Vector2 half = HalfExtents();
-    const float scale = m_Orthographic ? 1.0f : SafeDepth(local.z);
-    return {local.x / (scale * half.x) * 0.5f + 0.5f, local.y / (scale * half.y) * 0.5f + 0.5f, local.z};
+    return viewportProjection().WorldToViewportPoint(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {

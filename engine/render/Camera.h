@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
@@ -63,6 +64,16 @@ public:
     // World to camera space: x right, y up, looking down -z; scale is ignored.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
+
+    // The camera's placement and view extents read once, to project many points.
+    struct ViewportProjection {
+        Vector3 position;            // the camera's world position
+        Quaternion inverseRotation;  // world to camera rotation
+        Vector2 halfExtents;         // see HalfExtents
+        bool orthographic = false;   // projection kind
+        Vector3 WorldToViewportPoint(Vector3 world) const;
+    };
+    ViewportProjection viewportProjection() const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

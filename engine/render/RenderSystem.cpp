@@ -12,11 +12,23 @@
 
 namespace engine {
 
+namespace {
+// A camera as the visibility pass reads it, once per pass.
+struct CameraView {
+    int32_t cullingMask = 0;                // layers seen
+    float nearClip = 0.0f;                  // nearest distance seen
+    float farClip = 0.0f;                   // farthest distance seen
+    Camera::ViewportProjection projection;  // placement and view extents
+};
+}  // namespace
+
 struct RenderSystem::State {
-    std::vector<Camera*> cameras;      // enabled cameras
-    std::vector<Renderer*> renderers;  // enabled renderers
-    uint64_t rendererChanges = 0;      // renderers added or removed so far
-    std::vector<Renderer*> snapshot;   // the visibility pass's copy of the renderers, kept for its room
+    std::vector<Camera*> cameras;       // enabled cameras
+    std::vector<Renderer*> renderers;   // enabled renderers
+    uint64_t rendererChanges = 0;       // renderers added or removed so far
+    uint64_t cameraChanges = 0;         // cameras added or removed so far
+    std::vector<Renderer*> snapshot;    // the visibility pass's copy of the renderers, kept for its room
+    std::vector<CameraView> views;      // the visibility pass's cameras, kept for their room
     IRenderBackend* backend = nullptr;  // kept across resets, like the window that owns it
 };
 
@@ -39,11 +51,31 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-bool Sees(const Camera& camera, const Renderer& renderer) {
-    if ((camera.cullingMask() & (1 << (renderer.gameObject()->layer() & 31))) == 0) return false;
-    const Vector3 v = camera.WorldToViewportPoint(renderer.transform()->position());
-    return v.z >= camera.nearClipPlane() && v.z <= camera.farClipPlane() && v.x >= 0.0f && v.x <= 1.0f &&
-           v.y >= 0.0f && v.y <= 1.0f;
+void ReadViews(const std::vector<Camera*>& cameras, std::vector<CameraView>& views) {
+    views.clear();
+    for (const Camera* camera : cameras)
+        views.push_back({.cullingMask = camera->cullingMask(),
+                         .nearClip = camera->nearClipPlane(),
+                         .farClip = camera->farClipPlane(),
+                         .projection = camera->viewportProjection()});
+}
+
+bool Sees(const std::vector<CameraView>& views, const Renderer& renderer) {
+    const int32_t layerBit = 1 << (renderer.gameObject()->layer() & 31);
+    bool placed = false;  // the renderer's position is read only when a camera draws its layer
+    Vector3 position;
+    for (const CameraView& view : views) {
+        if ((view.cullingMask & layerBit) == 0) continue;
+        if (!placed) {
+            position = renderer.transform()->position();
+            placed = true;
+        }
+        const Vector3 v = view.projection.WorldToViewportPoint(position);
+        if (v.z >= view.nearClip && v.z <= view.farClip && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f &&
+            v.y <= 1.0f)
+            return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -56,9 +88,11 @@ const std::vector<Renderer*>& RenderSystem::renderers() {
 
 void RenderSystem::Add(Camera* camera) {
     AddOnce(GetState().cameras, camera);
+    ++GetState().cameraChanges;
 }
 void RenderSystem::Remove(Camera* camera) {
     Erase(GetState().cameras, camera);
+    ++GetState().cameraChanges;
 }
 void RenderSystem::Add(Renderer* renderer) {
     AddOnce(GetState().renderers, renderer);
@@ -70,22 +104,29 @@ void RenderSystem::Remove(Renderer* renderer) {
 }
 
 void RenderSystem::UpdateVisibility() {
-    // Callbacks may enable or disable renderers; walk a snapshot and, once the list has changed, skip the
-    // ones gone since. The snapshot is taken out of the state while it is walked, so a nested pass makes
-    // its own.
+    // Callbacks may enable or disable renderers and cameras; walk a snapshot and, once the list has
+    // changed, skip the renderers gone since; read the cameras again when theirs has. The snapshot and the
+    // views are taken out of the state while they are used, so a nested pass makes its own.
     State& state = GetState();
     std::vector<Renderer*> snapshot = std::move(state.snapshot);
     snapshot.assign(state.renderers.begin(), state.renderers.end());
+    std::vector<CameraView> views = std::move(state.views);
+    ReadViews(state.cameras, views);
     const uint64_t changes = state.rendererChanges;
+    uint64_t cameraChanges = state.cameraChanges;
     for (Renderer* renderer : snapshot) {
-        const auto& live = GetState().renderers;
-        if (GetState().rendererChanges != changes && std::find(live.begin(), live.end(), renderer) == live.end())
+        const State& now = GetState();
+        if (now.rendererChanges != changes &&
+            std::find(now.renderers.begin(), now.renderers.end(), renderer) == now.renderers.end())
             continue;
-        bool seen = false;
-        for (const Camera* camera : GetState().cameras) seen = seen || Sees(*camera, *renderer);
-        renderer->SetVisible(seen);
+        if (now.cameraChanges != cameraChanges) {
+            ReadViews(now.cameras, views);
+            cameraChanges = now.cameraChanges;
+        }
+        renderer->SetVisible(Sees(views, *renderer));
     }
     GetState().snapshot = std::move(snapshot);
+    GetState().views = std::move(views);
 }
 
 }  // namespace engine

@@ -91,13 +91,13 @@ void Renderer::OnDisable() {
 void Renderer::SetVisible(bool visible) {
     if (m_Visible == visible) return;
     m_Visible = visible;
-    for (Component* component : gameObject()->Components()) {
+    gameObject()->ForEachComponent([visible](Component& component) {
         if (visible) {
-            component->OnBecameVisible();
+            component.OnBecameVisible();
         } else {
-            component->OnBecameInvisible();
+            component.OnBecameInvisible();
         }
-    }
+    });
 }
 
 }  // namespace engine

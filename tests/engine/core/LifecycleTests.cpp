@@ -66,6 +66,65 @@ public:
     }
 };
 
+// Steps with the physics: records its fixed steps only.
+class FixedRecorder final : public Component {
+public:
+    std::string label = "f";
+    void FixedUpdate() override { g_Calls.push_back(label + ".FixedUpdate"); }
+};
+
+// On its first update, acts on other components at once: disables one, destroys one and adds one.
+class Meddler final : public Component {
+public:
+    Component* toDisable = nullptr;
+    Component* toDestroy = nullptr;
+    bool added = false;
+    void Update() override {
+        g_Calls.push_back("meddler.Update");
+        if (added) return;
+        added = true;
+        if (toDisable) toDisable->SetEnabled(false);
+        if (toDestroy) Object::DestroyImmediate(toDestroy);
+        GameObject::Create("newcomer")->AddComponent<Recorder>()->label = "new";
+    }
+};
+
+// Activates another object from its OnEnable.
+class Activator final : public Component {
+public:
+    GameObject* target = nullptr;
+    void OnEnable() override {
+        g_Calls.push_back("activator.OnEnable");
+        if (target) target->SetActive(true);
+    }
+};
+
+// Overrides its update in a protected section.
+class ProtectedUpdater final : public Component {
+protected:
+    void Update() override { g_Calls.push_back("protected.Update"); }
+};
+
+// An interface that components carry at different places in their layout.
+class IProbe {
+public:
+    virtual ~IProbe() = default;
+    virtual int Id() const = 0;
+};
+class Padding {
+public:
+    virtual ~Padding() = default;
+    int64_t pad[3] = {};
+};
+class ProbeFirst final : public Component, public IProbe {
+public:
+    int Id() const override { return 1; }
+};
+class ProbeAfterPadding final : public Component, public Padding, public IProbe {
+public:
+    int Id() const override { return 2; }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -282,4 +341,106 @@ TEST_F(LifecycleTest, ComponentsInChildrenFillAListOrAnswerOneInDepthFirstOrder)
     EXPECT_EQ(out, all);
     EXPECT_EQ(root->GetComponentsInChildren<GuiRecorder>(true), all);
     EXPECT_EQ(GameObject::FindObjectsOfType<GuiRecorder>(true), all);
+}
+
+TEST_F(LifecycleTest, EachPassCallsOnlyItsOverridersInCreationOrder) {
+    static_assert(kOverridesUpdate<Recorder> && kOverridesLateUpdate<Recorder>);
+    static_assert(!kOverridesFixedUpdate<Recorder>);
+    static_assert(kOverridesFixedUpdate<FixedRecorder> && !kOverridesUpdate<FixedRecorder>);
+    static_assert(kOverridesUpdate<DerivedGuiRecorder> && !kOverridesLateUpdate<DerivedGuiRecorder>);
+    static_assert(kOverridesUpdate<ProtectedUpdater>);
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<Recorder>()->label = "a";
+    first->AddComponent<ProtectedUpdater>();
+    first->AddComponent<FixedRecorder>()->label = "fa";
+    auto* b = GameObject::Create("second")->AddComponent<Recorder>();
+    b->label = "b";
+    first->AddComponent<FixedRecorder>()->label = "fb";
+    first->AddComponent<Recorder>()->label = "c";
+    Frame();
+    b->SetEnabled(false);
+    b->SetEnabled(true);  // enabled again, it keeps its place
+    g_Calls.clear();
+    Frame();
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"fa.FixedUpdate", "fb.FixedUpdate", "a.Update", "protected.Update",
+                                        "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsChangedDuringTheUpdatePassAreSeenAsTheyNowAre) {
+    auto* meddler = GameObject::Create("meddler")->AddComponent<Meddler>();
+    auto* disabled = GameObject::Create("disabled")->AddComponent<Recorder>();
+    disabled->label = "disabled";
+    auto* destroyed = GameObject::Create("destroyed")->AddComponent<Recorder>();
+    destroyed->label = "destroyed";
+    GameObject::Create("last")->AddComponent<Recorder>()->label = "last";
+    meddler->toDisable = disabled;
+    meddler->toDestroy = destroyed;
+    g_Calls.clear();
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disabled.Start", "destroyed.Start", "last.Start",
+                                                 "meddler.Update", "disabled.OnDisable", "destroyed.OnDisable",
+                                                 "destroyed.OnDestroy", "r.Awake", "r.OnEnable", "last.Update",
+                                                 "last.LateUpdate"}));
+    g_Calls.clear();
+    Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"new.Start", "meddler.Update", "last.Update", "new.Update",
+                                                 "last.LateUpdate", "new.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, PassListsStayInOrderWhenDestroyedComponentsAreSweptOut) {
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 100; ++i) {
+        recorders.push_back(GameObject::Create("r")->AddComponent<Recorder>());
+        recorders.back()->label = std::to_string(i);
+    }
+    Frame();
+    for (int i = 0; i < 100; ++i)
+        if (i % 4 != 0) Object::Destroy(recorders[static_cast<size_t>(i)]->gameObject());
+    Frame();  // the holes are swept out at the end of this frame
+    Object::DestroyImmediate(recorders[40]);
+    Object::Destroy(recorders[8]);
+    g_Calls.clear();
+    Frame();
+    Frame();
+    std::vector<std::string> updates;
+    for (const std::string& call : g_Calls)
+        if (call.ends_with(".Update")) updates.push_back(call.substr(0, call.find('.')));
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 2; ++frame)
+        for (int i = 0; i < 100; i += 4)
+            if (i != 40 && (i != 8 || frame == 0)) expected.push_back(std::to_string(i));
+    EXPECT_EQ(updates, expected);
+}
+
+TEST_F(LifecycleTest, AnActivationNestedInAnotherSyncsBothHierarchiesInOrder) {
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    for (const char* label : {"d", "e"})
+        GameObject::Create(label, other->transform())->AddComponent<Recorder>()->label = label;
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject::Create("a", parent->transform())->AddComponent<Activator>()->target = other;
+    for (const char* label : {"b", "c"})
+        GameObject::Create(label, parent->transform())->AddComponent<Recorder>()->label = label;
+    parent->SetActive(true);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"activator.OnEnable", "d.Awake", "d.OnEnable", "e.Awake",
+                                                 "e.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, LookupsByInterfaceFindEachTypesPartEveryTime) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Recorder>();
+    auto* first = go->AddComponent<ProbeFirst>();
+    GameObject* other = GameObject::Create("other");
+    auto* padded = other->AddComponent<ProbeAfterPadding>();
+    for (int round = 0; round < 2; ++round) {  // the second round reads what the first one worked out
+        EXPECT_EQ(go->GetComponent<IProbe>(), static_cast<IProbe*>(first));
+        EXPECT_EQ(other->GetComponent<IProbe>(), static_cast<IProbe*>(padded));
+        EXPECT_EQ(other->GetComponent<IProbe>()->Id(), 2);
+        EXPECT_EQ(go->GetComponents<IProbe>(), std::vector<IProbe*>{first});
+        EXPECT_EQ(other->GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(other->GetComponent<Padding>(), static_cast<Padding*>(padded));
+        EXPECT_EQ(go->GetComponent<Component>(), go->transform());
+    }
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/display/Screen.h"
@@ -172,6 +174,74 @@ TEST_F(CameraTest, RendererVisibilityFollowsCamerasAndCullingMask) {
     camera->SetEnabled(false);
     Frame();
     EXPECT_FALSE(renderer->isVisible());
+}
+
+// On becoming visible, destroys a component at once, adds one and enables a second camera.
+class VisibilityMeddler final : public Component {
+public:
+    Component* victim = nullptr;
+    Camera* secondCamera = nullptr;
+    void OnBecameVisible() override {
+        if (victim) Object::DestroyImmediate(victim);
+        victim = nullptr;
+        gameObject()->AddComponent<VisibilityProbe>();
+        if (secondCamera) secondCamera->SetEnabled(true);
+    }
+};
+
+TEST_F(CameraTest, VisibilityFollowsCameraMovesAndViewChangesFromFrameToFrame) {
+    Camera* camera = MakeCamera();
+    GameObject* box = GameObject::Create("box");
+    box->transform()->SetPosition({0, 2, 10});
+    auto* renderer = box->AddComponent<MeshRenderer>();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool visible;
+    } steps[] = {
+        {"inside the view", [] {}, true},
+        {"turned away", [&] { camera->transform()->SetRotation(Quaternion::Euler(0, 180, 0)); }, false},
+        {"turned back", [&] { camera->transform()->SetRotation(Quaternion::identity()); }, true},
+        {"narrowed", [&] { camera->SetFieldOfView(20); }, false},
+        {"stepped back", [&] { camera->transform()->SetPosition({0, 0, -30}); }, true},
+        {"near plane beyond", [&] { camera->SetNearClipPlane(50); }, false},
+        {"parent moved", [&] {
+             camera->SetNearClipPlane(0.3f);
+             GameObject* rig = GameObject::Create("rig");
+             camera->transform()->SetParent(rig->transform(), false);
+             rig->transform()->SetPosition({100, 0, 0});
+         }, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Frame();
+        EXPECT_EQ(renderer->isVisible(), step.visible) << step.what;
+    }
+}
+
+TEST_F(CameraTest, VisibilityCallbacksMayChangeComponentsAndCamerasOnTheWay) {
+    Camera* camera = MakeCamera();
+    camera->SetCullingMask(1 << 0);
+    Camera* second = MakeCamera();
+    second->SetCullingMask(1 << 3);
+    second->SetEnabled(false);
+    GameObject* first = GameObject::Create("first");
+    first->transform()->SetPosition({0, 0, 10});
+    auto* meddler = first->AddComponent<VisibilityMeddler>();
+    auto* renderer = first->AddComponent<MeshRenderer>();
+    auto* victim = first->AddComponent<VisibilityProbe>();
+    auto* after = first->AddComponent<VisibilityProbe>();
+    meddler->victim = victim;
+    meddler->secondCamera = second;
+    GameObject* later = GameObject::Create("later");  // seen only by the second camera
+    later->SetLayer(3);
+    later->transform()->SetPosition({0, 0, 10});
+    auto* laterRenderer = later->AddComponent<MeshRenderer>();
+    Frame();
+    EXPECT_TRUE(renderer->isVisible());
+    EXPECT_EQ(after->visible, 1) << "the components after the destroyed one are still told";
+    EXPECT_EQ(first->GetComponents<VisibilityProbe>().size(), 2u);
+    EXPECT_TRUE(laterRenderer->isVisible()) << "a camera enabled on the way sees the renderers after";
 }
 
 }  // namespace
