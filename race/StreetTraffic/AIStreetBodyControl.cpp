@@ -64,8 +64,10 @@ void AIStreetBodyControl::BuildBodies() {
 AIVehicleBody* AIStreetBodyControl::MakeBody(int32_t index) {
     engine::GameObject* made = engine::Instantiate(aiBodies[static_cast<size_t>(index)], transform());
     AIVehicleBody* body = made ? made->GetComponent<AIVehicleBody>() : nullptr;
-    if (!body) engine::Debug::LogError("Traffic body " + std::to_string(index) + " has no AIVehicleBody.");
-    return body;
+    if (body) return body;
+    engine::Debug::LogError("Traffic body " + std::to_string(index) + " has no AIVehicleBody.");
+    if (made) engine::Object::DestroyImmediate(made);
+    return nullptr;
 }
 
 void AIStreetBodyControl::Park(AIVehicleBody& body, int32_t index) {

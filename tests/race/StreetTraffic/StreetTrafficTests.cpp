@@ -361,6 +361,18 @@ TEST_F(StreetTrafficTest, ASwappedOutBodyWaitsParkedAndComesBackOnTheCarLayer) {
     EXPECT_EQ(bodiesMade(), made);
 }
 
+TEST_F(StreetTrafficTest, ABodyTemplateWithoutItsBodyIsLoggedAndLeavesNothingBehind) {
+    StartTraffic({}, 1);
+    race::AIStreetBodyControl& body = *manager->aiContainer.front()->vehicleBodyControl;
+    body.aiBodies.push_back({"Bare", [](engine::GameObject&) {}});
+    const int children = body.transform()->childCount();
+    engine::ScopedLogCapture log;
+    body.RandomBody(3);
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Traffic body 3 has no AIVehicleBody."));
+    EXPECT_FALSE(body.currentBody);
+    EXPECT_EQ(body.transform()->childCount(), children);
+}
+
 TEST_F(StreetTrafficTest, TheDistanceDrivenIsThePlayers) {
     StartTraffic({});
     player->distance = 1.25f;
