@@ -34,26 +34,57 @@ void AIStreetBodyControl::RandomGraphic(bool isBigSize) {
     } else if (index != currentIndex) {
         RandomBody(index);
         SetUpWheel();
-        currentIndex = index;
     }
     ResetState();
 }
 
 void AIStreetBodyControl::RandomBody(int32_t index) {
-    if (AIVehicleBody* old = currentBody.Get()) engine::Object::DestroyImmediate(old->gameObject());
+    if (AIVehicleBody* old = currentBody.Get()) Park(*old, currentIndex);
     currentBody = nullptr;
-    engine::GameObject* made = engine::Instantiate(aiBodies[static_cast<size_t>(index)], transform());
-    AIVehicleBody* body = made ? made->GetComponent<AIVehicleBody>() : nullptr;
-    if (!body) {
-        engine::Debug::LogError("Traffic body " + std::to_string(index) + " has no AIVehicleBody.");
-        return;
-    }
+    currentIndex = index;
+    AIVehicleBody* body = TakeBody(index);
+    if (!body) return;
     currentBody = body;
     engine::Rigidbody* rigid = targetBody.Get();
     if (!rigid) return;
     if (const engine::Transform* centre = body->centerOfMass.Get()) rigid->SetCenterOfMass(centre->localPosition());
     contactWheelOffset = body->GetContactWheelPointOffset(GetWheelRadius());
     rigid->SetMass(body->mass);
+}
+
+void AIStreetBodyControl::BuildBodies() {
+    parkedBodies.resize(aiBodies.size());
+    for (size_t i = 0; i < aiBodies.size(); ++i) {
+        const auto index = static_cast<int32_t>(i);
+        if (index == currentIndex || parkedBodies[i]) continue;
+        if (AIVehicleBody* body = MakeBody(index)) Park(*body, index);
+    }
+}
+
+AIVehicleBody* AIStreetBodyControl::MakeBody(int32_t index) {
+    engine::GameObject* made = engine::Instantiate(aiBodies[static_cast<size_t>(index)], transform());
+    AIVehicleBody* body = made ? made->GetComponent<AIVehicleBody>() : nullptr;
+    if (body) return body;
+    engine::Debug::LogError("Traffic body " + std::to_string(index) + " has no AIVehicleBody.");
+    if (made) engine::Object::DestroyImmediate(made);
+    return nullptr;
+}
+
+void AIStreetBodyControl::Park(AIVehicleBody& body, int32_t index) {
+    parkedBodies.resize(aiBodies.size());
+    body.gameObject()->SetActive(false);
+    body.transform()->SetParent(transform()->parent(), false);
+    parkedBodies[static_cast<size_t>(index)] = &body;
+}
+
+AIVehicleBody* AIStreetBodyControl::TakeBody(int32_t index) {
+    const auto slot = static_cast<size_t>(index);
+    AIVehicleBody* parked = slot < parkedBodies.size() ? parkedBodies[slot].Get() : nullptr;
+    if (!parked) return MakeBody(index);
+    parkedBodies[slot] = nullptr;
+    parked->transform()->SetParent(transform(), false);
+    parked->gameObject()->SetActive(true);
+    return parked;
 }
 
 void AIStreetBodyControl::SetUpWheel() {

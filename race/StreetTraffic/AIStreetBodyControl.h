@@ -16,13 +16,16 @@
 namespace race {
 
 // A traffic car's wheel drive and body: a drawn small or big body swapped in only when it changes, a
-// constant push and the wheel torque, drag and down force of each physics step.
+// constant push and the wheel torque, drag and down force of each physics step. Every body is made once
+// and parked, inactive, beside the car while another is mounted, so a swap makes nothing new.
 class AIStreetBodyControl : public engine::Component, public ICheckIsGrounded {
 public:
     // Draws a small or big body; mounts it only when it differs from the current one; then resets.
     void RandomGraphic(bool isBigSize);
-    // Mounts body template index in place of the current body.
+    // Mounts body template index in place of the current body, which is parked.
     void RandomBody(int32_t index);
+    // Makes every body not made yet and parks it, so later swaps make nothing.
+    void BuildBodies();
     // Wheels 0 and 2 on the body's front and back anchors, 1 and 3 mirrored; the body's wheel look.
     void SetUpWheel();
     // At rest: no velocity, boost factor 1, wheels released.
@@ -50,8 +53,15 @@ public:
     bool isGrounded = false;          // the last ground test
     int64_t lastGroundCheck = -1;     // frame of the last ground test
     int32_t currentIndex = -1;        // the body in use, -1 before the first
+    std::vector<engine::Ref<AIVehicleBody>> parkedBodies;  // by body index: made, waiting, inactive
 
 private:
+    // A new body from template index, under the car.
+    AIVehicleBody* MakeBody(int32_t index);
+    // Deactivates a body and moves it beside the car (under the car's parent, else the scene root).
+    void Park(AIVehicleBody& body, int32_t index);
+    // The parked body of index, taken back under the car, or a new one.
+    AIVehicleBody* TakeBody(int32_t index);
     // Steer angle and motor torque of every wheel to 0.001.
     void ReleaseWheels();
 };

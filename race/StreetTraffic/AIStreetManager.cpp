@@ -24,6 +24,7 @@ void AIStreetManager::Initialization(BackToContainer backToContainerCallback, Sh
         movement->useTargetLateralOffset = false;
     }
     gameObject()->SetActive(false);
+    if (AIStreetBodyControl* body = vehicleBodyControl.Get()) body->BuildBodies();
 }
 
 bool AIStreetManager::Spawn(SharedRoadPoints roadPoints, int32_t index, int32_t lane, int32_t laneCount, float speed,

@@ -27,7 +27,7 @@ public:
 
     using BackToContainer = std::function<void(AIStreetManager& car)>;
 
-    // Binds the pool, the road's cross-sections and the player; deactivates the car.
+    // Binds the pool, the road's cross-sections and the player; deactivates the car and makes its bodies.
     void Initialization(BackToContainer backToContainer, SharedRoadLaterals roadLaterals,
                         IVehicleRoadIndex* playerIndex);
     // A lane car at a road point; false (the car stays in the pool, inactive) outside the road points.

@@ -257,6 +257,49 @@ TEST_F(AudioTest, PlayOneShotLeavesTheMainClipAlone) {
     EXPECT_TRUE(Recorder().lastMix().empty());
 }
 
+TEST_F(AudioTest, TheRecorderKeepsTheLatestPlaysInOrderAndEachMixAsItWas) {
+    AudioClip* longName = AudioClip::CreateTone("a_clip_whose_name_is_longer_than_its_room_here", 880.0f, 0.5f, 8000);
+    AudioSource* source = MakeSource(clip);
+    const size_t played = 3 * RecordingAudioBackend::kKeptEntries + 7;
+    for (size_t i = 0; i < played; ++i) {
+        source->PlayOneShot(i % 2 == 0 ? clip : longName);
+        source->Stop();
+    }
+    const auto plays = Recorder().plays();
+    const auto stops = Recorder().stops();
+    ASSERT_FALSE(plays.empty());
+    EXPECT_LE(plays.size(), RecordingAudioBackend::kKeptEntries);
+    ASSERT_EQ(stops.size(), plays.size());
+    for (size_t i = 0; i < plays.size(); ++i) {
+        EXPECT_EQ(stops[i], plays[i].voiceId);
+        if (i > 0) {
+            EXPECT_EQ(plays[i].voiceId, plays[i - 1].voiceId + 1);
+        }
+        EXPECT_EQ(plays[i].clipName, (played - plays.size() + i) % 2 == 0 ? "beep" : longName->name());
+    }
+
+    // A mix of fewer voices than the one before, then of more, names each voice by its own clip.
+    AudioSource* other = MakeSource(longName);
+    other->SetLoop(true);
+    source->SetLoop(true);
+    source->Play();
+    other->Play();
+    Frame(0.01);
+    ASSERT_EQ(Recorder().lastMix().size(), 2u);
+    source->Stop();
+    Frame(0.01);
+    ASSERT_EQ(Recorder().lastMix().size(), 1u);
+    EXPECT_EQ(Recorder().lastMix()[0].clipName, longName->name());
+    source->SetClip(longName);
+    other->SetClip(clip);
+    other->Play();
+    source->Play();
+    Frame(0.01);
+    ASSERT_EQ(Recorder().lastMix().size(), 2u);
+    EXPECT_EQ(Recorder().lastMix()[0].clipName, longName->name());
+    EXPECT_EQ(Recorder().lastMix()[1].clipName, "beep");
+}
+
 TEST_F(AudioTest, PlayOnAwakeStopOnDisableAndDisabledSourceRefusesPlay) {
     AudioSource* source = MakeSource(clip, true);
     EXPECT_TRUE(source->isPlaying());

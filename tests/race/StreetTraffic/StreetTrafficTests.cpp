@@ -12,6 +12,7 @@
 #include "race/Street/StreetRacingTracking.h"
 #include "race/StreetTraffic/AIStreetBodyControl.h"
 #include "race/StreetTraffic/AIStreetMovement.h"
+#include "race/StreetTraffic/AIVehicleBody.h"
 #include "race/Triggers/FinishPointTrigger.h"
 #include "race/support/TrafficRig.h"
 
@@ -329,6 +330,47 @@ TEST_F(StreetTrafficTest, ABodyIsDrawnBySizeAndSwappedOnlyWhenItChanges) {
     EXPECT_TRUE(Near(body.wheelSuspensions[0]->transform()->localPosition(), front, 1e-5f));
     EXPECT_TRUE(Near(body.wheelSuspensions[1]->transform()->localPosition(), {-front.x, front.y, front.z}, 1e-5f));
     EXPECT_FLOAT_EQ(body.GetContactWheelOffset(), body.GetWheelRadius() - front.y);
+}
+
+TEST_F(StreetTrafficTest, ASwappedOutBodyWaitsParkedAndComesBackOnTheCarLayer) {
+    AIStreetManager* car = SpawnOne(Car(false, true, -20, 0, true));
+    ASSERT_NE(car, nullptr);
+    race::AIStreetBodyControl& body = *car->vehicleBodyControl;
+    const engine::Ref<race::AIVehicleBody> big = body.currentBody;
+    ASSERT_TRUE(big);
+    const auto bodiesMade = [this] {
+        return manager->gameObject()->GetComponentsInChildren<race::AIVehicleBody>(true).size();
+    };
+    const size_t made = 8u * 3u;  // each of the eight cars makes each of the three bodies once, at the start
+    EXPECT_EQ(bodiesMade(), made);
+    big->colliderRoad->SetLayer(core::GameConfig::CAR_STREET_RACING_BOT_LAYER);
+    car->Finish();
+    body.RandomGraphic(false);
+    ASSERT_TRUE(big) << "the body waits, parked";
+    EXPECT_FALSE(big->gameObject()->activeSelf());
+    EXPECT_FALSE(big->transform()->IsChildOf(body.transform()));
+    EXPECT_LT(body.targetBody->mass(), 2400.0f);
+
+    ASSERT_TRUE(car->Spawn(manager->roadPoints, 70, 0, 2, 3000.0f, ExecuteDirection::Up, true));
+    EXPECT_EQ(body.currentBody.Get(), big.Get());
+    EXPECT_TRUE(big->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(big->transform()->IsChildOf(body.transform()));
+    EXPECT_FLOAT_EQ(body.targetBody->mass(), 2400.0f);
+    EXPECT_EQ(RoadLayer(*car), core::GameConfig::CAR_LAYER);
+    EXPECT_EQ(body.gameObject()->GetComponentsInChildren<race::AIVehicleBody>(true).size(), 1u);
+    EXPECT_EQ(bodiesMade(), made);
+}
+
+TEST_F(StreetTrafficTest, ABodyTemplateWithoutItsBodyIsLoggedAndLeavesNothingBehind) {
+    StartTraffic({}, 1);
+    race::AIStreetBodyControl& body = *manager->aiContainer.front()->vehicleBodyControl;
+    body.aiBodies.push_back({"Bare", [](engine::GameObject&) {}});
+    const int children = body.transform()->childCount();
+    engine::ScopedLogCapture log;
+    body.RandomBody(3);
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Traffic body 3 has no AIVehicleBody."));
+    EXPECT_FALSE(body.currentBody);
+    EXPECT_EQ(body.transform()->childCount(), children);
 }
 
 TEST_F(StreetTrafficTest, TheDistanceDrivenIsThePlayers) {
