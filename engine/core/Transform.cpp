@@ -12,10 +12,11 @@ namespace {
 
 float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
+// Tells the whole subtree, by position and without copying lists (a handler may change them).
 void NotifyParentChanged(Transform* t) {
-    for (Component* c : t->gameObject()->Components()) c->OnTransformParentChanged();
-    const std::vector<Transform*> children = t->children();
-    for (Transform* child : children) NotifyParentChanged(child);
+    t->gameObject()->ForEachComponent([](Component& c) { c.OnTransformParentChanged(); });
+    const size_t count = t->children().size();
+    for (size_t i = 0; i < count && i < t->children().size(); ++i) NotifyParentChanged(t->children()[i]);
 }
 
 }  // namespace

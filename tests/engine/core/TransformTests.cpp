@@ -72,3 +72,30 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
         for (Transform* t : {root, middle, leaf}) ExpectCurrent(*t, name + ": " + t->gameObject()->name());
     }
 }
+
+namespace {
+
+// Counts the parent changes it is told of.
+class ParentWatcher final : public Component {
+public:
+    int told = 0;
+    void OnTransformParentChanged() override { ++told; }
+};
+
+}  // namespace
+
+TEST_F(TransformTest, ReparentingTellsEveryComponentOfTheMovedSubtreeOnce) {
+    GameObject* moved = GameObject::Create("moved");
+    GameObject* child = GameObject::Create("child");
+    GameObject* grandchild = GameObject::Create("grandchild");
+    child->transform()->SetParent(moved->transform(), false);
+    grandchild->transform()->SetParent(child->transform(), false);
+    ParentWatcher* watchers[] = {moved->AddComponent<ParentWatcher>(), moved->AddComponent<ParentWatcher>(),
+                                 child->AddComponent<ParentWatcher>(), grandchild->AddComponent<ParentWatcher>()};
+    ParentWatcher* bystander = GameObject::Create("new parent")->AddComponent<ParentWatcher>();
+
+    moved->transform()->SetParent(bystander->transform(), true);
+
+    for (const ParentWatcher* watcher : watchers) EXPECT_EQ(watcher->told, 1) << watcher->gameObject()->name();
+    EXPECT_EQ(bystander->told, 0);
+}
