@@ -72,9 +72,53 @@ std::optional<std::string_view> Attribute(std::string_view body, std::string_vie
     return std::nullopt;
 }
 
+// Room kept from one parse to the next (per thread), so a parse allocates only when a text outgrows it.
+struct ParseBuffers {
+    std::u32string chars;       // the decoded text
+    std::string body;           // a tag's body
+    std::vector<Style> styles;  // the parser's open styles
+    std::vector<int*> kinds;    // the parser's open tag kinds
+};
+
+ParseBuffers& Buffers() {
+    thread_local ParseBuffers buffers;
+    return buffers;
+}
+
+void DecodeInto(std::string_view text, std::u32string& out) {
+    out.clear();
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto n = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((n & 0xC0) != 0x80) valid = false;
+            c = (c << 6) | (n & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+}
+
 class Parser {
 public:
-    Parser(float baseSize, std::vector<RichTextElement>& out) : m_Base(baseSize), m_Out(out) {
+    Parser(float baseSize, std::vector<RichTextElement>& out, ParseBuffers& buffers)
+        : m_Base(baseSize), m_Out(out), m_Styles(buffers.styles), m_Kinds(buffers.kinds) {
+        m_Styles.clear();
+        m_Kinds.clear();
         m_Styles.push_back({baseSize, false, false, std::nullopt});
     }
 
@@ -200,8 +244,8 @@ private:
 
     float m_Base;                         // the text's font size
     std::vector<RichTextElement>& m_Out;  // parsed elements
-    std::vector<Style> m_Styles;          // the base style, then one per open tag
-    std::vector<int*> m_Kinds;            // kind of each open tag
+    std::vector<Style>& m_Styles;         // the base style, then one per open tag
+    std::vector<int*>& m_Kinds;           // kind of each open tag
     int m_Bold = 0;                       // open <b>
     int m_Italic = 0;                     // open <i>
     int m_Color = 0;                      // open <color>
@@ -211,43 +255,23 @@ private:
 
 std::u32string RichText::Decode(std::string_view text) {
     std::u32string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto n = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((n & 0xC0) != 0x80) valid = false;
-            c = (c << 6) | (n & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<size_t>(extra) + 1;
-    }
+    DecodeInto(text, out);
     return out;
 }
 
 void RichText::Parse(std::string_view text, float baseSize, bool richText,
                      std::vector<RichTextElement>& out) {
     out.clear();
-    const std::u32string chars = Decode(text);
-    Parser parser(baseSize, out);
+    ParseBuffers& buffers = Buffers();
+    const std::u32string& chars = buffers.chars;
+    DecodeInto(text, buffers.chars);
+    Parser parser(baseSize, out, buffers);
     for (size_t i = 0; i < chars.size(); ++i) {
         if (richText && chars[i] == U'<') {
             const size_t close = chars.find(U'>', i + 1);
             if (close != std::u32string::npos) {
-                std::string body;
+                std::string& body = buffers.body;
+                body.clear();
                 bool ascii = true;
                 for (size_t k = i + 1; k < close; ++k) {
                     if (chars[k] > 0x7F) ascii = false;

@@ -55,14 +55,14 @@ void TextGenerator::ShapeAll(const std::vector<RichTextElement>& elements, const
         }
         m_Shaped.clear();
         font.Shape(m_Run, e.bold, m_Shaped);
-        std::vector<bool> seen(end - i, false);
+        m_Seen.assign(end - i, false);
         for (const ShapedGlyph& s : m_Shaped) {
             const size_t k = i + std::min<size_t>(s.cluster, end - i - 1);
             const float size = elements[k].size;
             Glyph& g = m_Glyphs[k];
             g.advance += s.advance * size;
-            if (!seen[k - i]) {
-                seen[k - i] = true;
+            if (!m_Seen[k - i]) {
+                m_Seen[k - i] = true;
                 g.x0 = (s.offsetX + s.bearingX) * size;
                 g.x1 = g.x0 + s.width * size;
                 g.y1 = (s.offsetY + s.bearingY) * size;

@@ -67,6 +67,7 @@ private:
     std::vector<Line> m_Lines;          // current layout
     std::vector<ShapedGlyph> m_Shaped;  // shaping output
     std::u32string m_Run;               // one style run
+    std::vector<bool> m_Seen;           // characters of the run whose first glyph is placed
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ std::vector<Canvas*>& Active() {
     return ResettableState<ActiveCanvases>().canvases;
 }
 
-Canvas* ParentCanvas(const Canvas& canvas) {
+Canvas* FindParentCanvas(const Canvas& canvas) {
     Transform* p = canvas.transform()->parent();
     for (; p; p = p->parent())
         if (Canvas* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
@@ -30,9 +31,40 @@ Canvas* ParentCanvas(const Canvas& canvas) {
 }
 }  // namespace
 
+Canvas::Canvas() {
+    GraphicRegistry::CanvasesChanged();
+}
+
+Canvas::~Canvas() {
+    GraphicRegistry::CanvasesChanged();
+}
+
+Canvas* Canvas::parentCanvas() const {
+    // A canvas that is not enabled hears of no change, so it looks again.
+    if (!isActiveAndEnabled()) return FindParentCanvas(*this);
+    if (m_LookupVersion != GraphicRegistry::canvasesVersion()) {
+        m_ParentCanvas = FindParentCanvas(*this);
+        m_Scaler = GetComponent<CanvasScaler>();
+        m_LookupVersion = GraphicRegistry::canvasesVersion();
+    }
+    return m_ParentCanvas;
+}
+
+CanvasScaler* Canvas::scaler() const {
+    if (!isActiveAndEnabled()) return GetComponent<CanvasScaler>();
+    parentCanvas();
+    return m_Scaler;
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
     m_RenderMode = mode;
     FitToScreen();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (value == m_OverrideSorting) return;
+    m_OverrideSorting = value;
+    GraphicRegistry::CanvasesChanged();
 }
 
 void Canvas::SetScaleFactor(float factor) {
@@ -42,19 +74,19 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 bool Canvas::isRootCanvas() const {
-    return ParentCanvas(*this) == nullptr;
+    return parentCanvas() == nullptr;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* c = this;
-    while (Canvas* p = ParentCanvas(*c)) c = p;
+    while (Canvas* p = c->parentCanvas()) c = p;
     return c;
 }
 
 int Canvas::effectiveSortingOrder() const {
     const Canvas* c = this;
     while (!c->m_OverrideSorting) {
-        const Canvas* p = ParentCanvas(*c);
+        const Canvas* p = c->parentCanvas();
         if (!p) break;
         c = p;
     }
@@ -63,7 +95,7 @@ int Canvas::effectiveSortingOrder() const {
 
 Camera* Canvas::eventCamera() const {
     const Canvas* c = this;
-    while (const Canvas* p = ParentCanvas(*c)) c = p;
+    while (const Canvas* p = c->parentCanvas()) c = p;
     return c->m_RenderMode == RenderMode::ScreenSpaceOverlay ? nullptr : c->worldCamera();
 }
 
@@ -75,12 +107,18 @@ void Canvas::OnEnable() {
     CanvasUpdateRegistry::EnsureHooked();
     if (!dynamic_cast<RectTransform*>(transform()))
         Debug::LogWarning("Canvas: its object has no RectTransform; add one before the canvas.", this);
+    GraphicRegistry::CanvasesChanged();
     Active().push_back(this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
+    GraphicRegistry::CanvasesChanged();
     std::erase(Active(), this);
+}
+
+void Canvas::OnTransformParentChanged() {
+    GraphicRegistry::CanvasesChanged();
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -92,8 +130,7 @@ void Canvas::UpdateRootCanvases() {
     for (size_t i = 0; i < canvases.size(); ++i) {
         Canvas* c = canvases[i];
         if (!c->isRootCanvas()) continue;
-        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
-            scaler->Handle();
+        if (CanvasScaler* scaler = c->scaler(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
         c->FitToScreen();
     }
 }

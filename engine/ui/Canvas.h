@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -17,13 +18,16 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // acts as an overlay). A world-space canvas is placed by hand and hit through its camera.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     RenderMode renderMode() const { return m_RenderMode; }
     void SetRenderMode(RenderMode mode);
     int sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     // A nested canvas with override sorting uses its own order instead of its root's.
     bool overrideSorting() const { return m_OverrideSorting; }
-    void SetOverrideSorting(bool value) { m_OverrideSorting = value; }
+    void SetOverrideSorting(bool value);
     // The camera (owned by the scene); null reads as none.
     Camera* worldCamera() const { return m_WorldCamera.Get(); }
     void SetWorldCamera(Camera* camera) { m_WorldCamera = camera; }
@@ -52,9 +56,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
 
 private:
     void FitToScreen();
+    // The nearest enabled canvas above; kept while this canvas is enabled and canvases do not change.
+    Canvas* parentCanvas() const;
+    // The first scaler on this object, kept the same way.
+    CanvasScaler* scaler() const;
 
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;  // placement
     int m_SortingOrder = 0;                                    // higher draws on top
@@ -63,6 +72,9 @@ private:
     float m_PlaneDistance = 100.0f;                            // camera-mode distance
     float m_ScaleFactor = 1.0f;                                // canvas units to pixels
     float m_ReferencePixelsPerUnit = 100.0f;                   // sprite pixels per canvas unit at scale 1
+    mutable Canvas* m_ParentCanvas = nullptr;                  // the enabled canvas above, when found
+    mutable CanvasScaler* m_Scaler = nullptr;                  // the scaler on this object, when found
+    mutable uint64_t m_LookupVersion = 0;                      // canvases' version both were found at
 };
 
 }  // namespace engine

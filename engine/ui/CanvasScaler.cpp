@@ -5,8 +5,17 @@
 
 #include "engine/display/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRegistry.h"
 
 namespace engine {
+
+CanvasScaler::CanvasScaler() {
+    GraphicRegistry::CanvasesChanged();
+}
+
+CanvasScaler::~CanvasScaler() {
+    GraphicRegistry::CanvasesChanged();
+}
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     constexpr float kMin = 0.00001f;

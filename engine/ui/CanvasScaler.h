@@ -11,6 +11,10 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
+    // Canvases keep the scaler they found; adding or destroying one tells them to look again.
+    CanvasScaler();
+    ~CanvasScaler() override;
+
     ScaleMode uiScaleMode() const { return m_ScaleMode; }
     void SetUiScaleMode(ScaleMode mode) { m_ScaleMode = mode; }
     Vector2 referenceResolution() const { return m_ReferenceResolution; }

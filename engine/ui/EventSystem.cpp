@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResettableState.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -26,32 +28,43 @@ std::vector<EventSystem*>& Systems() {
     return ResettableState<EventSystems>().systems;
 }
 
-// Walks a canvas tree in drawing order, collecting graphics under the point.
-void CollectHits(Transform* t, int sortingOrder, const Camera* camera, Vector2 point, int& depth,
-                 std::vector<RaycastResult>& results) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf()) return;
-    if (const Canvas* c = go->GetComponent<Canvas>()) {
-        if (!c->enabled()) return;  // a disabled canvas draws nothing below it
-        if (c->overrideSorting()) sortingOrder = c->sortingOrder();
+int DepthOf(const Transform* t) {
+    int depth = 0;
+    for (; t->parent(); t = t->parent()) ++depth;
+    return depth;
+}
+
+int SiblingIndex(const Transform* t) {
+    const std::vector<Transform*>& siblings = t->parent()->children();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin());
+}
+
+// Whether a walk of one tree, parents before children and children in order, meets a before b.
+bool VisitedBefore(const Transform* a, const Transform* b) {
+    if (a == b) return false;
+    const int depthA = DepthOf(a);
+    const int depthB = DepthOf(b);
+    for (int d = depthA; d > depthB; --d) a = a->parent();
+    for (int d = depthB; d > depthA; --d) b = b->parent();
+    if (a == b) return depthA < depthB;  // one holds the other
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
     }
-    // One graphic per object draws (and is hit).
-    if (Graphic* g = go->GetComponent<Graphic>()) {
-        ++depth;
-        RectTransform* rt = g->rectTransform();
-        if (g->raycastTarget() && g->isActiveAndEnabled() && rt &&
-            RectTransformUtility::RectangleContainsScreenPoint(*rt, point, camera) &&
-            g->Raycast(point, camera)) {
-            RaycastResult hit;
-            hit.gameObject = go;
-            hit.graphic = g;
-            hit.sortingOrder = sortingOrder;
-            hit.depth = depth;
-            hit.screenPosition = point;
-            results.push_back(hit);
-        }
-    }
-    for (Transform* child : t->children()) CollectHits(child, sortingOrder, camera, point, depth, results);
+    return a->parent() ? SiblingIndex(a) < SiblingIndex(b) : std::less<const Transform*>()(a, b);
+}
+
+int RootIndex(const Canvas* root) {
+    const std::vector<Canvas*>& canvases = Canvas::activeCanvases();
+    return static_cast<int>(std::find(canvases.begin(), canvases.end(), root) - canvases.begin());
+}
+
+// Drawing order: root canvases in the order they were enabled, each tree parents first.
+bool DrawnBefore(const RaycastResult& a, const RaycastResult& b) {
+    const Canvas* rootA = a.graphic->canvasPlacement().root;
+    const Canvas* rootB = b.graphic->canvasPlacement().root;
+    if (rootA != rootB) return RootIndex(rootA) < RootIndex(rootB);
+    return VisitedBefore(a.graphic->transform(), b.graphic->transform());
 }
 }  // namespace
 
@@ -86,14 +99,32 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     results.clear();
-    int depth = 0;
-    for (Canvas* canvas : Canvas::activeCanvases()) {
-        if (!canvas->isRootCanvas() || !canvas->gameObject()->activeInHierarchy()) continue;
-        Camera* camera = canvas->eventCamera();
-        if (canvas->renderMode() == RenderMode::WorldSpace && !camera) continue;
-        CollectHits(canvas->transform(), canvas->sortingOrder(), camera, screenPoint, depth, results);
+    const std::vector<Canvas*>& canvases = Canvas::activeCanvases();
+    for (Graphic* g : GraphicRegistry::graphics()) {
+        if (!g->raycastTarget()) continue;
+        const Graphic::CanvasPlacement& placement = g->canvasPlacement();
+        Canvas* root = placement.root;
+        if (!root || std::find(canvases.begin(), canvases.end(), root) == canvases.end()) continue;
+        Camera* camera = root->eventCamera();
+        if (root->renderMode() == RenderMode::WorldSpace && !camera) continue;
+        RectTransform* rt = g->rectTransform();
+        if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, camera) ||
+            !g->Raycast(screenPoint, camera))
+            continue;
+        // Only the first graphic of an object draws (and is hit).
+        GameObject* go = g->gameObject();
+        if (go->GetComponent<Graphic>() != g) continue;
+        RaycastResult hit;
+        hit.gameObject = go;
+        hit.graphic = g;
+        hit.sortingOrder = placement.sorting->sortingOrder();
+        hit.screenPosition = screenPoint;
+        results.push_back(hit);
     }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    if (results.empty()) return;
+    std::sort(results.begin(), results.end(), DrawnBefore);
+    for (size_t i = 0; i < results.size(); ++i) results[i].depth = static_cast<int>(i) + 1;
+    std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,31 @@ Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
         if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;
+}
+
+const Graphic::CanvasPlacement& Graphic::canvasPlacement() const {
+    const uint64_t version = GraphicRegistry::canvasesVersion();
+    if (m_PlacementVersion == version) return m_Placement;
+    m_PlacementVersion = version;
+    // The tree walk from a root canvas stops at a disabled canvas and takes the order of the nearest
+    // canvas that overrides sorting.
+    m_Placement = {};
+    bool disabledBelow = false;
+    bool blocked = false;
+    for (Transform* t = transform(); t; t = t->parent()) {
+        Canvas* c = t->gameObject()->GetComponent<Canvas>();
+        if (!c) continue;
+        if (!c->enabled()) {
+            disabledBelow = true;
+            continue;
+        }
+        blocked = blocked || disabledBelow;
+        m_Placement.root = c;
+        if (!m_Placement.sorting && c->overrideSorting()) m_Placement.sorting = c;
+    }
+    if (blocked) m_Placement = {};
+    if (!m_Placement.sorting) m_Placement.sorting = m_Placement.root;
+    return m_Placement;
 }
 
 float Graphic::inheritedAlpha() const {
@@ -74,11 +100,18 @@ void Graphic::Rebuild() {
 
 void Graphic::OnEnable() {
     m_Queued = false;
+    m_PlacementVersion = 0;
+    GraphicRegistry::Register(*this);
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
+    GraphicRegistry::Unregister(*this);
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void Graphic::OnTransformParentChanged() {
+    m_PlacementVersion = 0;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {

@@ -29,6 +29,14 @@ public:
     RectTransform* rectTransform() const;
     // The nearest enabled canvas on or above this object.
     Canvas* canvas() const;
+    // The canvases a raycast sees this graphic through: the root canvas whose tree draws it (null when
+    // none does, as under a disabled canvas) and the canvas whose sorting order it takes.
+    struct CanvasPlacement {
+        Canvas* root = nullptr;
+        Canvas* sorting = nullptr;
+    };
+    // Kept until canvases change; read it only while the graphic is enabled.
+    const CanvasPlacement& canvasPlacement() const;
     // The colour's alpha times the canvas groups' alpha above.
     float inheritedAlpha() const;
 
@@ -49,6 +57,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
 
 protected:
@@ -65,6 +74,8 @@ private:
     bool m_MaterialDirty = true;     // material to apply
     bool m_Queued = false;           // waiting in the canvas update
     uint64_t m_VerticesVersion = 0;  // vertex rebuilds so far
+    mutable CanvasPlacement m_Placement;     // the canvases raycasts see it through
+    mutable uint64_t m_PlacementVersion = 0;  // the canvases' version it was found at; 0 for none
 };
 
 }  // namespace engine

@@ -221,6 +221,10 @@ void GamePlayView::OnWarningChange(float value) {
     if (!marker) return;
     const float x = marker->anchorMin().x;
     const float target = value >= 0.0f && value <= 1.0f ? x + (value - x) * kWarningEasing : value;
+    // The warning is sent every frame; a marker already in place is left alone.
+    const engine::Vector2 min = marker->anchorMin();
+    const engine::Vector2 max = marker->anchorMax();
+    if (min.x == target && min.y == kWarningHeight && max.x == target && max.y == kWarningHeight) return;
     marker->SetAnchorMin({target, kWarningHeight});
     marker->SetAnchorMax({target, kWarningHeight});
 }

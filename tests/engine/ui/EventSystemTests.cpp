@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -344,4 +347,136 @@ TEST_F(EventSystemTest, CameraCanvasFillsTheCameraViewAndIsHitThroughIt) {
     source->Tap(Next(), {110, 90});
     Frames(2);
     EXPECT_EQ(log.back(), "Corner:click");
+}
+
+namespace {
+// Raycasts as a walk of every root canvas's tree in drawing order finds them: the form the registry of
+// enabled graphics must keep, whatever changed since the last raycast.
+void CollectByWalk(Transform* t, int sortingOrder, const Camera* camera, Vector2 point, int& depth,
+                   std::vector<RaycastResult>& results) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    if (const Canvas* c = go->GetComponent<Canvas>()) {
+        if (!c->enabled()) return;
+        if (c->overrideSorting()) sortingOrder = c->sortingOrder();
+    }
+    if (Graphic* g = go->GetComponent<Graphic>()) {
+        ++depth;
+        RectTransform* rt = g->rectTransform();
+        if (g->raycastTarget() && g->isActiveAndEnabled() && rt &&
+            RectTransformUtility::RectangleContainsScreenPoint(*rt, point, camera) && g->Raycast(point, camera)) {
+            RaycastResult hit;
+            hit.gameObject = go;
+            hit.sortingOrder = sortingOrder;
+            hit.depth = depth;
+            results.push_back(hit);
+        }
+    }
+    for (Transform* child : t->children()) CollectByWalk(child, sortingOrder, camera, point, depth, results);
+}
+
+// "name@sortingOrder" of each hit, topmost first.
+std::vector<std::string> HitsByWalk(Vector2 point) {
+    std::vector<RaycastResult> results;
+    int depth = 0;
+    for (Canvas* canvas : Canvas::activeCanvases()) {
+        if (!canvas->isRootCanvas() || !canvas->gameObject()->activeInHierarchy()) continue;
+        Camera* camera = canvas->eventCamera();
+        if (canvas->renderMode() == RenderMode::WorldSpace && !camera) continue;
+        CollectByWalk(canvas->transform(), canvas->sortingOrder(), camera, point, depth, results);
+    }
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    std::vector<std::string> names;
+    for (const RaycastResult& hit : results)
+        names.push_back(hit.gameObject->name() + "@" + std::to_string(hit.sortingOrder));
+    return names;
+}
+
+std::vector<std::string> HitsByRaycastAll(Vector2 point) {
+    std::vector<RaycastResult> results;
+    EventSystem::RaycastAll(point, results);
+    std::vector<std::string> names;
+    for (const RaycastResult& hit : results) {
+        names.push_back(hit.gameObject->name() + "@" + std::to_string(hit.sortingOrder));
+        EXPECT_EQ(hit.graphic, hit.gameObject->GetComponent<Graphic>());
+    }
+    for (size_t i = 1; i < results.size(); ++i) {
+        if (results[i].sortingOrder == results[i - 1].sortingOrder) {
+            EXPECT_LT(results[i].depth, results[i - 1].depth);
+        }
+    }
+    return names;
+}
+}  // namespace
+
+TEST_F(EventSystemTest, RaycastsFindWhatAWalkOfTheCanvasTreesFindsThroughEveryChange) {
+    const Vector2 point{500, 500};
+    Canvas* first = MakeCanvas("First");
+    Canvas* second = MakeCanvas("Second");  // same order, enabled later: on top
+    Target("Back", first->transform(), point, {600, 600});
+    RectTransform* panel = MakeFullRect("Panel", first->transform());
+    Target("P1", panel, point);
+    Target("P2", panel, point);
+    RectTransform* nested = MakeFullRect("Nested", panel);
+    nested->gameObject()->AddComponent<Canvas>();
+    Target("N1", nested, point);
+    Target("N2", nested, point);
+    RectTransform* lifted = MakeFullRect("Lifted", first->transform());
+    auto* liftedCanvas = lifted->gameObject()->AddComponent<Canvas>();
+    liftedCanvas->SetOverrideSorting(true);
+    liftedCanvas->SetSortingOrder(5);
+    Target("L1", lifted, point);
+    RectTransform* hidden = MakeFullRect("Hidden", first->transform());
+    Target("H1", hidden, point);
+    hidden->gameObject()->SetActive(false);
+    RectTransform* grouped = MakeFullRect("Grouped", first->transform());
+    auto* group = grouped->gameObject()->AddComponent<CanvasGroup>();
+    Target("G1", grouped, point);
+    RectTransform* clip = MakeRect("Clip", first->transform(), {100, 100});
+    clip->SetAnchorMin({0, 0});
+    clip->SetAnchorMax({0, 0});
+    clip->SetAnchoredPosition({560, 560});  // the point is outside the mask
+    clip->gameObject()->AddComponent<RectMask2D>();
+    Target("C1", clip, point);
+    Recorder* over = Target("Over", second->transform(), point);
+    Target("Top", second->transform(), point);
+    Canvas::ForceUpdateCanvases();
+
+    const auto find = [](const char* name) { return GameObject::Find(name); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as built", [] {}},
+        {"a sibling moved first", [&] { find("P2")->transform()->SetAsFirstSibling(); }},
+        {"a graphic moved to another canvas", [&] { find("N1")->transform()->SetParent(lifted); }},
+        {"a nested canvas disabled", [&] { nested->gameObject()->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"an inactive parent activated", [&] { hidden->gameObject()->SetActive(true); }},
+        {"a parent deactivated", [&] { panel->gameObject()->SetActive(false); }},
+        {"the parent activated again", [&] { panel->gameObject()->SetActive(true); }},
+        {"the nested canvas enabled again", [&] { nested->gameObject()->GetComponent<Canvas>()->SetEnabled(true); }},
+        {"a canvas moved under another", [&] { lifted->SetParent(nested); }},
+        {"an override switched off", [&] { liftedCanvas->SetOverrideSorting(false); }},
+        {"an override switched on with a lower order", [&] {
+             liftedCanvas->SetOverrideSorting(true);
+             liftedCanvas->SetSortingOrder(-3);
+         }},
+        {"a disabled canvas added above graphics", [&] { grouped->gameObject()->AddComponent<Canvas>()->SetEnabled(false); }},
+        {"that canvas destroyed", [&] { Object::DestroyImmediate(grouped->gameObject()->GetComponent<Canvas>()); }},
+        {"a group that blocks no raycasts", [&] { group->SetBlocksRaycasts(false); }},
+        {"a graphic that takes no raycasts", [&] { find("Back")->GetComponent<Graphic>()->SetRaycastTarget(false); }},
+        {"a graphic disabled", [&] { find("P1")->GetComponent<Graphic>()->SetEnabled(false); }},
+        {"a root canvas enabled again, now last", [&] {
+             first->SetEnabled(false);
+             first->SetEnabled(true);
+         }},
+        {"a graphic destroyed", [&] { Object::DestroyImmediate(over->gameObject()); }},
+        {"a root canvas moved under another canvas", [&] { second->transform()->SetParent(panel); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const std::vector<std::string> expected = HitsByWalk(point);
+        EXPECT_EQ(HitsByRaycastAll(point), expected) << what;
+        EXPECT_FALSE(expected.empty()) << what;
+    }
 }
