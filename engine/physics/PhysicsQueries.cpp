@@ -30,8 +30,11 @@ public:
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != m_Ignore &&
-               btCollisionWorld::RayResultCallback::needsCollision(proxy);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == m_Ignore || !btCollisionWorld::RayResultCallback::needsCollision(proxy)) return false;
+        // A collider of its own that the filter refuses needs no test against the ray at all.
+        const PhysicsShape* shape = AsShape(object);
+        return !shape || m_Filter.Accepts(shape);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
