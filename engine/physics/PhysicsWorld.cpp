@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/LayerMask.h"
@@ -148,6 +149,9 @@ const bool g_HookedAtStart = (PhysicsWorld::Instance(), true);
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
+    // Before the world's first Bullet object.
+    static const bool recycled = (BulletMemory::Install(), true);
+    (void)recycled;
     static PhysicsWorld world;
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::FixedStep, [] { Instance().Step(Time::fixedDeltaTime()); });
