@@ -13,8 +13,8 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PlacementWatch.h"
-#include "engine/physics/TriangleRayGrid.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriangleRayGrid.h"
 
 namespace engine {
 

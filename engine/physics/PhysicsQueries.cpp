@@ -74,7 +74,8 @@ private:
     // What Bullet's walk of a mesh's tree does with the triangles it meets, fed by the grid instead.
     class GridTriangles final : public btTriangleRaycastCallback {
     public:
-        GridTriangles(const btVector3& from, const btVector3& to, RayCallback& ray, const btCollisionObject& mesh)
+        GridTriangles(const btVector3& from, const btVector3& to, RayCallback& ray,
+                      const btCollisionObject& mesh)
             : btTriangleRaycastCallback(from, to, ray.m_flags), m_Ray(ray), m_Mesh(mesh) {
             m_hitFraction = ray.m_closestHitFraction;
         }

@@ -67,8 +67,8 @@ std::unique_ptr<TriangleRayGrid> TriangleRayGrid::Build(std::span<const btVector
             const CellRange r = g.CellsOf(g.m_Boxes[2 * t], g.m_Boxes[2 * t + 1]);
             for (int32_t v = r.lo[1]; v <= r.hi[1]; ++v)
                 for (int32_t u = r.lo[0]; u <= r.hi[0]; ++u) {
-                    const size_t cell = static_cast<size_t>(v) * static_cast<size_t>(g.m_Cells[0]) +
-                                        static_cast<size_t>(u);
+                    const size_t cell =
+                        static_cast<size_t>(v) * static_cast<size_t>(g.m_Cells[0]) + static_cast<size_t>(u);
                     if (pass == 0) {
                         ++counts[cell + 1];
                     } else {
@@ -113,18 +113,20 @@ bool TriangleRayGrid::Cast(const btVector3& from, const btVector3& to, btTriangl
     m_Found.clear();
     for (int32_t v = r.lo[1]; v <= r.hi[1]; ++v)
         for (int32_t u = r.lo[0]; u <= r.hi[0]; ++u) {
-            const size_t cell = static_cast<size_t>(v) * static_cast<size_t>(m_Cells[0]) + static_cast<size_t>(u);
+            const size_t cell =
+                static_cast<size_t>(v) * static_cast<size_t>(m_Cells[0]) + static_cast<size_t>(u);
             for (uint32_t e = m_Starts[cell]; e < m_Starts[cell + 1]; ++e) {
                 const uint32_t t = m_Entries[e];
                 const btVector3& boxLo = m_Boxes[2 * t];
                 const btVector3& boxHi = m_Boxes[2 * t + 1];
-                if (boxLo.x() <= hi.x() && boxHi.x() >= lo.x() && boxLo.y() <= hi.y() && boxHi.y() >= lo.y() &&
-                    boxLo.z() <= hi.z() && boxHi.z() >= lo.z())
+                if (boxLo.x() <= hi.x() && boxHi.x() >= lo.x() && boxLo.y() <= hi.y() &&
+                    boxHi.y() >= lo.y() && boxLo.z() <= hi.z() && boxHi.z() >= lo.z())
                     m_Found.push_back(t);
             }
         }
     if (cells > 1) {
-        std::sort(m_Found.begin(), m_Found.end(), [this](uint32_t a, uint32_t b) { return m_Ranks[a] < m_Ranks[b]; });
+        std::sort(m_Found.begin(), m_Found.end(),
+                  [this](uint32_t a, uint32_t b) { return m_Ranks[a] < m_Ranks[b]; });
         m_Found.erase(std::unique(m_Found.begin(), m_Found.end()), m_Found.end());
     }
     for (uint32_t t : m_Found) {

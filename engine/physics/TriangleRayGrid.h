@@ -16,7 +16,8 @@ namespace engine {
 // distance the first stays; the grid hands them over in that same order.
 class TriangleRayGrid {
 public:
-    // A grid of the triangles (three corners each) of the whole mesh, or none for a mesh small enough to walk.
+    // A grid of the triangles (three corners each) of the whole mesh, or none for a mesh small enough to
+    // walk.
     static std::unique_ptr<TriangleRayGrid> Build(std::span<const btVector3> corners,
                                                   btBvhTriangleMeshShape& whole);
 
@@ -32,15 +33,15 @@ private:
     };
     CellRange CellsOf(const btVector3& lo, const btVector3& hi) const;
 
-    int m_Axes[2] = {0, 2};          // the mesh's widest two axes
-    btVector3 m_Origin;              // the grid's low corner on those axes
-    btScalar m_CellSize = 1;         // edge of a square cell
-    int32_t m_Cells[2] = {1, 1};     // cells along each axis
-    std::vector<uint32_t> m_Starts;  // each cell's first entry in m_Entries, and the end
-    std::vector<uint32_t> m_Entries;       // triangle numbers of each cell in tree order
-    std::vector<btVector3> m_Corners;      // three per triangle
-    std::vector<btVector3> m_Boxes;        // low and high corner of each triangle's widened box
-    std::vector<uint32_t> m_Ranks;         // each triangle's place among the tree's leaves
+    int m_Axes[2] = {0, 2};                 // the mesh's widest two axes
+    btVector3 m_Origin;                     // the grid's low corner on those axes
+    btScalar m_CellSize = 1;                // edge of a square cell
+    int32_t m_Cells[2] = {1, 1};            // cells along each axis
+    std::vector<uint32_t> m_Starts;         // each cell's first entry in m_Entries, and the end
+    std::vector<uint32_t> m_Entries;        // triangle numbers of each cell in tree order
+    std::vector<btVector3> m_Corners;       // three per triangle
+    std::vector<btVector3> m_Boxes;         // low and high corner of each triangle's widened box
+    std::vector<uint32_t> m_Ranks;          // each triangle's place among the tree's leaves
     mutable std::vector<uint32_t> m_Found;  // a cast's triangles, kept for their room
 };
 

@@ -90,10 +90,10 @@ TEST_F(LargeMeshRayTest, ShortAndLongRaysMeetTheSameTrianglesAsTheTreesDo) {
     for (int i = 0; i < 60; ++i) {
         const float x = std::fmod(static_cast<float>(i) * 7.31f, side);
         const float z = std::fmod(static_cast<float>(i) * 11.77f, side);
-        const Vector3 tilted = (Quaternion::Euler(static_cast<float>(i % 7), 0.0f, static_cast<float>(i % 5)) *
-                                Vector3::down());
-        ExpectAlike({x, Height(x, z) + 0.6f, z}, tilted, 1.5f);            // a wheel's ray
-        ExpectAlike({x, 30.0f, z}, {0.3f, -1.0f, 0.2f}, 100.0f);           // from high above
+        const Vector3 tilted =
+            (Quaternion::Euler(static_cast<float>(i % 7), 0.0f, static_cast<float>(i % 5)) * Vector3::down());
+        ExpectAlike({x, Height(x, z) + 0.6f, z}, tilted, 1.5f);                           // a wheel's ray
+        ExpectAlike({x, 30.0f, z}, {0.3f, -1.0f, 0.2f}, 100.0f);                          // from high above
         ExpectAlike({-5.0f, Height(0.0f, z) + 0.5f, z}, Vector3::right(), side + 10.0f);  // along the ground
         RaycastHit hit;
         hits += Physics::Raycast({x, Height(x, z) + 0.6f, z}, tilted, hit, 1.5f, 1 << kWholeLayer) ? 1 : 0;
