@@ -17,7 +17,10 @@ namespace {
 // Every block starts with this, just before the address handed out.
 struct alignas(16) Header {
     uint32_t sizeClass = 0;  // the class's list, or kUnpooled
-    void* raw = nullptr;     // what operator new gave, for a block that is not pooled
+    union {
+        void* raw = nullptr;  // what operator new gave, for a block that is not pooled
+        Header* next;         // the next waiting block of the class, for a pooled one
+    };
 };
 static_assert(sizeof(Header) == 16);
 
@@ -35,28 +38,29 @@ size_t ClassBytes(size_t sizeClass) {
     return size_t{1} << (sizeClass + kSmallestClass);
 }
 
-// Freed blocks by size class, linked through their first bytes. Under AddressSanitizer a waiting block is
-// poisoned, so a use after free is still caught.
+// Freed blocks by size class, linked through their headers, so that each stays in sight of the leak
+// checker. Under AddressSanitizer a waiting block is poisoned past its header, so a use after free is
+// still caught.
 class Recycler {
 public:
-    void* Take(size_t sizeClass) {
+    Header* Take(size_t sizeClass) {
         std::lock_guard lock(m_Mutex);
-        void* block = m_Free[sizeClass];
-        if (!block) return nullptr;
-        ASAN_UNPOISON_MEMORY_REGION(block, ClassBytes(sizeClass));
-        m_Free[sizeClass] = *static_cast<void**>(block);
-        return block;
+        Header* header = m_Free[sizeClass];
+        if (!header) return nullptr;
+        m_Free[sizeClass] = header->next;
+        ASAN_UNPOISON_MEMORY_REGION(header + 1, ClassBytes(sizeClass));
+        return header;
     }
-    void Give(size_t sizeClass, void* block) {
+    void Give(Header* header) {
         std::lock_guard lock(m_Mutex);
-        *static_cast<void**>(block) = m_Free[sizeClass];
-        m_Free[sizeClass] = block;
-        ASAN_POISON_MEMORY_REGION(block, ClassBytes(sizeClass));
+        ASAN_POISON_MEMORY_REGION(header + 1, ClassBytes(header->sizeClass));
+        header->next = m_Free[header->sizeClass];
+        m_Free[header->sizeClass] = header;
     }
 
 private:
     std::mutex m_Mutex;
-    std::array<void*, kClassCount> m_Free{};  // the latest freed block of each class first
+    std::array<Header*, kClassCount> m_Free{};  // the latest freed block of each class first
 };
 
 // Never destroyed: Bullet objects held by other statics free their blocks during exit.
@@ -82,9 +86,12 @@ void BulletMemory::Install() {
 void* BulletMemory::Allocate(size_t size, int alignment) {
     const size_t sizeClass = ClassOf(size);
     if (sizeClass < kClassCount && static_cast<size_t>(alignment) <= kPooledAlignment) {
-        if (void* block = Blocks().Take(sizeClass)) return block;
-        auto* header = static_cast<Header*>(::operator new(sizeof(Header) + ClassBytes(sizeClass)));
-        header->sizeClass = static_cast<uint32_t>(sizeClass);
+        Header* header = Blocks().Take(sizeClass);
+        if (!header) {
+            header = static_cast<Header*>(::operator new(sizeof(Header) + ClassBytes(sizeClass)));
+            header->sizeClass = static_cast<uint32_t>(sizeClass);
+        }
+        header->next = nullptr;
         return header + 1;
     }
     // Room to move the block up to its alignment with the header still before it.
@@ -100,12 +107,12 @@ void* BulletMemory::Allocate(size_t size, int alignment) {
 
 void BulletMemory::Free(void* block) {
     if (!block) return;
-    const Header* header = static_cast<Header*>(block) - 1;
+    Header* header = static_cast<Header*>(block) - 1;
     if (header->sizeClass == kUnpooled) {
         ::operator delete(header->raw);
         return;
     }
-    Blocks().Give(header->sizeClass, block);
+    Blocks().Give(header);
 }
 
 }  // namespace engine
