@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PlacementWatch.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriangleRayGrid.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ struct PhysicsShape {
     Collider* collider = nullptr;               // the component
     std::unique_ptr<btTriangleMesh> mesh;       // triangles of a static mesh shape
     std::unique_ptr<btCollisionShape> shape;    // geometry at the built scale
+    std::unique_ptr<TriangleRayGrid> rayGrid;   // a large static mesh's triangles for short rays, or null
     Vector3 builtScale;                         // lossy scale baked into shape
     bool builtAsChild = false;                  // shape was built for a compound (meshes turn convex)
     Vector3 center;                             // local centre of the geometry

@@ -19,7 +19,9 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(Vector3 origin, Vector3 direction, float length, const QueryFilter& filter,
                 const btCollisionObject* ignore, std::vector<RaycastHit>* all)
-        : m_Origin(origin),
+        : from(ToBt(origin)),
+          to(ToBt(origin + direction * length)),
+          m_Origin(origin),
           m_Direction(direction),
           m_Length(length),
           m_Filter(filter),
@@ -30,8 +32,16 @@ public:
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != m_Ignore &&
-               btCollisionWorld::RayResultCallback::needsCollision(proxy);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == m_Ignore || !btCollisionWorld::RayResultCallback::needsCollision(proxy)) return false;
+        // A collider of its own that the filter refuses needs no test against the ray at all.
+        const PhysicsShape* shape = AsShape(object);
+        if (!shape) return true;
+        if (!m_Filter.Accepts(shape)) return false;
+        // A large mesh is met here through its grid, in its place in the broadphase's order, unless the ray
+        // is too long for the grid; then Bullet walks its tree.
+        return !(shape->rayGrid && object == shape->object.get() &&
+                 const_cast<RayCallback*>(this)->CastThroughGrid(*object, *shape->rayGrid));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -56,9 +66,43 @@ public:
         return m_closestHitFraction;
     }
 
+    const btVector3 from;  // the ray as handed to Bullet
+    const btVector3 to;
     RaycastHit best;  // the closest accepted hit
 
 private:
+    // What Bullet's walk of a mesh's tree does with the triangles it meets, fed by the grid instead.
+    class GridTriangles final : public btTriangleRaycastCallback {
+    public:
+        GridTriangles(const btVector3& from, const btVector3& to, RayCallback& ray,
+                      const btCollisionObject& mesh)
+            : btTriangleRaycastCallback(from, to, ray.m_flags), m_Ray(ray), m_Mesh(mesh) {
+            m_hitFraction = ray.m_closestHitFraction;
+        }
+        btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int partId,
+                           int triangleIndex) override {
+            btCollisionWorld::LocalShapeInfo shapeInfo;
+            shapeInfo.m_shapePart = partId;
+            shapeInfo.m_triangleIndex = triangleIndex;
+            const btVector3 hitNormalWorld = m_Mesh.getWorldTransform().getBasis() * hitNormalLocal;
+            btCollisionWorld::LocalRayResult result(&m_Mesh, &shapeInfo, hitNormalWorld, hitFraction);
+            return m_Ray.addSingleResult(result, true);
+        }
+
+    private:
+        RayCallback& m_Ray;
+        const btCollisionObject& m_Mesh;
+    };
+
+    // The ray in the mesh's frame, as Bullet puts it there, against the triangles the grid finds near it.
+    bool CastThroughGrid(const btCollisionObject& mesh, const TriangleRayGrid& grid) {
+        const btTransform toMesh = mesh.getWorldTransform().inverse();
+        const btVector3 fromLocal = toMesh * from;
+        const btVector3 toLocal = toMesh * to;
+        GridTriangles triangles(fromLocal, toLocal, *this, mesh);
+        return grid.Cast(fromLocal, toLocal, triangles);
+    }
+
     Vector3 m_Origin;
     Vector3 m_Direction;
     float m_Length;
@@ -142,7 +186,7 @@ bool PhysicsQueries::Raycast(Vector3 origin, Vector3 direction, float maxDistanc
                                           ? ignoreBody->m_Body->body.get()
                                           : nullptr;
     RayCallback callback(origin, unit, length, filter, ignore, nullptr);
-    m_World.rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    m_World.rayTest(callback.from, callback.to, callback);
     if (!callback.hasHit()) return false;
     if (hit) *hit = callback.best;
     return true;
@@ -155,7 +199,7 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direc
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return hits;
     const float length = std::min(maxDistance, kMaxRayLength);
     RayCallback callback(origin, unit, length, filter, nullptr, &hits);
-    m_World.rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    m_World.rayTest(callback.from, callback.to, callback);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

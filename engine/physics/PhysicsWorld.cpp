@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/LayerMask.h"
@@ -148,6 +149,9 @@ const bool g_HookedAtStart = (PhysicsWorld::Instance(), true);
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
+    // Before the world's first Bullet object.
+    static const bool recycled = (BulletMemory::Install(), true);
+    (void)recycled;
     static PhysicsWorld world;
     static const bool hooked = [] {
         Engine::AddPhaseHook(FramePhase::FixedStep, [] { Instance().Step(Time::fixedDeltaTime()); });
@@ -370,6 +374,7 @@ void PhysicsWorld::BuildShape(PhysicsShape& s) {
     const bool child = s.owner && !s.collider->isTrigger();
     if (s.shape) impl.retiredShapes.push_back(std::move(s.shape));
     if (s.mesh) impl.retiredMeshes.push_back(std::move(s.mesh));
+    s.rayGrid.reset();
     const float maxScale = std::max({scale.x, scale.y, scale.z});
 
     switch (g.kind) {
@@ -411,12 +416,17 @@ void PhysicsWorld::BuildShape(PhysicsShape& s) {
                 hull->recalcLocalAabb();
                 s.shape = std::move(hull);
             } else {
-                s.mesh = std::make_unique<btTriangleMesh>();
+                std::vector<btVector3> corners;
+                corners.reserve(indices.size());
                 for (size_t i = 0; i + 2 < indices.size(); i += 3)
-                    s.mesh->addTriangle(ToBt(Vector3::Scale(vertices[indices[i]], scale)),
-                                        ToBt(Vector3::Scale(vertices[indices[i + 1]], scale)),
-                                        ToBt(Vector3::Scale(vertices[indices[i + 2]], scale)));
-                s.shape = std::make_unique<btBvhTriangleMeshShape>(s.mesh.get(), true);
+                    for (size_t k = i; k < i + 3; ++k)
+                        corners.push_back(ToBt(Vector3::Scale(vertices[indices[k]], scale)));
+                s.mesh = std::make_unique<btTriangleMesh>();
+                for (size_t i = 0; i < corners.size(); i += 3)
+                    s.mesh->addTriangle(corners[i], corners[i + 1], corners[i + 2]);
+                auto whole = std::make_unique<btBvhTriangleMeshShape>(s.mesh.get(), true);
+                s.rayGrid = TriangleRayGrid::Build(corners, *whole);
+                s.shape = std::move(whole);
             }
             break;
         }
