@@ -269,7 +269,6 @@ struct RaceScript {
 // Steps the race until it is finished or the time limit, timed on the wall clock, and reports the run.
 inline void RunRace(benchmark::State& state, double trackLength, const RaceScript& script) {
     const long allocationsBefore = bench::Allocations();
-    const long bulletBefore = bench::BulletAllocations();
     long steadyAllocations = 0;
     long steadyFrames = 0;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -299,7 +298,6 @@ inline void RunRace(benchmark::State& state, double trackLength, const RaceScrip
     state.counters["race_s"] = simulated;
     state.counters["race_m"] = trackLength;
     state.counters["allocs_per_frame"] = perFrame(bench::Allocations() - allocationsBefore, frames);
-    state.counters["bullet_allocs_per_frame"] = perFrame(bench::BulletAllocations() - bulletBefore, frames);
     state.counters["steady_allocs_per_frame"] = perFrame(steadyAllocations, steadyFrames);
     state.counters["peak_MB"] = PeakMegabytes();
 }
