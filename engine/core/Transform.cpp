@@ -48,8 +48,9 @@ void Transform::SetLocalScale(Vector3 s) {
 
 Vector3 Transform::position() const {
     if (!m_Parent) return m_LocalPosition;
-    const Matrix4x4& world = localToWorldMatrix();
-    return {world(0, 3), world(1, 3), world(2, 3)};
+    // The parent's matrix gives the same sums as this transform's own, which may not be built yet.
+    if (!(m_CachedWorld & kWorldMatrix)) return m_Parent->localToWorldMatrix().MultiplyPoint3x4(m_LocalPosition);
+    return {m_LocalToWorld(0, 3), m_LocalToWorld(1, 3), m_LocalToWorld(2, 3)};
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p); }
