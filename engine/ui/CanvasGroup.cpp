@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 void NotifyTree(Transform* t) {
-    for (Component* c : t->gameObject()->Components())
-        if (c->isActiveAndEnabled()) c->OnCanvasGroupChanged();
+    t->gameObject()->ForEachComponent([](Component& c) {
+        if (c.isActiveAndEnabled()) c.OnCanvasGroupChanged();
+    });
     for (Transform* child : t->children()) NotifyTree(child);
 }
 
@@ -19,12 +20,14 @@ void NotifyTree(Transform* t) {
 void ForEachGroup(const GameObject* object, const std::function<bool(const CanvasGroup&)>& visit) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            if (!visit(*g)) return;
+        const bool halted = t->gameObject()->AnyComponent([&](Component& c) {
+            const CanvasGroup* g = detail::ComponentCast<CanvasGroup>(&c);
+            if (!g || !g->isActiveAndEnabled()) return false;
+            if (!visit(*g)) return true;
             stop = stop || g->ignoreParentGroups();
-        }
-        if (stop) return;
+            return false;
+        });
+        if (halted || stop) return;
     }
 }
 }  // namespace
