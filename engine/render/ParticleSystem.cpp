@@ -135,6 +135,8 @@ void ParticleSystem::Step(float delta) {
 void ParticleSystem::Spawn(int32_t count) {
     const int32_t room = std::max(m_Main.maxParticles - particleCount(), 0);
     count = std::clamp(count, 0, room);
+    // Room for the most there can be, taken once at the first emission, so a running system never grows.
+    if (count > 0 && m_Particles.capacity() == 0) m_Particles.reserve(static_cast<size_t>(m_Main.maxParticles));
     for (int32_t i = 0; i < count; ++i) {
         Particle p;
         Vector3 direction;
