@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+constexpr size_t kPooledContacts = 16;  // contact points a pooled event has room for from the start
+
 int64_t PairKey(int32_t a, int32_t b) {
     return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b);
 }
@@ -159,7 +161,12 @@ void ContactReporter::Compare() {
 
 ContactReporter::PendingEvent& ContactReporter::AddEvent(Phase phase, bool trigger, Collider* a,
                                                          Collider* b) {
-    if (m_EventCount == m_Events.size()) m_Events.emplace_back();
+    if (m_EventCount == m_Events.size()) {
+        // A new pooled event starts with room for a pair touching through several manifolds.
+        PendingEvent& added = m_Events.emplace_back();
+        added.forA.contacts.reserve(kPooledContacts);
+        added.forB.contacts.reserve(kPooledContacts);
+    }
     PendingEvent& e = m_Events[m_EventCount++];
     e.phase = phase;
     e.trigger = trigger;

@@ -119,22 +119,21 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     bool ignoreParentGroups = false;
     for (const Transform* t = transform(); t; t = t->parent()) {
         bool continueTraversal = true;
-        for (Component* c : t->gameObject()->Components()) {
+        // True once a filter on this object refuses the point.
+        const bool refused = t->gameObject()->AnyComponent([&](Component& component) {
+            Component* c = &component;
             if (auto* nested = dynamic_cast<Canvas*>(c);
                 nested && nested->enabled() && nested->overrideSorting())
                 continueTraversal = false;
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
-            if (!filter || !c->isActiveAndEnabled()) continue;
-            bool valid = true;
+            if (!filter || !c->isActiveAndEnabled()) return false;
             if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                if (ignoreParentGroups) continue;
+                if (ignoreParentGroups) return false;
                 ignoreParentGroups = group->ignoreParentGroups();
-                valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
-            } else {
-                valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
             }
-            if (!valid) return false;
-        }
+            return !filter->IsRaycastLocationValid(screenPoint, eventCamera);
+        });
+        if (refused) return false;
         if (!continueTraversal) break;
     }
     return true;
