@@ -271,6 +271,7 @@ inline void RunRace(benchmark::State& state, double trackLength, const RaceScrip
     const long allocationsBefore = bench::Allocations();
     long steadyAllocations = 0;
     long steadyFrames = 0;
+    long steadyFramesAllocating = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     double simulated = 0.0;
@@ -281,7 +282,9 @@ inline void RunRace(benchmark::State& state, double trackLength, const RaceScrip
         script.beforeFrame();
         engine::Engine::Step(kFrame);
         if (steady) {
-            steadyAllocations += bench::Allocations() - before;
+            const long made = bench::Allocations() - before;
+            steadyAllocations += made;
+            steadyFramesAllocating += made > 0 ? 1 : 0;
             ++steadyFrames;
         }
         simulated += kFrame;
@@ -299,6 +302,8 @@ inline void RunRace(benchmark::State& state, double trackLength, const RaceScrip
     state.counters["race_m"] = trackLength;
     state.counters["allocs_per_frame"] = perFrame(bench::Allocations() - allocationsBefore, frames);
     state.counters["steady_allocs_per_frame"] = perFrame(steadyAllocations, steadyFrames);
+    // Which share of those frames allocated at all (the rest allocate nothing).
+    state.counters["steady_frames_allocating"] = perFrame(steadyFramesAllocating, steadyFrames);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
