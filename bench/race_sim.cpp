@@ -3,8 +3,7 @@
 // by the scripted driver against seven computer drivers at 45 frames a second, from the start until every
 // car has finished or the results screen is up: simulated seconds per wall second, peak memory and
 // allocations per frame (the steady ones counted after the warm-up until the first finish, with the share of
-// those frames that allocate at all). And a street
-// run with its traffic on the shared street set-up.
+// those frames that allocate at all). And a street run with its traffic on the shared street set-up.
 #include <benchmark/benchmark.h>
 
 #include <functional>
