@@ -43,34 +43,19 @@ T* ComponentCast(Component* component);
 
 // True when T, or a class between it and Component, overrides the hook. A hook that T does not let us
 // name is one overridden in a protected or private section: Component's own are public.
-template <class T>
-inline constexpr bool kOverridesOnGUI = [] {
-    if constexpr (requires { &T::OnGUI; })
-        return !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
-    else
-        return true;
-}();
-template <class T>
-inline constexpr bool kOverridesUpdate = [] {
-    if constexpr (requires { &T::Update; })
-        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    else
-        return true;
-}();
-template <class T>
-inline constexpr bool kOverridesLateUpdate = [] {
-    if constexpr (requires { &T::LateUpdate; })
-        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    else
-        return true;
-}();
-template <class T>
-inline constexpr bool kOverridesFixedUpdate = [] {
-    if constexpr (requires { &T::FixedUpdate; })
-        return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-    else
-        return true;
-}();
+#define ENGINE_OVERRIDES_HOOK(Hook)                                                 \
+    template <class T>                                                              \
+    inline constexpr bool kOverrides##Hook = [] {                                   \
+        if constexpr (requires { &T::Hook; })                                       \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>;      \
+        else                                                                        \
+            return true;                                                            \
+    }();
+ENGINE_OVERRIDES_HOOK(OnGUI)
+ENGINE_OVERRIDES_HOOK(Update)
+ENGINE_OVERRIDES_HOOK(LateUpdate)
+ENGINE_OVERRIDES_HOOK(FixedUpdate)
+#undef ENGINE_OVERRIDES_HOOK
 
 // A scene object: a transform, components, children, an active switch, a layer and a tag.
 class GameObject final : public Object {
