@@ -31,10 +31,7 @@ class DailyBonusLuckyWheelTemplatesTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
-            Frame();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
+        ASSERT_EQ(StartIntoRaceScene(), app::kRaceScene);
         Frames(5);
     }
     static void Seconds(double seconds) {

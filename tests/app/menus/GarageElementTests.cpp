@@ -50,10 +50,7 @@ protected:
         GameFixture::SetUp();
         input = std::make_shared<engine::ScriptedInputSource>();
         engine::Input::SetSource(input);
-        Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
-            Frame();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
+        ASSERT_EQ(StartIntoRaceScene(), app::kRaceScene);
         Seconds(1);
         director = GameObject::FindObjectOfType<race::GamePlayManager>();
         ASSERT_NE(director, nullptr);

@@ -35,10 +35,7 @@ class RewardPopupTemplatesTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
-            Frame();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
+        ASSERT_EQ(StartIntoRaceScene(), app::kRaceScene);
         Frames(5);
         GameObject* holder = GameObject::Create("CountingDirector");
         holder->SetActive(false);

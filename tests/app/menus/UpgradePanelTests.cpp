@@ -60,10 +60,7 @@ class UpgradePanelTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
-            Frame();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
+        ASSERT_EQ(StartIntoRaceScene(), app::kRaceScene);
         Seconds(1);
         vehicle = engine::AssetDatabase::FindFirst<state::PlayerVehicle>();
         finance = engine::AssetDatabase::FindFirst<state::FinanceDataSO>();

@@ -75,10 +75,7 @@ protected:
     }
     void SetUp() override {
         GameFixture::SetUp();
-        Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
-            Frame();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
+        ASSERT_EQ(StartIntoRaceScene(), app::kRaceScene);
         Frames(5);
         // These screens are tested on their own: the home screen's popup chain stays out of the way.
         for (int i = 0; i < 1000 && !HomeScreenShown(); ++i) Frame();

@@ -59,10 +59,7 @@ class ResultScreensTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Start();
-        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
-            Frame();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), app::kRaceScene);
+        ASSERT_EQ(StartIntoRaceScene(), app::kRaceScene);
         // The home screen opens over the placed cars first, so the screens under test stack above it.
         for (int i = 0; i < 1000 && !MainMenuOpen(); ++i) Frame();
         ASSERT_TRUE(MainMenuOpen());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/Bootstrap.h"
 #include "app/Scenes.h"
 #include "engine/assets/Addressables.h"
@@ -31,6 +33,13 @@ protected:
         engine::StartupHooks::Run(engine::StartupStage::BeforeAnySceneLoad);
         engine::StartupHooks::Run(engine::StartupStage::BeforeFirstSceneLoad);
         engine::SceneManager::LoadScene(app::FirstSceneName(), engine::LoadSceneMode::Single);
+    }
+    // Starts the game and runs frames until the race scene is the active one: the name of the scene reached.
+    static std::string StartIntoRaceScene() {
+        Start();
+        for (int i = 0; i < 1000 && engine::SceneManager::GetActiveScene().name() != app::kRaceScene; ++i)
+            Frame();
+        return engine::SceneManager::GetActiveScene().name();
     }
 
     platform::FakeMaxClient* maxClient = nullptr;  // network A, which serves the banner
